@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Application {
+public:
+    static bool IsEditor() { return false; }
+    static bool IsDevelopmentBuild();
+    static const std::string& Version();
+    static bool IsHeadless();
+    static void SetHeadless(bool headless);
+    // Asks the main loop to save, unload every scene and stop at the end of the frame.
+    static void Quit();
+    static bool QuitRequested();
+    static void ClearQuitForTests();
+    // Opening pages is left to the platform; here it is logged.
+    static void OpenURL(const std::string& url);
+};
+
+class Screen {
+public:
+    static int Width();
+    static int Height();
+    static void SetSize(int width, int height);
+    // Whole hertz; 60 when the platform reports none.
+    static int RefreshRate();
+    static void SetRefreshRate(int hertz);
+    // A frame cap in a window; ignored when headless. 0 or less means uncapped.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+    static void SetSleepTimeoutNever() {}
+};
+
+} // namespace engine

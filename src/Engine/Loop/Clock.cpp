@@ -1,0 +1,65 @@
+#include "Engine/Loop/Clock.h"
+
+#include <ctime>
+
+namespace engine {
+namespace {
+
+struct ClockState {
+    bool isVirtual = false;
+    Clock::Duration frame = std::chrono::nanoseconds(16'666'667);
+    Clock::TimePoint virtualNow{};
+    Clock::TimePoint start = std::chrono::time_point_cast<Clock::Duration>(std::chrono::steady_clock::now());
+};
+
+ClockState& State() {
+    static ClockState state;
+    return state;
+}
+
+} // namespace
+
+Clock::TimePoint Clock::Monotonic() {
+    auto& s = State();
+    if (s.isVirtual) return s.virtualNow;
+    return std::chrono::time_point_cast<Duration>(std::chrono::steady_clock::now());
+}
+
+std::int64_t Clock::LocalNowTicks() {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    // Offset of local time from UTC, so the ticks read as local wall time.
+    auto offset = seconds(local.tm_gmtoff);
+    constexpr std::int64_t kTicksTo1970 = 621355968000000000LL;
+    auto sinceEpoch = duration_cast<nanoseconds>(now.time_since_epoch() + offset).count();
+    return kTicksTo1970 + sinceEpoch / 100;
+}
+
+void Clock::UseVirtual(Duration frameDuration) {
+    auto& s = State();
+    s.isVirtual = true;
+    s.frame = frameDuration;
+    s.virtualNow = TimePoint{};
+    s.start = s.virtualNow;
+}
+
+void Clock::UseReal() {
+    auto& s = State();
+    s.isVirtual = false;
+    s.start = std::chrono::time_point_cast<Duration>(std::chrono::steady_clock::now());
+}
+
+bool Clock::IsVirtual() { return State().isVirtual; }
+Clock::Duration Clock::VirtualFrameDuration() { return State().frame; }
+
+void Clock::AdvanceVirtualFrame() {
+    auto& s = State();
+    if (s.isVirtual) s.virtualNow += s.frame;
+}
+
+Clock::Duration Clock::SinceStart() { return Monotonic() - State().start; }
+
+} // namespace engine

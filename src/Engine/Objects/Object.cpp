@@ -1,0 +1,51 @@
+#include "Engine/Objects/Object.h"
+
+#include <cassert>
+
+namespace engine {
+namespace {
+
+std::int32_t g_nextInstanceId = 1;
+std::vector<std::uint32_t> g_freeSlots;
+std::size_t g_live = 0;
+
+} // namespace
+
+std::vector<HandleTable::Slot>& HandleTable::Slots() {
+    // Slot 0 is never handed out, so a zeroed Ref is null.
+    static std::vector<Slot> slots(1);
+    return slots;
+}
+
+std::uint32_t HandleTable::Acquire(Object* object) {
+    auto& slots = Slots();
+    ++g_live;
+    if (!g_freeSlots.empty()) {
+        std::uint32_t slot = g_freeSlots.back();
+        g_freeSlots.pop_back();
+        slots[slot].object = object;
+        return slot;
+    }
+    slots.push_back(Slot{object, 1});
+    return static_cast<std::uint32_t>(slots.size() - 1);
+}
+
+void HandleTable::Release(std::uint32_t slot) {
+    auto& s = Slots()[slot];
+    assert(s.object != nullptr);
+    s.object = nullptr;
+    ++s.generation;
+    if (s.generation == 0) s.generation = 1; // generation 0 marks "never set"
+    g_freeSlots.push_back(slot);
+    --g_live;
+}
+
+std::size_t HandleTable::LiveCount() { return g_live; }
+
+Object::Object() : _instanceId(g_nextInstanceId++), _slot(HandleTable::Acquire(this)) {}
+
+Object::~Object() { HandleTable::Release(_slot); }
+
+std::uint32_t Object::HandleGeneration() const { return HandleTable::Generation(_slot); }
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Base of every engine-owned object (scene objects and their components). The engine owns them;
+// everything else holds a Ref, which reads as null once the object is destroyed.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Unique for the whole run, never reused.
+    std::int32_t GetInstanceId() const { return _instanceId; }
+    // Marked by Destroy; the object stops receiving hooks but stays alive until the destroy flush.
+    bool IsDestroying() const { return _destroying; }
+
+    std::uint32_t HandleSlot() const { return _slot; }
+    std::uint32_t HandleGeneration() const;
+
+protected:
+    friend class ObjectSystem;
+    bool _destroying = false;
+
+private:
+    std::int32_t _instanceId;
+    std::uint32_t _slot;
+};
+
+// The table behind every Ref: one slot per live object, a generation per slot bumped on release.
+class HandleTable {
+public:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+
+    static std::uint32_t Acquire(Object* object);
+    static void Release(std::uint32_t slot);
+    static Object* Resolve(std::uint32_t slot, std::uint32_t generation) {
+        if (slot >= Slots().size()) return nullptr;
+        const Slot& s = Slots()[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
+    static std::uint32_t Generation(std::uint32_t slot) { return Slots()[slot].generation; }
+    static std::size_t LiveCount();
+
+private:
+    static std::vector<Slot>& Slots();
+};
+
+} // namespace engine

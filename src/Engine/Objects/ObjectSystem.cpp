@@ -1,0 +1,482 @@
+#include "Engine/Objects/ObjectSystem.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "Engine/Core/Log.h"
+
+namespace engine {
+namespace {
+
+template <class Fn>
+void Guarded(Component& component, const char* hook, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& error) {
+        const GameObject* object = component.gameObject();
+        Log::Exception(error, fmt::format("{} on '{}' in {}", component.TypeName(),
+                                          object ? object->name() : std::string("?"), hook));
+    }
+}
+
+bool SortsBefore(const Behaviour* a, const Behaviour* b) {
+    int oa = a->ExecutionOrder();
+    int ob = b->ExecutionOrder();
+    return oa != ob ? oa < ob : a->CreationSequence() < b->CreationSequence();
+}
+
+// Pre-order walk of a hierarchy.
+template <class Fn>
+void ForEachInTree(GameObject& root, Fn&& fn) {
+    fn(root);
+    for (Transform* child : root.transform()->children()) ForEachInTree(*child->gameObject(), fn);
+}
+
+} // namespace
+
+ObjectSystem& ObjectSystem::Get() {
+    static ObjectSystem system;
+    return system;
+}
+
+std::size_t ObjectSystem::BehaviourCount() const {
+    return static_cast<std::size_t>(std::count_if(_behaviours.begin(), _behaviours.end(),
+                                                  [](const Behaviour* b) { return b != nullptr; }));
+}
+
+GameObject* ObjectSystem::NewObject(std::string name, SceneData* scene, Transform* parent, bool building) {
+    std::unique_ptr<GameObject> object(new GameObject());
+    GameObject* raw = object.get();
+    raw->_name = std::move(name);
+    raw->_building = building;
+    raw->_scene = parent ? parent->gameObject()->_scene : scene;
+    auto transform = std::make_unique<Transform>();
+    transform->_gameObject = raw;
+    transform->_created = true;
+    raw->_transform = transform.get();
+    raw->_components.push_back(std::move(transform));
+    if (parent) {
+        parent->AttachChild(raw->_transform, parent->childCount());
+        raw->_activeInHierarchy = parent->gameObject()->_activeInHierarchy;
+    } else if (raw->_scene) {
+        raw->_scene->roots.push_back(raw);
+    }
+    raw->_storeIndex = _objects.size();
+    _objects.push_back(std::move(object));
+    return raw;
+}
+
+void ObjectSystem::OnComponentAdded(Component& component) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviour->_sequence = _nextSequence++;
+    GameObject& object = *component.gameObject();
+    if (object._building || !object._activeInHierarchy || object._destroying) return;
+    CreateComponent(component);
+    RefreshComponent(component);
+}
+
+void ObjectSystem::CreateComponent(Component& component) {
+    if (component._created) return;
+    component._created = true;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) Register(*behaviour);
+    Guarded(component, "OnCreate", [&] { component.OnCreate(); });
+}
+
+void ObjectSystem::RefreshComponent(Component& component) {
+    GameObject& object = *component.gameObject();
+    // Objects marked for destruction change state only at the destroy flush.
+    if (component._destroying || object._destroying || object._building) return;
+    bool live = component._created && component.IsEnabledFlag() && object._activeInHierarchy;
+    SetLive(component, live);
+}
+
+void ObjectSystem::SetLive(Component& component, bool live) {
+    if (component._live == live) return;
+    component._live = live;
+    if (live) {
+        Guarded(component, "OnEnable", [&] { component.OnEnable(); });
+        auto* behaviour = dynamic_cast<Behaviour*>(&component);
+        if (behaviour && !component._firstFrameDone && !component._firstFramePending) {
+            component._firstFramePending = true;
+            _firstFramePending.emplace_back(behaviour);
+        }
+    } else {
+        Guarded(component, "OnDisable", [&] { component.OnDisable(); });
+    }
+}
+
+void ObjectSystem::RefreshHierarchy(GameObject& root) {
+    if (root._destroying) return;
+    std::vector<Ref<GameObject>> tree;
+    ForEachInTree(root, [&](GameObject& object) {
+        const Transform* parent = object._transform->parent();
+        bool parentActive = parent ? parent->gameObject()->_activeInHierarchy : true;
+        object._activeInHierarchy = object._activeSelf && parentActive;
+        tree.emplace_back(&object);
+    });
+    for (const auto& ref : tree) {
+        GameObject* object = ref.get();
+        if (!object || object->_building || object->_destroying) continue;
+        if (object->_activeInHierarchy) {
+            for (std::size_t i = 0, n = object->_components.size(); i < n && i < object->_components.size(); ++i) {
+                Component& component = *object->_components[i];
+                if (!object->_activeInHierarchy) break;
+                CreateComponent(component);
+                RefreshComponent(component);
+            }
+        } else {
+            for (std::size_t i = 0; i < object->_components.size(); ++i) RefreshComponent(*object->_components[i]);
+        }
+    }
+}
+
+void ObjectSystem::CompleteCreation(const std::vector<GameObject*>& objects) {
+    std::vector<Ref<GameObject>> order;
+    order.reserve(objects.size());
+    for (GameObject* object : objects) object->_building = false;
+    // Hierarchy order: each batch root (an object whose parent was not built with it) in batch order,
+    // then its subtree pre-order.
+    for (GameObject* object : objects) {
+        Transform* parent = object->_transform->parent();
+        bool parentInBatch = parent && std::find(objects.begin(), objects.end(), parent->gameObject()) != objects.end();
+        if (parentInBatch) continue;
+        ForEachInTree(*object, [&](GameObject& o) {
+            const Transform* p = o._transform->parent();
+            o._activeInHierarchy = o._activeSelf && (p ? p->gameObject()->_activeInHierarchy : true);
+            order.emplace_back(&o);
+        });
+    }
+    for (const auto& ref : order) {
+        GameObject* object = ref.get();
+        if (!object || object->_destroying || !object->_activeInHierarchy) continue;
+        for (std::size_t i = 0, n = object->_components.size(); i < n; ++i) {
+            if (!object->_activeInHierarchy || object->_destroying) break;
+            Component& component = *object->_components[i];
+            CreateComponent(component);
+            RefreshComponent(component);
+        }
+    }
+}
+
+void ObjectSystem::Register(Behaviour& behaviour) {
+    if (behaviour._registered) return;
+    behaviour._registered = true;
+    auto it = std::upper_bound(_behaviours.begin(), _behaviours.end(), &behaviour,
+                               [](const Behaviour* value, const Behaviour* element) {
+                                   return element && SortsBefore(value, element);
+                               });
+    _behaviours.insert(it, &behaviour);
+}
+
+void ObjectSystem::Unregister(Behaviour& behaviour) {
+    if (!behaviour._registered) return;
+    behaviour._registered = false;
+    auto it = std::find(_behaviours.begin(), _behaviours.end(), &behaviour);
+    if (it != _behaviours.end()) *it = nullptr;
+    _needsCompaction = true;
+}
+
+template <class Fn>
+void ObjectSystem::RunPass(const char* hookName, Fn&& call) {
+    std::vector<Behaviour*> local;
+    std::vector<Behaviour*>& snapshot = _passDepth == 0 ? _passBuffer : local;
+    snapshot.assign(_behaviours.begin(), _behaviours.end());
+    ++_passDepth;
+    for (Behaviour* behaviour : snapshot) {
+        // Disabled or marked for destruction since the pass began: skipped when reached.
+        if (!behaviour || !behaviour->_live || behaviour->_destroying || behaviour->gameObject()->_destroying) continue;
+        Guarded(*behaviour, hookName, [&] { call(*behaviour); });
+    }
+    --_passDepth;
+    snapshot.clear();
+    if (_passDepth == 0 && _needsCompaction) {
+        std::erase(_behaviours, nullptr);
+        _needsCompaction = false;
+    }
+}
+
+void ObjectSystem::RunStepPass() {
+    RunPass("OnStep", [](Behaviour& b) { b.OnStep(); });
+}
+void ObjectSystem::RunFramePass() {
+    RunPass("OnFrame", [](Behaviour& b) { b.OnFrame(); });
+}
+void ObjectSystem::RunLateFramePass() {
+    RunPass("OnLateFrame", [](Behaviour& b) { b.OnLateFrame(); });
+}
+void ObjectSystem::BroadcastFocus(bool hasFocus) {
+    RunPass("OnFocusChanged", [hasFocus](Behaviour& b) { b.OnFocusChanged(hasFocus); });
+}
+void ObjectSystem::BroadcastPause(bool paused) {
+    RunPass("OnPauseChanged", [paused](Behaviour& b) { b.OnPauseChanged(paused); });
+}
+
+void ObjectSystem::FlushFirstFrames() {
+    while (!_firstFramePending.empty()) {
+        _firstFrameBuffer.swap(_firstFramePending);
+        for (const auto& ref : _firstFrameBuffer) {
+            Component* component = ref.get();
+            if (!component) continue;
+            component->_firstFramePending = false;
+            if (component->_firstFrameDone || !component->_live || component->_destroying ||
+                component->gameObject()->_destroying)
+                continue; // waits for its next activation
+            component->_firstFrameDone = true;
+            auto& behaviour = static_cast<Behaviour&>(*component);
+            Guarded(behaviour, "OnFirstFrame", [&] { behaviour.OnFirstFrame(); });
+        }
+        _firstFrameBuffer.clear();
+    }
+}
+
+void ObjectSystem::MarkForDestroy(Object* target) {
+    if (!target || target->_destroying) return;
+    if (auto* object = dynamic_cast<GameObject*>(target)) {
+        ForEachInTree(*object, [](GameObject& o) {
+            o._destroying = true;
+            for (auto& component : o._components) component->_destroying = true;
+        });
+        _destroyQueue.emplace_back(target);
+        return;
+    }
+    auto* component = dynamic_cast<Component*>(target);
+    if (!component) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("Destroy: the Transform of '{}' cannot be removed; destroy the object instead",
+                   component->gameObject() ? component->gameObject()->name() : std::string("?"));
+        return;
+    }
+    component->_destroying = true;
+    _destroyQueue.emplace_back(target);
+}
+
+void ObjectSystem::FlushDestroys() {
+    while (!_destroyQueue.empty()) {
+        _destroyBuffer.swap(_destroyQueue);
+        for (const auto& ref : _destroyBuffer) {
+            Object* target = ref.get();
+            if (!target) continue; // went with an ancestor
+            if (auto* object = dynamic_cast<GameObject*>(target)) {
+                DestroyObjectTree(*object);
+            } else {
+                DestroyComponentNow(static_cast<Component&>(*target));
+            }
+        }
+        _destroyBuffer.clear();
+    }
+}
+
+void ObjectSystem::DestroyObjectTree(GameObject& object) {
+    // Children first, depth first.
+    std::vector<Ref<GameObject>> children;
+    for (Transform* child : object._transform->children()) children.emplace_back(child->gameObject());
+    for (const auto& child : children)
+        if (GameObject* c = child.get()) DestroyObjectTree(*c);
+
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        Component& component = *object._components[i];
+        if (component._live) {
+            component._live = false;
+            Guarded(component, "OnDisable", [&] { component.OnDisable(); });
+        }
+    }
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        Component& component = *object._components[i];
+        if (component._created && !dynamic_cast<Transform*>(&component))
+            Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+    }
+    RemoveObject(object);
+}
+
+void ObjectSystem::DestroyComponentNow(Component& component) {
+    GameObject& object = *component.gameObject();
+    if (component._live) {
+        component._live = false;
+        Guarded(component, "OnDisable", [&] { component.OnDisable(); });
+    }
+    if (component._created) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) Unregister(*behaviour);
+    auto& list = object._components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it != list.end()) list.erase(it);
+}
+
+void ObjectSystem::RemoveObject(GameObject& object) {
+    // Detach what is left (children moved out by hooks stay alive).
+    std::vector<Transform*> remaining = object._transform->children();
+    for (Transform* child : remaining) Transform::Reparent(child, nullptr, 1 << 30);
+    if (Transform* parent = object._transform->parent()) {
+        parent->DetachChild(object._transform);
+    } else if (object._scene) {
+        std::erase(object._scene->roots, &object);
+    }
+    for (auto& component : object._components)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) Unregister(*behaviour);
+
+    std::size_t index = object._storeIndex;
+    std::unique_ptr<GameObject> owned = std::move(_objects[index]);
+    if (index + 1 != _objects.size()) {
+        _objects[index] = std::move(_objects.back());
+        _objects[index]->_storeIndex = index;
+    }
+    _objects.pop_back();
+    // Components go before their object, so every handle is invalid once this returns.
+    owned->_components.clear();
+}
+
+void ObjectSystem::DestroyNow(GameObject& object) {
+    ForEachInTree(object, [](GameObject& o) {
+        o._destroying = true;
+        for (auto& component : o._components) component->_destroying = true;
+    });
+    DestroyObjectTree(object);
+}
+
+void ObjectSystem::DestroySceneObjects(SceneData& scene) {
+    std::vector<Ref<GameObject>> roots(scene.roots.begin(), scene.roots.end());
+    for (const auto& root : roots)
+        if (GameObject* object = root.get()) DestroyNow(*object);
+}
+
+GameObject* ObjectSystem::Copy(const GameObject& source, SceneData* scene, Transform* parent,
+                               const Vector3* position, const Quaternion* rotation, bool keepWorldPlacement) {
+    RefRemap remap;
+    std::vector<GameObject*> built;
+    auto cloneTree = [&](auto& self, const GameObject& from, Transform* into) -> GameObject* {
+        GameObject* copy = NewObject(from._name, scene, into, true);
+        copy->_tag = from._tag;
+        copy->_layer = from._layer;
+        copy->_activeSelf = from._activeSelf;
+        Transform& t = *copy->_transform;
+        const Transform& ft = *from._transform;
+        t._localPosition = ft._localPosition;
+        t._localRotation = ft._localRotation;
+        t._localScale = ft._localScale;
+        t._localEulerHint = ft._localEulerHint;
+        remap.Add(&from, copy);
+        remap.Add(&ft, &t);
+        built.push_back(copy);
+        for (std::size_t i = 1; i < from._components.size(); ++i) {
+            const Component& original = *from._components[i];
+            if (original._destroying) continue;
+            Component* cloned = copy->AddComponentInstance(original.Clone());
+            remap.Add(&original, cloned);
+        }
+        for (Transform* child : ft.children()) self(self, *child->gameObject(), &t);
+        return copy;
+    };
+    GameObject* root = cloneTree(cloneTree, source, parent);
+    for (GameObject* object : built)
+        for (auto& component : object->_components) component->RemapRefs(remap);
+
+    Transform& rt = *root->_transform;
+    if (position || rotation) {
+        rt.SetPosition(position ? *position : source._transform->position());
+        rt.SetRotation(rotation ? *rotation : source._transform->rotation());
+    } else if (!parent || keepWorldPlacement) {
+        rt.SetPosition(source._transform->position());
+        rt.SetRotation(source._transform->rotation());
+        rt._localEulerHint = parent ? std::nullopt : source._transform->_localEulerHint;
+    }
+    CompleteCreation(built);
+    return root;
+}
+
+void ObjectSystem::ResetForTests() {
+    std::vector<Ref<GameObject>> roots;
+    for (auto& object : _objects)
+        if (!object->_transform->parent()) roots.emplace_back(object.get());
+    for (const auto& root : roots)
+        if (GameObject* object = root.get()) DestroyNow(*object);
+    _objects.clear();
+    _behaviours.clear();
+    _firstFramePending.clear();
+    _destroyQueue.clear();
+    _needsCompaction = false;
+    SceneRegistry::ResetForTests();
+}
+
+CreationBatch::~CreationBatch() {
+    if (!_done) Abandon();
+}
+
+GameObject* CreationBatch::NewObject(std::string name, SceneData* scene, Transform* parent) {
+    GameObject* object = ObjectSystem::Get().NewObject(std::move(name), scene, parent, true);
+    _objects.push_back(object);
+    _refs.emplace_back(object);
+    return object;
+}
+
+void CreationBatch::Complete() {
+    if (_done) return;
+    _done = true;
+    std::vector<GameObject*> alive;
+    for (const auto& ref : _refs)
+        if (GameObject* object = ref.get()) alive.push_back(object);
+    ObjectSystem::Get().CompleteCreation(alive);
+}
+
+void CreationBatch::Abandon() {
+    if (_done) return;
+    _done = true;
+    for (const auto& ref : _refs) {
+        GameObject* object = ref.get();
+        if (object && !object->transform()->parent()) ObjectSystem::Get().DestroyNow(*object);
+    }
+    for (const auto& ref : _refs)
+        if (GameObject* object = ref.get()) ObjectSystem::Get().DestroyNow(*object);
+}
+
+void Destroy(Object* object) { ObjectSystem::Get().MarkForDestroy(object); }
+
+namespace {
+
+SceneData* ActiveSceneData() { return SceneRegistry::Find(SceneRegistry::GetActiveScene()); }
+
+} // namespace
+
+GameObject* Instantiate(const GameObject* original) {
+    if (!original) return nullptr;
+    return ObjectSystem::Get().Copy(*original, ActiveSceneData(), nullptr, nullptr, nullptr, false);
+}
+
+GameObject* Instantiate(const GameObject* original, const Vector3& position) {
+    if (!original) return nullptr;
+    Quaternion rotation = original->transform()->rotation();
+    return ObjectSystem::Get().Copy(*original, ActiveSceneData(), nullptr, &position, &rotation, false);
+}
+
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation) {
+    if (!original) return nullptr;
+    return ObjectSystem::Get().Copy(*original, ActiveSceneData(), nullptr, &position, &rotation, false);
+}
+
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    if (!original) return nullptr;
+    SceneData* scene = parent ? parent->gameObject()->sceneData() : ActiveSceneData();
+    return ObjectSystem::Get().Copy(*original, scene, parent, &position, &rotation, false);
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool keepWorldPlacement) {
+    if (!original) return nullptr;
+    SceneData* scene = parent ? parent->gameObject()->sceneData() : ActiveSceneData();
+    return ObjectSystem::Get().Copy(*original, scene, parent, nullptr, nullptr, keepWorldPlacement);
+}
+
+void MarkPersistent(GameObject* object) {
+    if (!object) return;
+    if (object->transform()->parent()) {
+        Log::Warning("MarkPersistent: '{}' is not a root object; only root objects can be kept", object->name());
+        return;
+    }
+    ObjectSystem::Get().MoveRootToScene(*object, SceneRegistry::Persistent());
+}
+
+void ObjectSystem::MoveRootToScene(GameObject& object, SceneData& scene) {
+    if (object._scene == &scene) return;
+    if (object._scene) std::erase(object._scene->roots, &object);
+    scene.roots.push_back(&object);
+    ForEachInTree(object, [&](GameObject& o) { o._scene = &scene; });
+}
+
+} // namespace engine

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/Ref.h"
+
+namespace engine {
+
+// Objects created together (a loaded scene, a copied hierarchy): every object and component is
+// built and every reference resolved before any creation hook runs. Complete() then runs
+// OnCreate and OnEnable in hierarchy order: parents before children, components in order.
+class CreationBatch {
+public:
+    CreationBatch() = default;
+    CreationBatch(const CreationBatch&) = delete;
+    CreationBatch& operator=(const CreationBatch&) = delete;
+    ~CreationBatch();
+
+    // A new object held back from its hooks until Complete.
+    GameObject* NewObject(std::string name, SceneData* scene, Transform* parent = nullptr);
+    const std::vector<GameObject*>& Objects() const { return _objects; }
+    void Complete();
+    // Destroys what was built and runs no hook (a load that failed half way).
+    void Abandon();
+
+private:
+    std::vector<Ref<GameObject>> _refs;
+    std::vector<GameObject*> _objects;
+    bool _done = false;
+};
+
+// Owns every scene object and drives the lifecycle: creation, activation, the hook passes,
+// first frames and deferred destruction. One per process, used from the main thread only.
+class ObjectSystem {
+public:
+    static ObjectSystem& Get();
+
+    // Hook passes over the behaviours live when the pass begins, by (ExecutionOrder, creation).
+    void RunStepPass();
+    void RunFramePass();
+    void RunLateFramePass();
+    void BroadcastFocus(bool hasFocus);
+    void BroadcastPause(bool paused);
+
+    // OnFirstFrame of every pending component, repeated until none is pending.
+    void FlushFirstFrames();
+    // Destroys everything marked since the last flush.
+    void FlushDestroys();
+    bool HasPendingDestroys() const { return !_destroyQueue.empty(); }
+
+    void MarkForDestroy(Object* object);
+    // Destroys every object of the scene now (hooks as in a flush). Used by scene unload and quit.
+    void DestroySceneObjects(SceneData& scene);
+
+    GameObject* Copy(const GameObject& source, SceneData* scene, Transform* parent,
+                     const Vector3* position, const Quaternion* rotation, bool keepWorldPlacement);
+
+    std::size_t ObjectCount() const { return _objects.size(); }
+    std::size_t BehaviourCount() const;
+
+    // Called by GameObject and Behaviour when their state changes.
+    void OnComponentAdded(Component& component);
+    void RefreshHierarchy(GameObject& root);
+    void RefreshComponent(Component& component);
+
+    // Called by the creation paths.
+    GameObject* NewObject(std::string name, SceneData* scene, Transform* parent, bool building);
+    void CompleteCreation(const std::vector<GameObject*>& objects);
+    void DestroyNow(GameObject& object);
+    void MoveRootToScene(GameObject& object, SceneData& scene);
+
+    // Tears everything down; tests start from a clean engine.
+    void ResetForTests();
+
+private:
+    ObjectSystem() = default;
+    void Register(Behaviour& behaviour);
+    void Unregister(Behaviour& behaviour);
+    void CreateComponent(Component& component);
+    void SetLive(Component& component, bool live);
+    template <class Fn>
+    void RunPass(const char* hookName, Fn&& call);
+    void DestroyObjectTree(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void RemoveObject(GameObject& object);
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Behaviour*> _behaviours; // sorted; nulls are compacted after passes
+    std::vector<Behaviour*> _passBuffer;
+    std::vector<Ref<Component>> _firstFramePending;
+    std::vector<Ref<Component>> _firstFrameBuffer;
+    std::vector<Ref<Object>> _destroyQueue;
+    std::vector<Ref<Object>> _destroyBuffer;
+    std::uint64_t _nextSequence = 1;
+    int _passDepth = 0;
+    bool _needsCompaction = false;
+};
+
+// Deferred and idempotent: the target stops receiving hooks at once and is destroyed at the next
+// destroy flush. Null, destroyed or already marked targets are ignored.
+void Destroy(Object* object);
+template <class T>
+void Destroy(const Ref<T>& ref) {
+    Destroy(static_cast<Object*>(ref.get()));
+}
+
+// Copies of an object (or of a component's object; the matching component of the copy is
+// returned). References inside the copied hierarchy point at the copies. Null template: null.
+GameObject* Instantiate(const GameObject* original);
+GameObject* Instantiate(const GameObject* original, const Vector3& position);
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation);
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent);
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool keepWorldPlacement = false);
+
+template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
+T* Instantiate(const T* original, auto&&... args) {
+    if (!original || !original->gameObject()) return nullptr;
+    GameObject* copy = Instantiate(original->gameObject(), std::forward<decltype(args)>(args)...);
+    if (!copy) return nullptr;
+    int index = original->gameObject()->IndexOf(original);
+    return dynamic_cast<T*>(copy->GetComponentAt(static_cast<std::size_t>(index)));
+}
+
+// Moves a root object, with its children, into the persistent scene.
+void MarkPersistent(GameObject* object);
+
+} // namespace engine
