@@ -67,7 +67,6 @@ GameObject* ObjectSystem::NewObject(std::string name, SceneData* scene, Transfor
 }
 
 void ObjectSystem::OnComponentAdded(Component& component) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviour->_sequence = _nextSequence++;
     GameObject& object = *component.gameObject();
     if (object._building || !object._activeInHierarchy || object._destroying) return;
     CreateComponent(component);
@@ -77,7 +76,11 @@ void ObjectSystem::OnComponentAdded(Component& component) {
 void ObjectSystem::CreateComponent(Component& component) {
     if (component._created) return;
     component._created = true;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) Register(*behaviour);
+    // Creation order is the order creation hooks run: hierarchy order within a loaded batch.
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        behaviour->_sequence = _nextSequence++;
+        Register(*behaviour);
+    }
     Guarded(component, "OnCreate", [&] { component.OnCreate(); });
 }
 

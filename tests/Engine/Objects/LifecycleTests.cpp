@@ -1,0 +1,225 @@
+#include "Support/EngineTest.h"
+
+#include <boost/describe.hpp>
+
+using engine::CreationBatch;
+using engine::GameObject;
+using engine::Ref;
+using engine::SceneRegistry;
+using testing_support::AddRecorder;
+using testing_support::EngineTest;
+using testing_support::Recorder;
+using Trace = std::vector<std::string>;
+
+namespace {
+
+class Lifecycle : public EngineTest {
+protected:
+    Trace trace;
+    engine::SceneData* scene = nullptr;
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = &SceneRegistry::Create("Test");
+    }
+    Trace Take() { return std::exchange(trace, {}); }
+};
+
+TEST_F(Lifecycle, BatchRunsCreationHooksInHierarchyOrderAfterEverythingIsBuilt) {
+    CreationBatch batch;
+    // The child is built first, as a file may list it first.
+    GameObject* parent = batch.NewObject("Parent", scene);
+    GameObject* child = batch.NewObject("Child", scene, parent->transform());
+    AddRecorder(child, "c", trace);
+    AddRecorder(parent, "a", trace);
+    AddRecorder(parent, "b", trace)->enabled = false;
+    EXPECT_TRUE(trace.empty());
+    batch.Complete();
+    EXPECT_EQ(Take(), (Trace{"a.Create", "a.Enable", "b.Create", "c.Create", "c.Enable"}));
+
+    RunFrames(1); // 1/60 s: no fixed step yet at 0.02
+    EXPECT_EQ(Take(), (Trace{"a.First", "c.First", "a.Frame", "c.Frame", "a.Late", "c.Late"}));
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Trace{"a.Step", "c.Step", "a.Frame", "c.Frame", "a.Late", "c.Late"}));
+}
+
+TEST_F(Lifecycle, AddComponentOnActiveObjectCreatesInsideTheCall) {
+    GameObject* object = GameObject::Create("Solo");
+    AddRecorder(object, "r", trace);
+    EXPECT_EQ(Take(), (Trace{"r.Create", "r.Enable"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectIsCreatedAtFirstActivationAndGetsFirstFrameOnlyWhileActive) {
+    CreationBatch batch;
+    GameObject* object = batch.NewObject("Sleeper", scene);
+    object->SetActive(false);
+    AddRecorder(object, "s", trace);
+    batch.Complete();
+    RunFrames(1);
+    EXPECT_TRUE(Take().empty());
+
+    // Activated and deactivated again before a flush point: created, but no first frame.
+    object->SetActive(true);
+    object->SetActive(false);
+    EXPECT_EQ(Take(), (Trace{"s.Create", "s.Enable", "s.Disable"}));
+    RunFrames(1);
+    EXPECT_TRUE(Take().empty());
+
+    object->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Trace{"s.Enable", "s.First", "s.Step", "s.Frame", "s.Late"}));
+}
+
+TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndReactivationEnablesThem) {
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("C");
+    child->transform()->SetParent(parent->transform());
+    AddRecorder(child, "c", trace);
+    Take();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (Trace{"c.Disable", "c.Enable"}));
+}
+
+// Destroys another object from its frame hook.
+class Killer : public engine::ComponentOf<Killer> {
+public:
+    Ref<GameObject> victim;
+    bool aliveAfterMark = false;
+    void OnFrame() override {
+        if (GameObject* v = victim.get()) {
+            engine::Destroy(v);
+            engine::Destroy(v); // idempotent
+            aliveAfterMark = static_cast<bool>(victim);
+        }
+    }
+};
+
+TEST_F(Lifecycle, DestroyDuringAFrameIsDeferredAndRunsChildrenFirst) {
+    GameObject* killer = GameObject::Create("Killer");
+    GameObject* victim = GameObject::Create("Victim");
+    GameObject* child = GameObject::Create("VictimChild");
+    child->transform()->SetParent(victim->transform());
+    killer->AddComponent<Killer>()->victim = victim;
+    AddRecorder(victim, "v", trace);
+    AddRecorder(child, "c", trace);
+    Ref<GameObject> victimRef = victim;
+    Ref<Recorder> childRecorder = child->GetComponent<Recorder>();
+    Take();
+    RunFrames(1);
+    // The victim comes after the killer in the pass: it is skipped once marked.
+    EXPECT_EQ(Take(), (Trace{"v.First", "c.First", "c.Disable", "c.Destroy", "v.Disable", "v.Destroy"}));
+    EXPECT_TRUE(killer->GetComponent<Killer>()->aliveAfterMark);
+    EXPECT_FALSE(victimRef);
+    EXPECT_FALSE(childRecorder);
+    EXPECT_EQ(scene->roots.size(), 1u);
+    EXPECT_EQ(engine::ObjectSystem::Get().ObjectCount(), 1u);
+}
+
+TEST_F(Lifecycle, DestroyingAComponentKeepsTheObject) {
+    GameObject* object = GameObject::Create("Host");
+    Recorder* recorder = AddRecorder(object, "r", trace);
+    Take();
+    engine::Destroy(recorder);
+    EXPECT_EQ(object->componentCount(), 2u);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Trace{"r.Disable", "r.Destroy"}));
+    EXPECT_EQ(object->componentCount(), 1u);
+    engine::LogCapture log;
+    engine::Destroy(object->transform());
+    EXPECT_TRUE(log.Contains("cannot be removed", engine::LogLevel::Error));
+}
+
+TEST_F(Lifecycle, HandlesReadNullAfterDestroyEvenWhenTheSlotIsReused) {
+    GameObject* first = GameObject::Create("First");
+    Ref<GameObject> handle = first;
+    int id = first->GetInstanceId();
+    engine::Destroy(first);
+    EXPECT_TRUE(handle); // alive until the flush
+    engine::ObjectSystem::Get().FlushDestroys();
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(handle == nullptr);
+    GameObject* second = GameObject::Create("Second");
+    EXPECT_FALSE(handle) << "a reused slot must not revive an old handle";
+    EXPECT_NE(second->GetInstanceId(), id);
+    EXPECT_TRUE(Ref<GameObject>(second));
+    Ref<GameObject> never;
+    EXPECT_FALSE(never);
+    EXPECT_TRUE(never == Ref<GameObject>(nullptr));
+}
+
+// Holds handles into and out of its own hierarchy.
+struct Linker : engine::ComponentOf<Linker> {
+    Ref<GameObject> inside;
+    Ref<GameObject> outside;
+    std::vector<Ref<Recorder>> recorders;
+    BOOST_DESCRIBE_CLASS(Linker, (), (inside, outside, recorders), (), ())
+};
+
+TEST_F(Lifecycle, CopyRemapsReferencesInsideTheHierarchyAndKeepsOthers) {
+    GameObject* external = GameObject::Create("External");
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(root->transform(), false);
+    child->transform()->SetLocalPosition({1, 0, 0});
+    auto* linker = root->AddComponent<Linker>();
+    linker->inside = child;
+    linker->outside = external;
+    linker->recorders = {AddRecorder(child, "orig", trace), AddRecorder(external, "ext", trace)};
+    Take();
+
+    GameObject* copy = engine::Instantiate(root, engine::Vector3{5, 0, 0});
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<Linker>();
+    ASSERT_NE(copied, nullptr);
+    GameObject* copiedChild = copy->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(copied->inside.get(), copiedChild);
+    EXPECT_EQ(copied->outside.get(), external);
+    EXPECT_EQ(copied->recorders[0].get(), copiedChild->GetComponent<Recorder>());
+    EXPECT_EQ(copied->recorders[1].get(), external->GetComponent<Recorder>());
+    EXPECT_EQ(linker->inside.get(), child) << "the original is untouched";
+    EXPECT_EQ(copy->name(), "Root");
+    EXPECT_FLOAT_EQ(copiedChild->transform()->position().x, 6.0f);
+    // Creation hooks of the copy ran inside the call; first frame waits for the flush.
+    EXPECT_EQ(Take(), (Trace{"orig.Create", "orig.Enable"}));
+    RunFrames(1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "orig.First"), 2);
+    EXPECT_EQ(engine::Instantiate(static_cast<GameObject*>(nullptr)), nullptr);
+}
+
+TEST_F(Lifecycle, CopyOfAComponentReturnsTheMatchingComponent) {
+    GameObject* root = GameObject::Create("Root");
+    AddRecorder(root, "one", trace);
+    Recorder* second = AddRecorder(root, "two", trace);
+    Recorder* copy = engine::Instantiate(second);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->label, "two");
+    EXPECT_NE(copy, second);
+}
+
+TEST_F(Lifecycle, ActiveSceneFallsBackToTheEarliestLoadedScene) {
+    auto& second = SceneRegistry::Create("Second");
+    auto& third = SceneRegistry::Create("Third");
+    ASSERT_TRUE(SceneRegistry::SetActiveScene(engine::Scene(third.handle)));
+    GameObject* object = GameObject::Create("InThird");
+    EXPECT_EQ(object->sceneData(), &third);
+    engine::ObjectSystem::Get().DestroySceneObjects(third);
+    SceneRegistry::Remove(third.handle);
+    EXPECT_EQ(SceneRegistry::GetActiveScene().handle(), scene->handle);
+    EXPECT_FALSE(SceneRegistry::SetActiveScene(engine::Scene(SceneRegistry::Persistent().handle)));
+    (void)second;
+}
+
+TEST_F(Lifecycle, PersistentObjectsSurviveTheirSceneAndGoLastAtQuit) {
+    GameObject* keeper = GameObject::Create("Keeper", engine::Scene(scene->handle));
+    AddRecorder(keeper, "k", trace);
+    GameObject* plain = GameObject::Create("Plain", engine::Scene(scene->handle));
+    AddRecorder(plain, "p", trace);
+    engine::MarkPersistent(keeper);
+    Take();
+    engine::MainLoop::Get().Shutdown();
+    EXPECT_EQ(Take(), (Trace{"p.Disable", "p.Destroy", "k.Disable", "k.Destroy"}));
+}
+
+} // namespace

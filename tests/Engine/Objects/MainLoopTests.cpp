@@ -1,0 +1,99 @@
+#include "Support/EngineTest.h"
+
+using engine::MainLoop;
+using engine::Time;
+using testing_support::EngineTest;
+
+namespace {
+
+class MainLoopTest : public EngineTest {};
+
+TEST_F(MainLoopTest, FixedStepsFollowScaledTime) {
+    struct Case {
+        float scale;
+        float step;
+        int frames;
+        std::int64_t expectedSteps;
+    } cases[] = {
+        {1.0f, 0.02f, 60, 50}, // 1 s of 1/60 frames
+        {0.0f, 0.02f, 60, 0},  // paused
+        {0.5f, 0.02f, 60, 25},
+        {1.0f, 0.01f, 60, 100},
+    };
+    for (const auto& c : cases) {
+        Reset();
+        engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
+        Time::SetScale(c.scale);
+        Time::SetStepDuration(c.step);
+        RunFrames(c.frames);
+        EXPECT_NEAR(MainLoop::Get().StepCount(), c.expectedSteps, 1) << "scale " << c.scale << " step " << c.step;
+        EXPECT_EQ(Time::FrameCount(), c.frames);
+    }
+}
+
+TEST_F(MainLoopTest, CatchUpIsBoundedByTheMaximumFrameDelta) {
+    engine::Clock::UseVirtual(std::chrono::seconds(2)); // one very long frame
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Time::UnscaledFrameDelta(), 2.0f);
+    EXPECT_FLOAT_EQ(Time::FrameDelta(), 1.0f / 3.0f);
+    EXPECT_EQ(MainLoop::Get().StepCount(), 16); // floor((1/3) / 0.02)
+    EXPECT_LE(MainLoop::Get().StepCount(), Time::MaxStepsPerFrame());
+    EXPECT_EQ(Time::MaxStepsPerFrame(), 17);
+    engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
+    RunFrames(1);
+    EXPECT_EQ(MainLoop::Get().StepCount(), 17) << "the remainder below one step carries over";
+}
+
+TEST_F(MainLoopTest, InvalidStepAndScaleAreIgnored) {
+    engine::LogCapture log;
+    Time::SetStepDuration(0.0f);
+    Time::SetStepDuration(std::numeric_limits<float>::quiet_NaN());
+    Time::SetScale(-1.0f);
+    EXPECT_FLOAT_EQ(Time::StepDuration(), 0.02f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3u);
+}
+
+TEST_F(MainLoopTest, FrameDeltaInsideAStepIsTheStepDuration) {
+    struct Probe : engine::ComponentOf<Probe> {
+        float inStep = -1;
+        void OnStep() override { inStep = Time::FrameDelta(); }
+    };
+    auto* probe = engine::GameObject::Create("Probe")->AddComponent<Probe>();
+    Time::SetScale(0.5f);
+    RunFrames(4);
+    EXPECT_FLOAT_EQ(probe->inStep, 0.02f);
+    EXPECT_FLOAT_EQ(Time::FrameDelta(), 0.5f / 60.0f);
+}
+
+TEST_F(MainLoopTest, AsyncWorkCompletesOnALaterFrameAtThePump) {
+    engine::AsyncOperation operation;
+    int completedAtFrame = -1;
+    auto sub = operation.completed.Subscribe([&](engine::AsyncOperation&) {
+        completedAtFrame = static_cast<int>(Time::FrameCount());
+    });
+    RunFrames(1);
+    engine::AsyncScheduler::Schedule([&] { operation.Finish(); });
+    EXPECT_FALSE(operation.isDone());
+    RunFrames(1);
+    EXPECT_TRUE(operation.isDone());
+    EXPECT_EQ(completedAtFrame, 2);
+}
+
+TEST_F(MainLoopTest, FocusLossCancelsPointersAndReachesBehaviours) {
+    struct FocusProbe : engine::ComponentOf<FocusProbe> {
+        std::vector<std::string> seen;
+        void OnFocusChanged(bool focus) override { seen.push_back(focus ? "focus" : "blur"); }
+        void OnPauseChanged(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+    };
+    auto* probe = engine::GameObject::Create("Probe")->AddComponent<FocusProbe>();
+    engine::Input::PushPointer({-1, engine::PointerKind::Press, {10, 10}, 0});
+    MainLoop::Get().NotifyFocus(false);
+    MainLoop::Get().NotifyFocus(true);
+    EXPECT_EQ(probe->seen, (std::vector<std::string>{"blur", "pause", "focus", "resume"}));
+    auto events = engine::Input::PointerEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().kind, engine::PointerKind::Cancel);
+}
+
+} // namespace
