@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Ecs/Entity.h"
+
+namespace ecs {
+
+class PoolBase;
+
+// The matching entities of one set of included and excluded kinds, in the order in which
+// they came to match. The world appends an entity when a structural change makes it match
+// and removes it when one makes it stop; removal leaves a hole so that everyone else keeps
+// their place. Holes are squeezed out only while nobody iterates, which keeps the indices
+// of running iterations valid.
+class FilterCore {
+ public:
+  FilterCore(std::vector<PoolBase*> include, std::vector<PoolBase*> exclude,
+             std::vector<uint32_t> includeKinds, std::vector<uint32_t> excludeKinds);
+  FilterCore(const FilterCore&) = delete;
+  FilterCore& operator=(const FilterCore&) = delete;
+
+  bool Matches(int32_t id) const;
+  bool Contains(int32_t id) const {
+    return static_cast<uint32_t>(id) < position_.size() && position_[static_cast<uint32_t>(id)] != 0;
+  }
+
+  void Append(Entity e);
+  void Remove(int32_t id);
+  // Drops every entry (the world is going).
+  void Clear();
+
+  void Lock() { ++locks_; }
+  void Unlock() {
+    if (--locks_ == 0) CompactIfWorthIt();
+  }
+
+  int Count() const { return static_cast<int>(entries_.size() - holes_); }
+  std::optional<Entity> First() const;
+
+  // Entries including holes (Id 0), for iteration by index.
+  uint32_t Size() const { return static_cast<uint32_t>(entries_.size()); }
+  Entity At(uint32_t index) const { return entries_[index]; }
+
+  const std::vector<PoolBase*>& Include() const { return include_; }
+  const std::vector<PoolBase*>& Exclude() const { return exclude_; }
+  bool HasKinds(const std::vector<uint32_t>& include, const std::vector<uint32_t>& exclude) const {
+    return include == includeKinds_ && exclude == excludeKinds_;
+  }
+
+ private:
+  void CompactIfWorthIt();
+
+  std::vector<PoolBase*> include_;
+  std::vector<PoolBase*> exclude_;
+  std::vector<uint32_t> includeKinds_;  // sorted type ids, identify the filter
+  std::vector<uint32_t> excludeKinds_;
+  std::vector<Entity> entries_;
+  std::vector<uint32_t> position_;  // entity id -> index in entries_ + 1, 0 when absent
+  uint32_t holes_ = 0;
+  uint32_t locks_ = 0;
+};
+
+}  // namespace ecs
