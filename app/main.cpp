@@ -1,1 +1,26 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/RunOptions.h"
+#include "Engine/Platform/Runner.h"
+#include "Sample/SampleComponents.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    engine::RunOptions options;
+    std::string error;
+    const std::string program = argc > 0 ? argv[0] : "game";
+    if (!engine::ParseRunOptions(args, options, error)) {
+        std::fprintf(stderr, "game: %s\n%s", error.c_str(), engine::RunUsage(program).c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(engine::RunUsage(program).c_str(), stdout);
+        return 0;
+    }
+    sample::RegisterSampleComponents();
+    engine::Runner runner(std::move(options));
+    return runner.Run();
+}

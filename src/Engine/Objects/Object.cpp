@@ -6,23 +6,28 @@ namespace engine {
 namespace {
 
 std::int32_t g_nextInstanceId = 1;
-std::vector<std::uint32_t> g_freeSlots;
 std::size_t g_live = 0;
+
+// Never destroyed: objects may still release their slots while the process exits.
+std::vector<std::uint32_t>& FreeSlots() {
+    static auto* slots = new std::vector<std::uint32_t>();
+    return *slots;
+}
 
 } // namespace
 
 std::vector<HandleTable::Slot>& HandleTable::Slots() {
     // Slot 0 is never handed out, so a zeroed Ref is null.
-    static std::vector<Slot> slots(1);
-    return slots;
+    static auto* slots = new std::vector<Slot>(1);
+    return *slots;
 }
 
 std::uint32_t HandleTable::Acquire(Object* object) {
     auto& slots = Slots();
     ++g_live;
-    if (!g_freeSlots.empty()) {
-        std::uint32_t slot = g_freeSlots.back();
-        g_freeSlots.pop_back();
+    if (!FreeSlots().empty()) {
+        std::uint32_t slot = FreeSlots().back();
+        FreeSlots().pop_back();
         slots[slot].object = object;
         return slot;
     }
@@ -36,7 +41,7 @@ void HandleTable::Release(std::uint32_t slot) {
     s.object = nullptr;
     ++s.generation;
     if (s.generation == 0) s.generation = 1; // generation 0 marks "never set"
-    g_freeSlots.push_back(slot);
+    FreeSlots().push_back(slot);
     --g_live;
 }
 

@@ -35,8 +35,9 @@ void ForEachInTree(GameObject& root, Fn&& fn) {
 } // namespace
 
 ObjectSystem& ObjectSystem::Get() {
-    static ObjectSystem system;
-    return system;
+    // Never destroyed: components must not outlive the engine areas they belong to at exit.
+    static auto* system = new ObjectSystem();
+    return *system;
 }
 
 std::size_t ObjectSystem::BehaviourCount() const {
@@ -163,19 +164,34 @@ void ObjectSystem::CompleteCreation(const std::vector<GameObject*>& objects) {
 void ObjectSystem::Register(Behaviour& behaviour) {
     if (behaviour._registered) return;
     behaviour._registered = true;
-    auto it = std::upper_bound(_behaviours.begin(), _behaviours.end(), &behaviour,
-                               [](const Behaviour* value, const Behaviour* element) {
-                                   return element && SortsBefore(value, element);
-                               });
-    _behaviours.insert(it, &behaviour);
+    // The newest behaviour sorts after every other of its order, so the place is found from the
+    // end; slots emptied during a pass are stepped over.
+    const int order = behaviour.ExecutionOrder();
+    std::size_t index = _behaviours.size();
+    while (index > 0) {
+        const Behaviour* previous = _behaviours[index - 1];
+        if (previous && previous->ExecutionOrder() <= order) break;
+        --index;
+    }
+    _behaviours.insert(_behaviours.begin() + static_cast<std::ptrdiff_t>(index), &behaviour);
 }
 
 void ObjectSystem::Unregister(Behaviour& behaviour) {
     if (!behaviour._registered) return;
     behaviour._registered = false;
-    auto it = std::find(_behaviours.begin(), _behaviours.end(), &behaviour);
-    if (it != _behaviours.end()) *it = nullptr;
-    _needsCompaction = true;
+    if (_passDepth > 0) {
+        // A pass is walking its own snapshot; empty the slot and compact when it ends.
+        auto it = std::find(_behaviours.begin(), _behaviours.end(), &behaviour);
+        if (it != _behaviours.end()) *it = nullptr;
+        _needsCompaction = true;
+        return;
+    }
+    if (_needsCompaction) {
+        std::erase(_behaviours, nullptr);
+        _needsCompaction = false;
+    }
+    auto it = std::lower_bound(_behaviours.begin(), _behaviours.end(), &behaviour, SortsBefore);
+    if (it != _behaviours.end() && *it == &behaviour) _behaviours.erase(it);
 }
 
 template <class Fn>
@@ -341,7 +357,8 @@ void ObjectSystem::DestroySceneObjects(SceneData& scene) {
 }
 
 GameObject* ObjectSystem::Copy(const GameObject& source, SceneData* scene, Transform* parent,
-                               const Vector3* position, const Quaternion* rotation, bool keepWorldPlacement) {
+                               const Vector3* position, const Quaternion* rotation, bool keepWorldPlacement,
+                               std::vector<GameObject*>* intoBatch) {
     RefRemap remap;
     std::vector<GameObject*> built;
     auto cloneTree = [&](auto& self, const GameObject& from, Transform* into) -> GameObject* {
@@ -380,7 +397,11 @@ GameObject* ObjectSystem::Copy(const GameObject& source, SceneData* scene, Trans
         rt.SetRotation(source._transform->rotation());
         rt._localEulerHint = parent ? std::nullopt : source._transform->_localEulerHint;
     }
-    CompleteCreation(built);
+    if (intoBatch) {
+        intoBatch->insert(intoBatch->end(), built.begin(), built.end());
+    } else {
+        CompleteCreation(built);
+    }
     return root;
 }
 
@@ -401,6 +422,15 @@ void ObjectSystem::ResetForTests() {
 CreationBatch::~CreationBatch() {
     if (!_done) Abandon();
 }
+
+void CreationBatch::Adopt(const std::vector<GameObject*>& objects) {
+    for (GameObject* object : objects) {
+        _objects.push_back(object);
+        _refs.emplace_back(object);
+    }
+}
+
+void CreationBatch::KeepAsTemplates() { _done = true; }
 
 GameObject* CreationBatch::NewObject(std::string name, SceneData* scene, Transform* parent) {
     GameObject* object = ObjectSystem::Get().NewObject(std::move(name), scene, parent, true);

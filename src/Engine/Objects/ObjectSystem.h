@@ -26,6 +26,10 @@ public:
     // A new object held back from its hooks until Complete.
     GameObject* NewObject(std::string name, SceneData* scene, Transform* parent = nullptr);
     const std::vector<GameObject*>& Objects() const { return _objects; }
+    // Objects built elsewhere (a copy made for this batch) that complete with it.
+    void Adopt(const std::vector<GameObject*>& objects);
+    // Ends the batch without running any hook: the objects stay templates that are never live.
+    void KeepAsTemplates();
     void Complete();
     // Destroys what was built and runs no hook (a load that failed half way).
     void Abandon();
@@ -60,7 +64,8 @@ public:
     void DestroySceneObjects(SceneData& scene);
 
     GameObject* Copy(const GameObject& source, SceneData* scene, Transform* parent,
-                     const Vector3* position, const Quaternion* rotation, bool keepWorldPlacement);
+                     const Vector3* position, const Quaternion* rotation, bool keepWorldPlacement,
+                     std::vector<GameObject*>* intoBatch = nullptr);
 
     std::size_t ObjectCount() const { return _objects.size(); }
     std::size_t BehaviourCount() const;

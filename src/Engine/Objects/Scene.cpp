@@ -71,6 +71,18 @@ SceneData& SceneRegistry::Create(std::string name, std::string assetId) {
     return ref;
 }
 
+SceneData& SceneRegistry::CreateHidden(std::string name) {
+    auto& reg = Reg();
+    auto data = std::make_unique<SceneData>();
+    data->handle = reg.nextHandle++;
+    data->name = std::move(name);
+    data->loadOrder = reg.nextLoadOrder++;
+    data->loaded = false;
+    SceneData& ref = *data;
+    reg.scenes.emplace(ref.handle, std::move(data));
+    return ref;
+}
+
 SceneData* SceneRegistry::Find(std::int32_t handle) {
     auto& scenes = Reg().scenes;
     auto it = scenes.find(handle);

@@ -49,6 +49,8 @@ struct SceneData {
 class SceneRegistry {
 public:
     static SceneData& Create(std::string name, std::string assetId = {});
+    // A scene that is never loaded, listed or active: storage for templates.
+    static SceneData& CreateHidden(std::string name);
     static SceneData* Find(std::int32_t handle);
     static SceneData* Find(Scene scene) { return Find(scene.handle()); }
     // The persistent scene: never unloaded, never active, destroyed last at quit.

@@ -1,0 +1,153 @@
+#include "Engine/Platform/Runner.h"
+
+#include <SDL.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/SdlInput.h"
+#include "Engine/Loop/Application.h"
+#include "Engine/Loop/Clock.h"
+#include "Engine/Loop/MainLoop.h"
+#include "Engine/Loop/MainThread.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Math/Random.h"
+#include "Engine/Prefs/Prefs.h"
+#include "Engine/Render/SdlWindow.h"
+#include "Engine/Scenes/AssetIndex.h"
+#include "Engine/Scenes/SceneManager.h"
+
+namespace engine {
+
+Runner::Runner(RunOptions options) : _options(std::move(options)) {}
+
+Runner::~Runner() = default;
+
+bool Runner::Start(std::string& error) {
+    MainThread::Capture();
+    if (!_options.logFile.empty() && !Log::SetFile(_options.logFile)) {
+        error = fmt::format("cannot write the log file '{}'", _options.logFile.string());
+        return false;
+    }
+    const std::filesystem::path content = _options.contentDir.empty() ? std::filesystem::path(GAME_CONTENT_DIR) : _options.contentDir;
+    std::vector<std::string> problems;
+    if (!AssetIndex::Build(content, problems)) {
+        error = "the content has problems:";
+        for (const auto& problem : problems) error += "\n  " + problem;
+        return false;
+    }
+    AssetIndex::SetContentRootKeepingIndex(content);
+    Input::LoadAxes(content / "project" / "input.json");
+
+    if (!_options.inputFile.empty()) {
+        _script = ScriptedInput::Load(_options.inputFile, error);
+        if (!_script) return false;
+    }
+    const std::filesystem::path scene = _options.scene.empty() ? content / "scenes" / "sample.json" : _options.scene;
+    if (!std::filesystem::is_regular_file(scene)) {
+        error = fmt::format("the scene file '{}' does not exist", scene.string());
+        return false;
+    }
+
+    Prefs::Open(_options.dataDir.empty() ? Prefs::DefaultDataDir() : _options.dataDir);
+
+    bool headless = _options.headless || !SdlWindow::DisplayAvailable();
+    if (!headless) {
+        std::string windowError;
+        _window = SdlWindow::Open("Rolling Ball", Screen::Width(), Screen::Height(), &windowError);
+        if (!_window) {
+            Log::Warning("No window ({}); running headless", windowError);
+            headless = true;
+        }
+    }
+    Application::SetHeadless(headless);
+    if (headless) {
+        // Every headless run is repeatable: fixed frame time and a fixed seed.
+        Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
+        Random::Seed(_options.seed.value_or(0));
+    } else {
+        Clock::UseReal();
+        if (_options.seed) Random::Seed(*_options.seed);
+        _sdlInput = std::make_unique<SdlInput>();
+        Screen::SetSize(_window->Width(), _window->Height());
+    }
+
+    _platformHook = MainLoop::Get().AddHook(LoopStage::PlatformEvents, 0, [this] {
+        if (_window) PollWindowEvents();
+        if (_script) ApplyScript();
+    });
+
+    auto load = SceneManager::LoadSceneFileAsync(scene);
+    auto sub = load->completed.Subscribe([this](AsyncOperation& operation) {
+        auto& loadOperation = static_cast<SceneLoadOperation&>(operation);
+        _startDone = true;
+        if (operation.failed()) {
+            _startError = operation.error();
+            Application::Quit();
+        } else {
+            SceneManager::SetActiveScene(loadOperation.result().scene);
+        }
+        started.Raise(_startError);
+    });
+    sub.Release();
+    return true;
+}
+
+void Runner::ApplyScript() {
+    const int frame = static_cast<int>(Time::FrameCount());
+    _script->Apply(frame);
+    if (auto focus = _script->FocusChange(frame)) MainLoop::Get().NotifyFocus(*focus);
+    for (const auto& command : _script->ConsoleCommands(frame)) Log::Info("console: {}", command);
+    if (auto quit = _script->QuitAt(); quit && *quit == frame) Application::Quit();
+}
+
+void Runner::PollWindowEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            Application::Quit();
+            continue;
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST: MainLoop::Get().NotifyFocus(false); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: MainLoop::Get().NotifyFocus(true); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetSize(event.window.data1, event.window.data2); break;
+            default: break;
+            }
+        }
+        _sdlInput->Handle(&event, Screen::Width(), Screen::Height());
+    }
+}
+
+bool Runner::Frame() {
+    auto& loop = MainLoop::Get();
+    if (loop.Stopped()) return false;
+    loop.RunFrame();
+    return !loop.Stopped();
+}
+
+int Runner::Finish() {
+    auto& loop = MainLoop::Get();
+    if (!loop.Stopped()) loop.Shutdown();
+    if (!_startError.empty()) {
+        Log::Error("The game could not start: {}", _startError);
+        return 1;
+    }
+    return _exitCode;
+}
+
+int Runner::Run() {
+    std::string error;
+    if (!Start(error)) {
+        Log::Error("{}", error);
+        return 2;
+    }
+    int frame = 0;
+    while (Frame()) {
+        ++frame;
+        if (_options.frames && frame >= *_options.frames) break;
+    }
+    return Finish();
+}
+
+} // namespace engine

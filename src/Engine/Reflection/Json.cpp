@@ -1,0 +1,275 @@
+#include "Engine/Reflection/Json.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <boost/json/serialize.hpp>
+#include <boost/json/stream_parser.hpp>
+
+namespace engine {
+namespace detail {
+namespace {
+
+// 2^63 and 2^64 as doubles: a double is convertible to the 64-bit integer types only below these.
+constexpr double kTwoPow63 = 9223372036854775808.0;
+constexpr double kTwoPow64 = 18446744073709551616.0;
+
+std::string NumberText(const boost::json::value& json) { return boost::json::serialize(json); }
+
+// An integral double as a signed integer, when it is one and fits.
+std::optional<std::int64_t> IntegralDouble(double value) {
+    if (!std::isfinite(value) || std::trunc(value) != value) return std::nullopt;
+    if (value < -kTwoPow63 || value >= kTwoPow63) return std::nullopt;
+    return static_cast<std::int64_t>(value);
+}
+
+// Whole numbers are written as integers ("2", not "2E0"), while exactly representable; -0 stays
+// a double to keep its sign.
+std::optional<std::int64_t> WholeNumber(double value) {
+    constexpr double kTwoPow53 = 9007199254740992.0;
+    if (std::trunc(value) != value || std::fabs(value) >= kTwoPow53) return std::nullopt;
+    if (value == 0.0 && std::signbit(value)) return std::nullopt;
+    return static_cast<std::int64_t>(value);
+}
+
+} // namespace
+
+std::string_view JsonKindName(const boost::json::value& json) {
+    switch (json.kind()) {
+    case boost::json::kind::null: return "null";
+    case boost::json::kind::bool_: return "a bool";
+    case boost::json::kind::int64:
+    case boost::json::kind::uint64:
+    case boost::json::kind::double_: return "a number";
+    case boost::json::kind::string: return "a string";
+    case boost::json::kind::array: return "an array";
+    case boost::json::kind::object: return "an object";
+    }
+    return "?";
+}
+
+void ExpectedKind(ReadContext& context, std::string_view expected, const boost::json::value& json) {
+    context.Fail(fmt::format("expected {}, got {}", expected, JsonKindName(json)));
+}
+
+bool FailedHere(const ReadContext& context, std::size_t before) {
+    if (context.errors.size() == before) return false;
+    const std::string here = context.PathText();
+    for (std::size_t i = before; i < context.errors.size(); ++i)
+        if (context.errors[i].path == here) return true;
+    return false;
+}
+
+std::optional<std::int64_t> ReadSigned(const boost::json::value& json, std::int64_t low, std::int64_t high,
+                                       ReadContext& context) {
+    std::optional<std::int64_t> value;
+    bool outOfRange = false;
+    switch (json.kind()) {
+    case boost::json::kind::int64: value = json.get_int64(); break;
+    case boost::json::kind::uint64:
+        if (json.get_uint64() <= static_cast<std::uint64_t>(high)) value = static_cast<std::int64_t>(json.get_uint64());
+        else outOfRange = true;
+        break;
+    case boost::json::kind::double_: {
+        const double number = json.get_double();
+        if (std::isfinite(number) && std::trunc(number) != number) {
+            context.Fail(fmt::format("expected an integer, got {}", NumberText(json)));
+            return std::nullopt;
+        }
+        value = IntegralDouble(number);
+        outOfRange = !value;
+        break;
+    }
+    default: ExpectedKind(context, "an integer", json); return std::nullopt;
+    }
+    if (outOfRange || *value < low || *value > high) {
+        context.Fail(fmt::format("{} is out of range [{}, {}]", NumberText(json), low, high));
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::uint64_t> ReadUnsigned(const boost::json::value& json, std::uint64_t high, ReadContext& context) {
+    std::optional<std::uint64_t> value;
+    switch (json.kind()) {
+    case boost::json::kind::int64:
+        if (json.get_int64() >= 0) value = static_cast<std::uint64_t>(json.get_int64());
+        break;
+    case boost::json::kind::uint64: value = json.get_uint64(); break;
+    case boost::json::kind::double_: {
+        const double number = json.get_double();
+        if (std::isfinite(number) && std::trunc(number) != number) {
+            context.Fail(fmt::format("expected an integer, got {}", NumberText(json)));
+            return std::nullopt;
+        }
+        if (std::isfinite(number) && number >= 0.0 && number < kTwoPow64) value = static_cast<std::uint64_t>(number);
+        break;
+    }
+    default: ExpectedKind(context, "an integer", json); return std::nullopt;
+    }
+    if (!value || *value > high) {
+        context.Fail(fmt::format("{} is out of range [0, {}]", NumberText(json), high));
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> ReadFloating(const boost::json::value& json, bool singlePrecision, ReadContext& context) {
+    if (const auto* text = json.if_string()) {
+        if (*text == "inf") return std::numeric_limits<double>::infinity();
+        if (*text == "-inf") return -std::numeric_limits<double>::infinity();
+        if (*text == "nan") return std::numeric_limits<double>::quiet_NaN();
+        context.Fail(fmt::format("expected a number, got the string \"{}\"", std::string_view(*text)));
+        return std::nullopt;
+    }
+    if (!json.is_number()) {
+        ExpectedKind(context, "a number", json);
+        return std::nullopt;
+    }
+    const double value = json.to_number<double>();
+    // Out of range only when the number would round to infinity: FLT_MAX's shortest text is a
+    // little above FLT_MAX yet reads back as it.
+    if (singlePrecision && !std::isfinite(static_cast<float>(value))) {
+        context.Fail(fmt::format("{} is out of range", NumberText(json)));
+        return std::nullopt;
+    }
+    return value;
+}
+
+boost::json::value WriteDouble(double value) {
+    if (std::isnan(value)) return boost::json::value("nan");
+    if (std::isinf(value)) return boost::json::value(value > 0 ? "inf" : "-inf");
+    if (auto whole = WholeNumber(value)) return boost::json::value(*whole);
+    return boost::json::value(value);
+}
+
+boost::json::value WriteFloat(float value) {
+    if (!std::isfinite(value)) return WriteDouble(value);
+    if (auto whole = WholeNumber(value)) return boost::json::value(*whole);
+    char text[32];
+    const auto printed = std::to_chars(text, text + sizeof text, value);
+    double shortest = 0.0;
+    const auto parsed = std::from_chars(text, printed.ptr, shortest);
+    // Decimal -> double -> float can round twice; keep the exact widening when that would drift.
+    if (printed.ec != std::errc() || parsed.ec != std::errc() || static_cast<float>(shortest) != value)
+        return boost::json::value(static_cast<double>(value));
+    return boost::json::value(shortest);
+}
+
+std::optional<Color> ParseHexColor(std::string_view text) {
+    if (text.size() != 7 && text.size() != 9) return std::nullopt;
+    if (text[0] != '#') return std::nullopt;
+    float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        unsigned byte = 0;
+        const char* first = text.data() + 1 + i * 2;
+        const auto result = std::from_chars(first, first + 2, byte, 16);
+        if (result.ec != std::errc() || result.ptr != first + 2) return std::nullopt;
+        channels[i] = static_cast<float>(byte) / 255.0f;
+    }
+    return Color(channels[0], channels[1], channels[2], channels[3]);
+}
+
+} // namespace detail
+
+void JsonTraits<Vector2>::Read(const boost::json::value& json, Vector2& target, ReadContext& context) {
+    const auto* array = json.if_array();
+    if (!array) return NamedObjectTraits::Read(json, target, context);
+    if (array->size() != 2) {
+        context.Fail(fmt::format("expected [x, y], got {} elements", array->size()));
+        return;
+    }
+    // The array is one value: it applies whole or not at all.
+    Vector2 result = target;
+    const std::size_t before = context.errors.size();
+    for (std::size_t i = 0; i < 2; ++i) {
+        JsonIndexScope scope(context, i);
+        engine::Read((*array)[i], result[static_cast<int>(i)], context);
+    }
+    if (context.errors.size() == before) target = result;
+}
+
+void JsonTraits<Color>::Read(const boost::json::value& json, Color& target, ReadContext& context) {
+    const auto* text = json.if_string();
+    if (!text) return NamedObjectTraits::Read(json, target, context);
+    if (auto color = detail::ParseHexColor(std::string_view(*text))) target = *color;
+    else context.Fail(fmt::format("\"{}\" is not a colour of the form #RRGGBB or #RRGGBBAA", std::string_view(*text)));
+}
+
+std::optional<boost::json::value> ParseJson(std::string_view text, std::string_view source, std::string& error) {
+    boost::json::stream_parser parser;
+    boost::system::error_code code;
+    std::size_t consumed = parser.write(text.data(), text.size(), code);
+    if (!code) parser.finish(code);
+    if (!code) return parser.release();
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < consumed && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    error = fmt::format("{}:{}:{}: {}", source, line, column, code.message());
+    return std::nullopt;
+}
+
+std::optional<boost::json::value> ParseJsonFile(const std::filesystem::path& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = fmt::format("{}: cannot open the file", path.string());
+        return std::nullopt;
+    }
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    if (file.bad()) {
+        error = fmt::format("{}: cannot read the file", path.string());
+        return std::nullopt;
+    }
+    return ParseJson(contents.view(), path.string(), error);
+}
+
+void JsonTraits<AnimationCurve>::Read(const boost::json::value& json, AnimationCurve& target, ReadContext& context) {
+    const auto* object = json.if_object();
+    if (!object) return detail::ExpectedKind(context, "an object", json);
+    for (const auto& entry : *object)
+        if (entry.key() != "keys") context.Unknown(entry.key());
+    const auto* keysJson = object->if_contains("keys");
+    if (!keysJson) return;
+    JsonFieldScope keysScope(context, "keys");
+    const auto* array = keysJson->if_array();
+    if (!array) return detail::ExpectedKind(context, "an array", *keysJson);
+    std::vector<Keyframe> keys;
+    keys.reserve(array->size());
+    for (std::size_t i = 0; i < array->size(); ++i) {
+        JsonIndexScope scope(context, i);
+        const auto& keyJson = (*array)[i];
+        Keyframe key;
+        const std::size_t before = context.errors.size();
+        engine::Read(keyJson, key, context);
+        if (detail::FailedHere(context, before)) continue;
+        if (!std::isfinite(key.time)) {
+            JsonFieldScope timeScope(context, "time");
+            context.Fail("a key needs a finite time; key left out");
+            continue;
+        }
+        if (const auto* mode = keyJson.as_object().if_contains("weightedMode")) {
+            if (!(mode->is_number() && mode->to_number<double>() == 0.0) && !(mode->is_string() && *mode == "None"))
+                Log::Warning("{}: {}: weighted tangents are not supported; read as unweighted", context.source,
+                             context.PathText());
+        }
+        keys.push_back(key);
+    }
+    target = AnimationCurve(std::move(keys));
+}
+
+boost::json::value JsonTraits<AnimationCurve>::Write(const AnimationCurve& value) {
+    boost::json::object object;
+    object.emplace("keys", detail::WriteSequence(value.keys()));
+    return object;
+}
+
+} // namespace engine

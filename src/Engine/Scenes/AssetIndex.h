@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Every asset file under the content folder, by id. Each JSON asset carries "id" (36-character
+// lowercase GUID text) and "kind" ("scene", "prefab", "asset", ...).
+class AssetIndex {
+public:
+    struct Entry {
+        std::string id;
+        std::string kind;
+        std::filesystem::path path;
+    };
+
+    // Scans the folder; on a duplicate id or a malformed id returns false with every problem in
+    // `errors` (each naming the files). The previous index is kept on failure.
+    static bool Build(const std::filesystem::path& contentRoot, std::vector<std::string>& errors);
+    // Builds from the default content folder once, logging problems; later calls do nothing.
+    static void EnsureBuilt();
+
+    static const Entry* Find(const std::string& id);
+    static const std::filesystem::path& ContentRoot();
+    // Points later lookups at another folder; the index is built again on next use.
+    static void SetContentRoot(std::filesystem::path root);
+    // After Build: records the root without dropping the index just built.
+    static void SetContentRootKeepingIndex(std::filesystem::path root);
+    static std::size_t Size();
+    static bool IsValidId(std::string_view id);
+    static void ResetForTests();
+};
+
+} // namespace engine

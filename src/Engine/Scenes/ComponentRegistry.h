@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include <boost/json/value.hpp>
+
+#include "Engine/Objects/Component.h"
+#include "Engine/Reflection/Json.h"
+#include "Engine/Scenes/RefJson.h"
+
+namespace engine {
+
+// Component types the scene loader can create by the name a file gives in "type".
+class ComponentRegistry {
+public:
+    struct Entry {
+        std::string name;
+        std::function<std::unique_ptr<Component>()> create;
+        // Binds the authored fields of one component entry (the entry object itself).
+        std::function<void(Component&, const boost::json::value&, ReadContext&)> bind;
+        // Whether the type binds a field of that name (unknown fields are reported).
+        std::function<bool(std::string_view)> hasField;
+    };
+
+    // Fields are the members the class describes (BOOST_DESCRIBE_CLASS), read through the
+    // JSON binding; a type may instead specialise JsonTraits for itself.
+    template <class T>
+    static void Register(std::string name) {
+        Add(Entry{std::move(name), [] { return std::make_unique<T>(); },
+                  [](Component& component, const boost::json::value& json, ReadContext& context) {
+                      if constexpr (JsonBindable<T>) engine::Read(json, static_cast<T&>(component), context);
+                  },
+                  [](std::string_view field) {
+                      if constexpr (DescribedRecord<T>) return detail::RecordHasMember<T>(field);
+                      else return true;
+                  }},
+            typeid(T));
+    }
+
+    static const Entry* Find(std::string_view name);
+    // The registered name of a component's dynamic type; empty when unregistered.
+    static std::string_view NameOf(const Component& component);
+
+private:
+    static void Add(Entry entry, std::type_index type);
+};
+
+} // namespace engine

@@ -1,0 +1,283 @@
+#include "Engine/Scenes/SceneBuilder.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Reflection/MathJson.h"
+#include "Engine/Scenes/ComponentRegistry.h"
+#include "Engine/Scenes/Prefabs.h"
+
+namespace engine {
+namespace {
+
+const boost::json::value* Member(const boost::json::object& object, std::string_view key) {
+    return object.if_contains(key);
+}
+
+// The component entry without the loader's own keys, so the binding sees fields only.
+boost::json::object FieldsOf(const boost::json::object& entry) {
+    boost::json::object fields = entry;
+    fields.erase("type");
+    fields.erase("enabled");
+    return fields;
+}
+
+} // namespace
+
+SceneBuilder::SceneBuilder(std::string source, SceneData& scene, CreationBatch& batch)
+    : _source(std::move(source)), _scene(scene), _batch(batch) {}
+
+std::string SceneBuilder::ObjectPath(const GameObject* object) const {
+    if (!object) return "?";
+    std::string path = object->name();
+    for (const Transform* t = object->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+void SceneBuilder::Report(const std::string& path, const GameObject* object, std::string_view message) const {
+    if (object) {
+        Log::Error("{}: object '{}' {}: {}", _source, ObjectPath(object), path, message);
+    } else {
+        Log::Error("{}: {}: {}", _source, path, message);
+    }
+}
+
+GameObject* SceneBuilder::ResolveObject(std::int64_t fileId) {
+    auto it = _byFileId.find(fileId);
+    return it == _byFileId.end() ? nullptr : it->second;
+}
+
+bool SceneBuilder::Build(const boost::json::value& document, std::string& error) {
+    const auto* root = document.if_object();
+    const auto* objects = root ? Member(*root, "objects") : nullptr;
+    if (!objects || !objects->is_array()) {
+        error = fmt::format("{}: the document must be an object with an \"objects\" list", _source);
+        return false;
+    }
+    const auto& list = objects->get_array();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string path = fmt::format("objects[{}]", i);
+        if (!list[i].is_object()) {
+            Report(path, nullptr, "an object entry must be a JSON object");
+            continue;
+        }
+        BuildObject(list[i].get_object(), i);
+    }
+    // Parents after every object exists, in file order, so children keep the listed order.
+    for (std::size_t i = 0; i < _parents.size(); ++i) {
+        auto [child, parentId] = _parents[i];
+        GameObject* parent = ResolveObject(parentId);
+        if (!parent) {
+            Report(_parentPaths[i].first + ".parent", child, fmt::format("no object has fileId {}", parentId));
+            continue;
+        }
+        child->transform()->SetParent(parent->transform(), false);
+    }
+    for (const auto& [instance, overrides, path] : _overrides) ApplyOverrides(*instance, *overrides, path);
+    for (const auto& pending : _binds) Bind(pending);
+    for (GameObject* object : _batch.Objects())
+        if (!object->transform()->parent() && object->sceneData() == &_scene) _roots.push_back(object);
+    return true;
+}
+
+void SceneBuilder::BuildObject(const boost::json::object& entry, std::size_t index) {
+    const std::string path = fmt::format("objects[{}]", index);
+    std::int64_t fileId = 0;
+    bool hasFileId = false;
+    if (const auto* id = Member(entry, "fileId")) {
+        if (id->is_int64()) {
+            fileId = id->get_int64();
+            hasFileId = true;
+        } else {
+            Report(path + ".fileId", nullptr, "fileId must be an integer");
+        }
+    }
+    if (hasFileId && _byFileId.count(fileId)) {
+        Report(path + ".fileId", nullptr, fmt::format("fileId {} is used twice; the second object is skipped", fileId));
+        return;
+    }
+
+    GameObject* object = nullptr;
+    if (const auto* prefab = Member(entry, "prefab")) {
+        if (!prefab->is_string()) {
+            Report(path + ".prefab", nullptr, "prefab must be an asset id");
+            return;
+        }
+        GameObject* tmpl = Prefabs::Get(std::string(prefab->get_string()));
+        if (!tmpl) {
+            Report(path + ".prefab", nullptr, fmt::format("prefab {} could not be loaded", std::string_view(prefab->get_string())));
+            return;
+        }
+        std::vector<GameObject*> built;
+        object = ObjectSystem::Get().Copy(*tmpl, &_scene, nullptr, nullptr, nullptr, false, &built);
+        _batch.Adopt(built);
+        if (const auto* overrides = Member(entry, "overrides")) {
+            if (overrides->is_array()) {
+                _overrides.emplace_back(object, &overrides->get_array(), path + ".overrides");
+            } else {
+                Report(path + ".overrides", object, "overrides must be a list");
+            }
+        }
+    } else {
+        object = _batch.NewObject("GameObject", &_scene);
+    }
+
+    if (hasFileId) _byFileId.emplace(fileId, object);
+    ReadContext context(_source);
+    context.logErrors = false;
+    auto readString = [&](std::string_view key, auto&& apply) {
+        if (const auto* v = Member(entry, key)) {
+            if (v->is_string()) apply(std::string(v->get_string()));
+            else Report(path + "." + std::string(key), object, "must be a string");
+        }
+    };
+    readString("name", [&](std::string v) { object->SetName(std::move(v)); });
+    readString("tag", [&](std::string v) { object->SetTag(std::move(v)); });
+    if (const auto* v = Member(entry, "layer")) {
+        if (v->is_int64() && v->get_int64() >= 0 && v->get_int64() <= 31) object->SetLayer(static_cast<int>(v->get_int64()));
+        else Report(path + ".layer", object, "layer must be an integer from 0 to 31");
+    }
+    if (const auto* v = Member(entry, "active")) {
+        if (v->is_bool()) object->SetActive(v->get_bool());
+        else Report(path + ".active", object, "active must be true or false");
+    }
+    if (const auto* v = Member(entry, "parent"); v && !v->is_null()) {
+        if (v->is_int64()) {
+            _parents.emplace_back(object, v->get_int64());
+            _parentPaths.emplace_back(path, object);
+        } else {
+            Report(path + ".parent", object, "parent must be a fileId or null");
+        }
+    }
+    if (const auto* v = Member(entry, "transform")) ApplyTransform(*object, *v, path + ".transform");
+
+    if (const auto* components = Member(entry, "components")) {
+        if (!components->is_array()) {
+            Report(path + ".components", object, "components must be a list");
+            return;
+        }
+        const auto& list = components->get_array();
+        for (std::size_t c = 0; c < list.size(); ++c) {
+            const std::string componentPath = fmt::format("{}.components[{}]", path, c);
+            const auto* item = list[c].if_object();
+            const auto* type = item ? Member(*item, "type") : nullptr;
+            if (!type || !type->is_string()) {
+                Report(componentPath, object, "a component needs a \"type\" naming a registered component");
+                continue;
+            }
+            std::string_view typeName = type->get_string();
+            if (typeName == "Transform") {
+                Report(componentPath, object, "the transform is given by the object's \"transform\", not as a component");
+                continue;
+            }
+            const ComponentRegistry::Entry* registered = ComponentRegistry::Find(typeName);
+            if (!registered) {
+                Report(componentPath + ".type", object, fmt::format("unknown component type '{}'", typeName));
+                continue;
+            }
+            Component* component = object->AddComponentInstance(registered->create());
+            if (const auto* enabled = Member(*item, "enabled")) {
+                auto* behaviour = dynamic_cast<Behaviour*>(component);
+                if (!enabled->is_bool()) Report(componentPath + ".enabled", object, "enabled must be true or false");
+                else if (behaviour) behaviour->enabled = enabled->get_bool();
+            }
+            _binds.push_back({component, item, componentPath});
+        }
+    }
+}
+
+void SceneBuilder::ApplyTransform(GameObject& object, const boost::json::value& json, const std::string& path) {
+    const auto* transform = json.if_object();
+    if (!transform) {
+        Report(path, &object, "transform must be an object with position, rotation and scale");
+        return;
+    }
+    ReadContext context(_source);
+    context.logErrors = false;
+    Transform& t = *object.transform();
+    auto read = [&](std::string_view key, auto&& apply) {
+        if (const auto* v = Member(*transform, key)) {
+            Vector3 value = key == "scale" ? Vector3::one : Vector3::zero;
+            const std::size_t before = context.errors.size();
+            engine::Read(*v, value, context);
+            if (context.errors.size() != before) {
+                Report(path + "." + std::string(key), &object, context.errors.back().message);
+                return;
+            }
+            apply(value);
+        }
+    };
+    read("position", [&](Vector3 v) { t.SetLocalPosition(v); });
+    read("rotation", [&](Vector3 v) { t.SetLocalEulerAngles(v); });
+    read("scale", [&](Vector3 v) { t.SetLocalScale(v); });
+}
+
+void SceneBuilder::ApplyOverrides(GameObject& instance, const boost::json::array& overrides, const std::string& path) {
+    for (std::size_t i = 0; i < overrides.size(); ++i) {
+        const std::string itemPath = fmt::format("{}[{}]", path, i);
+        const auto* item = overrides[i].if_object();
+        if (!item) {
+            Report(itemPath, &instance, "an override must be an object");
+            continue;
+        }
+        GameObject* target = &instance;
+        if (const auto* p = Member(*item, "path"); p && p->is_string() && !p->get_string().empty()) {
+            Transform* found = instance.transform()->Find(std::string_view(p->get_string()));
+            if (!found) {
+                Report(itemPath + ".path", &instance, fmt::format("no child '{}' in the prefab", std::string_view(p->get_string())));
+                continue;
+            }
+            target = found->gameObject();
+        }
+        if (const auto* v = Member(*item, "active"); v && v->is_bool()) target->SetActive(v->get_bool());
+        if (const auto* v = Member(*item, "name"); v && v->is_string()) target->SetName(std::string(v->get_string()));
+        const auto* component = Member(*item, "component");
+        const auto* fields = Member(*item, "fields");
+        if (!component && !fields) continue;
+        Component* chosen = nullptr;
+        if (component && component->is_int64()) {
+            chosen = target->GetComponentAt(static_cast<std::size_t>(component->get_int64()));
+        } else if (component && component->is_string()) {
+            for (std::size_t c = 1; c < target->componentCount() && !chosen; ++c) {
+                Component* candidate = target->GetComponentAt(c);
+                if (ComponentRegistry::NameOf(*candidate) == component->get_string()) chosen = candidate;
+            }
+        }
+        if (!chosen) {
+            Report(itemPath + ".component", target, "names no component of the object (give a type name or an index)");
+            continue;
+        }
+        if (!fields || !fields->is_object()) {
+            Report(itemPath + ".fields", target, "fields must be an object");
+            continue;
+        }
+        _binds.push_back({chosen, &fields->get_object(), itemPath + ".fields"});
+    }
+}
+
+void SceneBuilder::Bind(const PendingBind& pending) {
+    std::string_view typeName = ComponentRegistry::NameOf(*pending.component);
+    const ComponentRegistry::Entry* entry = ComponentRegistry::Find(typeName);
+    if (!entry) return;
+    ReadContext context(_source);
+    context.logErrors = false;
+    context.logUnknown = false;
+    context.user = static_cast<IRefResolver*>(this);
+    boost::json::value fields = FieldsOf(*pending.fields);
+    entry->bind(*pending.component, fields, context);
+    GameObject* object = pending.component->gameObject();
+    for (const auto& error : context.errors) {
+        std::string where = pending.path;
+        if (!error.path.empty() && error.path != "<root>") where += "." + error.path;
+        Report(where, object, error.message);
+    }
+    // Fields the type does not have are reported too: a misspelt field would otherwise pass silently.
+    for (const auto& member : fields.get_object()) {
+        if (!entry->hasField(member.key())) {
+            Report(pending.path + "." + std::string(member.key()), object,
+                   fmt::format("{} has no field '{}'", typeName, std::string_view(member.key())));
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <boost/json/value.hpp>
+
+#include "Engine/Objects/ObjectSystem.h"
+#include "Engine/Scenes/RefJson.h"
+
+namespace engine {
+
+// Builds the objects of one scene or prefab document into a creation batch:
+// {"id", "kind", "name", "objects": [ {fileId, name, tag, layer, active, parent, transform,
+// components: [{type, enabled, fields...}]} | {fileId, prefab, parent, name, active, transform,
+// overrides: [{path, component, fields}]} ]}.
+// Only a document without an "objects" list fails; every problem inside an object is logged
+// with the file, the object's path and the field, and the rest still loads.
+class SceneBuilder final : public IRefResolver {
+public:
+    SceneBuilder(std::string source, SceneData& scene, CreationBatch& batch);
+
+    bool Build(const boost::json::value& document, std::string& error);
+    // Objects without a parent, in file order.
+    const std::vector<GameObject*>& Roots() const { return _roots; }
+
+    GameObject* ResolveObject(std::int64_t fileId) override;
+
+private:
+    struct PendingBind {
+        Component* component;
+        const boost::json::object* fields;
+        std::string path; // JSON path of the entry, for messages
+    };
+
+    void BuildObject(const boost::json::object& entry, std::size_t index);
+    void ApplyOverrides(GameObject& instance, const boost::json::array& overrides, const std::string& path);
+    void ApplyTransform(GameObject& object, const boost::json::value& transform, const std::string& path);
+    void Bind(const PendingBind& pending);
+    std::string ObjectPath(const GameObject* object) const;
+    void Report(const std::string& path, const GameObject* object, std::string_view message) const;
+
+    std::string _source;
+    SceneData& _scene;
+    CreationBatch& _batch;
+    std::map<std::int64_t, GameObject*> _byFileId;
+    std::vector<std::pair<GameObject*, std::int64_t>> _parents;
+    std::vector<std::pair<std::string, GameObject*>> _parentPaths;
+    std::vector<PendingBind> _binds;
+    std::vector<std::tuple<GameObject*, const boost::json::array*, std::string>> _overrides;
+    std::vector<GameObject*> _roots;
+};
+
+} // namespace engine
