@@ -19,6 +19,7 @@ class ComponentRegistry {
 public:
     struct Entry {
         std::string name;
+        std::type_index type = typeid(void);
         std::function<std::unique_ptr<Component>()> create;
         // Binds the authored fields of one component entry (the entry object itself).
         std::function<void(Component&, const boost::json::value&, ReadContext&)> bind;
@@ -30,7 +31,7 @@ public:
     // JSON binding; a type may instead specialise JsonTraits for itself.
     template <class T>
     static void Register(std::string name) {
-        Add(Entry{std::move(name), [] { return std::make_unique<T>(); },
+        Add(Entry{std::move(name), typeid(T), [] { return std::make_unique<T>(); },
                   [](Component& component, const boost::json::value& json, ReadContext& context) {
                       if constexpr (JsonBindable<T>) engine::Read(json, static_cast<T&>(component), context);
                   },
