@@ -1,0 +1,91 @@
+#include "Support/EngineTest.h"
+
+#include <fstream>
+
+#include "Engine/Platform/Runner.h"
+#include "Engine/Prefs/Prefs.h"
+#include "Engine/Scenes/AssetIndex.h"
+#include "Engine/Scenes/Prefabs.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Sample/SampleComponents.h"
+
+using engine::GameObject;
+
+namespace {
+
+class SampleScene : public testing_support::EngineTest {
+protected:
+    std::filesystem::path dataDir;
+    void SetUp() override {
+        EngineTest::SetUp();
+        sample::RegisterSampleComponents();
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("scenario-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dataDir);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::Prefabs::ResetForTests();
+        engine::AssetIndex::ResetForTests();
+        std::filesystem::remove_all(dataDir);
+    }
+    static GameObject* Find(std::string_view name) {
+        for (GameObject* object : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            if (object->name() == name) return object;
+        return nullptr;
+    }
+};
+
+TEST_F(SampleScene, ObjectsMoveUnderTheMainLoop) {
+    engine::RunOptions options;
+    options.headless = true;
+    options.dataDir = dataDir;
+    engine::Runner runner(options);
+    std::string error;
+    ASSERT_TRUE(runner.Start(error)) << error;
+    runner.Frame(); // the scene completes at this frame's pump
+    GameObject* spinner = Find("Spinner");
+    GameObject* swing = Find("Swing");
+    ASSERT_NE(spinner, nullptr);
+    ASSERT_NE(swing, nullptr);
+    const float startY = swing->transform()->position().y;
+    for (int i = 0; i < 30; ++i) runner.Frame(); // half a second
+    EXPECT_NEAR(spinner->transform()->localEulerAngles().z, 120.0f * 30.0f / 60.0f, 1.0f);
+    EXPECT_GT(swing->transform()->position().y - startY, 1.5f) << "a quarter swing of amplitude 2";
+    EXPECT_EQ(runner.Finish(), 0);
+}
+
+TEST_F(SampleScene, ScriptedFocusLossSavesAndQuitStopsTheRun) {
+    auto script = dataDir.parent_path() / "scenario-focus.txt";
+    std::ofstream(script) << "5 focus lost\n6 focus gained\n10 quit\n";
+    engine::RunOptions options;
+    options.headless = true;
+    options.dataDir = dataDir;
+    options.inputFile = script;
+    engine::Runner runner(options);
+    std::string error;
+    ASSERT_TRUE(runner.Start(error)) << error;
+    engine::Prefs::SetInt("Coins", 7);
+    int frames = 0;
+    while (runner.Frame() && frames < 100) ++frames;
+    EXPECT_EQ(frames, 9) << "the quit line ends the loop at frame 10";
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.json"));
+    EXPECT_EQ(runner.Finish(), 0);
+    std::filesystem::remove(script);
+}
+
+TEST_F(SampleScene, BadScriptIsRejectedBeforeTheFirstFrame) {
+    auto script = dataDir.parent_path() / "scenario-bad.txt";
+    std::ofstream(script) << "5 down NoSuchKey\n";
+    engine::RunOptions options;
+    options.headless = true;
+    options.dataDir = dataDir;
+    options.inputFile = script;
+    engine::Runner runner(options);
+    std::string error;
+    EXPECT_FALSE(runner.Start(error));
+    EXPECT_NE(error.find("scenario-bad.txt:1"), std::string::npos) << error;
+    std::filesystem::remove(script);
+}
+
+} // namespace
