@@ -165,6 +165,9 @@ struct ChangeCase {
   std::vector<int> After;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.Name; }
+
 class ChangeDuringIterationTest : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(ChangeDuringIterationTest, FollowsTheRule) {
