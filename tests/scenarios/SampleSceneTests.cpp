@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "Engine/Graphics/GraphicsOutput.h"
 #include "Engine/Platform/Runner.h"
+#include "Engine/Render/Image.h"
 #include "Engine/Prefs/Prefs.h"
 #include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Prefabs.h"
@@ -53,6 +55,30 @@ TEST_F(SampleScene, ObjectsMoveUnderTheMainLoop) {
     EXPECT_NEAR(spinner->transform()->localEulerAngles().z, 120.0f * 30.0f / 60.0f, 1.0f);
     EXPECT_GT(swing->transform()->position().y - startY, 1.5f) << "a quarter swing of amplitude 2";
     EXPECT_EQ(runner.Finish(), 0);
+}
+
+TEST_F(SampleScene, HeadlessScreenshotShowsTheScene) {
+    engine::RunOptions options;
+    options.headless = true;
+    options.dataDir = dataDir;
+    options.frames = 120;
+    options.screenshot = dataDir / "shot.png";
+    engine::Runner runner(options);
+    ASSERT_EQ(runner.Run(), 0);
+    ASSERT_TRUE(std::filesystem::exists(options.screenshot));
+    const engine::Image& image = runner.graphics()->LastImage();
+    ASSERT_EQ(image.Width(), 960);
+    // After two seconds the swinging ball is back at its start, the centre of its right half.
+    auto ball = image.At(480 + 2 * 54, 270);
+    EXPECT_GT(ball.r, 180);
+    EXPECT_LT(ball.g, 100);
+    auto sky = image.At(10, 10);
+    EXPECT_EQ(sky.r, 0x1E);
+    EXPECT_EQ(sky.b, 0x38);
+    std::ifstream png(options.screenshot, std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
 
 TEST_F(SampleScene, ScriptedFocusLossSavesAndQuitStopsTheRun) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/GraphicsOutput.h"
+#include "Engine/Graphics/GraphicsTypes.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/SdlInput.h"
 #include "Engine/Loop/Application.h"
@@ -71,6 +73,14 @@ bool Runner::Start(std::string& error) {
         Screen::SetSize(_window->Width(), _window->Height());
     }
 
+    RegisterGraphicsTypes();
+    _graphics = std::make_unique<GraphicsOutput>(_window.get());
+    if (!_options.screenshot.empty() &&
+        !_graphics->RequestScreenshot(_options.screenshot, _options.screenshotFrame.value_or(GraphicsOutput::LastFrame))) {
+        error = fmt::format("cannot take a screenshot into '{}'", _options.screenshot.string());
+        return false;
+    }
+
     _platformHook = MainLoop::Get().AddHook(LoopStage::PlatformEvents, 0, [this] {
         if (_window) PollWindowEvents();
         if (_script) ApplyScript();
@@ -128,6 +138,8 @@ bool Runner::Frame() {
 
 int Runner::Finish() {
     auto& loop = MainLoop::Get();
+    // The last frame's picture is taken while its scenes are still there.
+    if (_graphics && _graphics->HasPendingScreenshots() && !_graphics->WriteFinalScreenshot()) _exitCode = 1;
     if (!loop.Stopped()) loop.Shutdown();
     if (!_startError.empty()) {
         Log::Error("The game could not start: {}", _startError);

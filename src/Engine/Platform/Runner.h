@@ -12,6 +12,7 @@ namespace engine {
 
 class SdlWindow;
 class SdlInput;
+class GraphicsOutput;
 
 // Runs the game: content index, preference store, input, the first scene, then the main loop in
 // a window or headless, until the frame count, a quit or the window closing. The executable and
@@ -33,6 +34,7 @@ public:
     int Run();
 
     bool HasWindow() const { return _window != nullptr; }
+    GraphicsOutput* graphics() const { return _graphics.get(); }
     // Raised once the start scene has loaded (or failed, with the message).
     Event<const std::string&> started;
 
@@ -44,6 +46,7 @@ private:
     std::optional<ScriptedInput> _script;
     std::unique_ptr<SdlWindow> _window;
     std::unique_ptr<SdlInput> _sdlInput;
+    std::unique_ptr<GraphicsOutput> _graphics;
     Subscription _platformHook;
     Subscription _renderHook;
     std::string _startError;
