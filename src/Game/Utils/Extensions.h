@@ -1,0 +1,6 @@
+#pragma once
+
+// The game's helper families, one header each; include this for all of them.
+#include "Game/Utils/Extensions/Collections.h"
+#include "Game/Utils/Extensions/EnumFlags.h"
+#include "Game/Utils/Extensions/Geometry.h"
