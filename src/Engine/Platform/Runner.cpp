@@ -6,6 +6,8 @@
 #include "Engine/Graphics/GraphicsOutput.h"
 #include "Engine/Graphics/GraphicsTypes.h"
 #include "Engine/Input/Input.h"
+#include "Engine/UI/UI.h"
+#include "Engine/UI/UiComponents.h"
 #include "Engine/Input/SdlInput.h"
 #include "Engine/Loop/Application.h"
 #include "Engine/Loop/Clock.h"
@@ -74,7 +76,10 @@ bool Runner::Start(std::string& error) {
     }
 
     RegisterGraphicsTypes();
+    RegisterUiComponents();
     _graphics = std::make_unique<GraphicsOutput>(_window.get());
+    // The interface is drawn over the scene.
+    _uiOverlay = SceneRenderer::AddOverlay(100, [](Image& image, const Camera*) { UI::Draw(image); });
     if (!_options.screenshot.empty() &&
         !_graphics->RequestScreenshot(_options.screenshot, _options.screenshotFrame.value_or(GraphicsOutput::LastFrame))) {
         error = fmt::format("cannot take a screenshot into '{}'", _options.screenshot.string());

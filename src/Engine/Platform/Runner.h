@@ -49,6 +49,7 @@ private:
     std::unique_ptr<GraphicsOutput> _graphics;
     Subscription _platformHook;
     Subscription _renderHook;
+    Subscription _uiOverlay;
     std::string _startError;
     bool _startDone = false;
     int _exitCode = 0;
