@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Loop/MainLoop.h"
+#include "Support/EngineTest.h"
+#include "Tq/Async/UnityLoops.h"
+#include "Tq/Async/UnityThreadContextCapture.h"
+
+namespace async_test {
+
+// A clean engine with the loop launched and the main thread captured.
+class AsyncTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Tq::Async::UnityLoops::ResetForTests();
+        Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
+        Tq::Async::UnityLoops::Launch();
+    }
+    void TearDown() override {
+        Tq::Async::UnityLoops::ResetForTests();
+        EngineTest::TearDown();
+    }
+
+    // One frame whose platform-events stage runs `input` (key presses and releases).
+    static void RunFrameWithInput(const std::function<void()>& input) {
+        engine::Subscription hook = engine::MainLoop::Get().AddHook(engine::LoopStage::PlatformEvents, 0, input);
+        engine::MainLoop::Get().RunFrame();
+    }
+
+    std::vector<std::string> trace;
+};
+
+} // namespace async_test
