@@ -105,6 +105,7 @@ private:
     template <class R, class... P, std::size_t... I>
     static void CallWith(T* object, R (T::*method)(P*...), std::span<void* const> arguments,
                          std::index_sequence<I...>) {
+        (void)arguments; // unused by methods without parameters
         (object->*method)(static_cast<P*>(arguments[I])...);
     }
 
