@@ -1,0 +1,67 @@
+#include "Engine/Flow/FlowGraphAssets.h"
+
+#include <map>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Scenes/AssetIndex.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, std::shared_ptr<const FlowGraphAsset>>& Cache() {
+    static std::map<std::string, std::shared_ptr<const FlowGraphAsset>> cache;
+    return cache;
+}
+
+std::shared_ptr<const FlowGraphAsset> LoadFromIndex(const std::string& id) {
+    const AssetIndex::Entry* entry = AssetIndex::Find(id);
+    if (!entry) {
+        Log::Error("Flow graph {} is not in the content index", id);
+        return nullptr;
+    }
+    const std::string source = entry->path.string();
+    if (entry->kind != "flowgraph") {
+        Log::Error("{}: is a {}, not a flow graph", source, entry->kind.empty() ? "file" : entry->kind);
+        return nullptr;
+    }
+    std::string error;
+    auto json = ParseJsonFile(entry->path, error);
+    if (!json) {
+        Log::Error("{}", error);
+        return nullptr;
+    }
+    return FlowGraphAsset::Parse(*json, source);
+}
+
+} // namespace
+
+std::shared_ptr<const FlowGraphAsset> FlowGraphAssets::Load(const std::string& id) {
+    auto& cache = Cache();
+    if (auto it = cache.find(id); it != cache.end()) return it->second;
+    auto asset = LoadFromIndex(id);
+    cache.emplace(id, asset);
+    return asset;
+}
+
+void FlowGraphAssets::ResetForTests() { Cache().clear(); }
+
+void JsonTraits<FlowGraphRef>::Read(const boost::json::value& json, FlowGraphRef& target, ReadContext& context) {
+    if (json.is_null()) {
+        target.id.clear();
+        return;
+    }
+    const auto* object = json.if_object();
+    const auto* id = object ? object->if_contains("asset") : nullptr;
+    if (!id || !id->is_string() || !AssetIndex::IsValidId(id->get_string())) {
+        context.Fail("a flow graph reference must be {\"asset\": \"<flow graph id>\"} or null");
+        return;
+    }
+    target.id = std::string(id->get_string());
+}
+
+boost::json::value JsonTraits<FlowGraphRef>::Write(const FlowGraphRef& value) {
+    if (value.id.empty()) return nullptr;
+    return boost::json::object{{"asset", value.id}};
+}
+
+} // namespace engine
