@@ -18,6 +18,9 @@
 #include "Engine/Prefs/Prefs.h"
 #include "Engine/Render/SdlWindow.h"
 #include "Engine/Scenes/AssetIndex.h"
+#include "Engine/Sdk/DebugConsole.h"
+#include "Engine/Sdk/Sdk.h"
+#include "Engine/Sdk/SdkSettings.h"
 #include "Engine/Scenes/SceneManager.h"
 
 namespace engine {
@@ -52,7 +55,15 @@ bool Runner::Start(std::string& error) {
         return false;
     }
 
-    Prefs::Open(_options.dataDir.empty() ? Prefs::DefaultDataDir() : _options.dataDir);
+    const std::filesystem::path dataDir = _options.dataDir.empty() ? Prefs::DefaultDataDir() : _options.dataDir;
+    auto sdkSettings = SdkSettings::Load(content / "project" / "sdk.json");
+    if (!sdkSettings) {
+        error = fmt::format("the SDK settings '{}' could not be read (see the log)",
+                            (content / "project" / "sdk.json").string());
+        return false;
+    }
+    Prefs::Open(dataDir);
+    Sdk::Start(std::move(*sdkSettings), dataDir);
 
     bool headless = _options.headless || !SdlWindow::DisplayAvailable();
     if (!headless) {
@@ -111,7 +122,7 @@ void Runner::ApplyScript() {
     const int frame = static_cast<int>(Time::FrameCount());
     _script->Apply(frame);
     if (auto focus = _script->FocusChange(frame)) MainLoop::Get().NotifyFocus(*focus);
-    for (const auto& command : _script->ConsoleCommands(frame)) Log::Info("console: {}", command);
+    for (const auto& command : _script->ConsoleCommands(frame)) DebugConsole::Execute(command);
     if (auto quit = _script->QuitAt(); quit && *quit == frame) Application::Quit();
 }
 
