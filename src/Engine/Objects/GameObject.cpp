@@ -17,7 +17,9 @@ void GameObject::SetLayer(int layer) {
         Log::Error("GameObject '{}': layer {} is outside 0-31", _name, layer);
         return;
     }
+    if (_layer == layer) return;
     _layer = layer;
+    ++s_layerChanges;
 }
 
 void GameObject::SetActive(bool active) {
@@ -32,6 +34,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    ComponentsChanged();
     ObjectSystem::Get().OnComponentAdded(*raw);
     return raw;
 }

@@ -28,6 +28,8 @@ public:
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int layer() const { return _layer; }
     void SetLayer(int layer);
+    // Grows whenever any object's layer changes (physics re-filters then).
+    static std::uint64_t LastLayerChange() { return s_layerChanges; }
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
@@ -80,6 +82,11 @@ public:
 
     // True while the object is being built by a loader or a copy and its hooks are held back.
     bool IsBuilding() const { return _building; }
+    // Changes whenever a component is added to or removed from the object, so that caches of its
+    // components (physics callback receivers) know when to look again. Values are unique across
+    // objects; LastComponentsChange() is the newest, so an unchanged value means no object changed.
+    std::uint64_t componentsVersion() const { return _componentsVersion; }
+    static std::uint64_t LastComponentsChange() { return s_componentsChanges; }
 
 private:
     friend class ObjectSystem;
@@ -93,6 +100,10 @@ private:
     bool _activeInHierarchy = true;
     bool _building = false;
     std::size_t _storeIndex = 0;
+    std::uint64_t _componentsVersion = 0;
+    static inline std::uint64_t s_componentsChanges = 0;
+    static inline std::uint64_t s_layerChanges = 0;
+    void ComponentsChanged() { _componentsVersion = ++s_componentsChanges; }
     SceneData* _scene = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;

@@ -317,6 +317,7 @@ void ObjectSystem::DestroyComponentNow(Component& component) {
     auto& list = object._components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != list.end()) list.erase(it);
+    object.ComponentsChanged();
 }
 
 void ObjectSystem::RemoveObject(GameObject& object) {
