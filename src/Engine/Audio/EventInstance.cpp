@@ -1,0 +1,16 @@
+#include "Engine/Audio/EventInstance.h"
+
+#include "Engine/Audio/AudioSystem.h"
+
+namespace engine {
+
+bool EventInstance::IsValid() const { return AudioSystem::IsValid(_handle); }
+AudioResult EventInstance::Start() { return AudioSystem::Start(_handle); }
+AudioResult EventInstance::Stop(StopMode mode) { return AudioSystem::Stop(_handle, mode); }
+AudioResult EventInstance::Release() { return AudioSystem::Release(_handle); }
+AudioResult EventInstance::SetParameterLabel(std::string_view parameter, std::string_view label) {
+    return AudioSystem::SetParameterLabel(_handle, parameter, label);
+}
+bool EventInstance::IsPlaying() const { return AudioSystem::IsPlaying(_handle); }
+
+} // namespace engine
