@@ -3,6 +3,9 @@
 #include <fstream>
 
 #include "Engine/Graphics/GraphicsOutput.h"
+#include "Engine/Physics/CircleCollider2D.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Platform/Runner.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Prefs/Prefs.h"
@@ -20,6 +23,7 @@ protected:
     std::filesystem::path dataDir;
     void SetUp() override {
         EngineTest::SetUp();
+        engine::PhysicsWorld::ResetForTests();
         sample::RegisterSampleComponents();
         dataDir = std::filesystem::temp_directory_path() /
                   ("scenario-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -27,6 +31,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
+        engine::PhysicsWorld::ResetForTests();
         engine::Prefabs::ResetForTests();
         engine::AssetIndex::ResetForTests();
         std::filesystem::remove_all(dataDir);
@@ -112,6 +117,38 @@ TEST_F(SampleScene, BadScriptIsRejectedBeforeTheFirstFrame) {
     EXPECT_FALSE(runner.Start(error));
     EXPECT_NE(error.find("scenario-bad.txt:1"), std::string::npos) << error;
     std::filesystem::remove(script);
+}
+
+TEST_F(SampleScene, BallsFallBounceAndRollWithoutPassingTheGround) {
+    engine::RunOptions options;
+    options.headless = true;
+    options.dataDir = dataDir;
+    engine::Runner runner(options);
+    std::string error;
+    ASSERT_TRUE(runner.Start(error)) << error;
+    runner.Frame();
+    GameObject* ground = Find("Ground");
+    ASSERT_NE(ground, nullptr);
+    const float groundTop = ground->transform()->position().y + 0.3f;
+    struct Ball {
+        GameObject* object;
+        engine::Vector3 start;
+    };
+    std::vector<Ball> balls;
+    for (GameObject* object : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (object->GetComponent<engine::Rigidbody2D>() && object->GetComponent<engine::CircleCollider2D>())
+            balls.push_back({object, object->transform()->position()});
+    ASSERT_GE(balls.size(), 3u);
+    for (int i = 0; i < 180; ++i) runner.Frame(); // three seconds
+    float widestMove = 0.0f;
+    for (const Ball& ball : balls) {
+        const engine::Vector3 now = ball.object->transform()->position();
+        EXPECT_LT(now.y, ball.start.y - 1.0f) << ball.object->name() << " has fallen";
+        EXPECT_GT(now.y, groundTop) << ball.object->name() << " is still above the ground";
+        widestMove = std::max(widestMove, std::abs(now.x - ball.start.x));
+    }
+    EXPECT_GT(widestMove, 1.0f) << "at least one ball rolled sideways";
+    EXPECT_EQ(runner.Finish(), 0);
 }
 
 } // namespace

@@ -30,6 +30,7 @@ std::string RunUsage(const std::string& program) {
         "  --seed N               seed of the random source (headless runs use 0)\n"
         "  --log FILE             also write the log to FILE\n"
         "  --content DIR          read the game content from DIR\n"
+        "  --physics-debug        draw the physics debug view (F1 toggles it)\n"
         "  --help                 show this text\n",
         program);
 }
@@ -63,6 +64,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options, 
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--physics-debug") {
+            options.physicsDebug = true;
         } else if (arg == "--frames") {
             if (!count(options.frames, "a whole number of frames")) return false;
         } else if (arg == "--screenshot-frame") {

@@ -20,6 +20,7 @@ struct RunOptions {
     std::filesystem::path logFile;
     std::filesystem::path contentDir;   // empty: the built-in content folder
     std::optional<std::uint32_t> seed;
+    bool physicsDebug = false;          // draw the physics debug view from the start
     bool help = false;
 };
 

@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/GraphicsOutput.h"
 #include "Engine/Graphics/GraphicsTypes.h"
+#include "Engine/Graphics/PhysicsDebugDraw.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/UI.h"
 #include "Engine/UI/UiComponents.h"
@@ -15,6 +16,7 @@
 #include "Engine/Loop/MainThread.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Physics/PhysicsContent.h"
 #include "Engine/Prefs/Prefs.h"
 #include "Engine/Render/SdlWindow.h"
 #include "Engine/Scenes/AssetIndex.h"
@@ -87,10 +89,12 @@ bool Runner::Start(std::string& error) {
     }
 
     RegisterGraphicsTypes();
+    RegisterPhysicsTypes();
     RegisterUiComponents();
     _graphics = std::make_unique<GraphicsOutput>(_window.get());
     // The interface is drawn over the scene.
     _uiOverlay = SceneRenderer::AddOverlay(100, [](Image& image, const Camera*) { UI::Draw(image); });
+    if (_options.physicsDebug) PhysicsDebugDraw::SetEnabled(true);
     if (!_options.screenshot.empty() &&
         !_graphics->RequestScreenshot(_options.screenshot, _options.screenshotFrame.value_or(GraphicsOutput::LastFrame))) {
         error = fmt::format("cannot take a screenshot into '{}'", _options.screenshot.string());
@@ -100,6 +104,7 @@ bool Runner::Start(std::string& error) {
     _platformHook = MainLoop::Get().AddHook(LoopStage::PlatformEvents, 0, [this] {
         if (_window) PollWindowEvents();
         if (_script) ApplyScript();
+        if (Input::KeyDown(KeyCode::F1)) PhysicsDebugDraw::SetEnabled(!PhysicsDebugDraw::IsEnabled());
     });
 
     auto load = SceneManager::LoadSceneFileAsync(scene);

@@ -61,7 +61,11 @@ DataAsset* Assets::LoadAny(const std::string& id) {
             Log::Error("{}", error);
             return nullptr;
         }
-        const auto& object = json->as_object();
+        if (!json->is_object()) {
+            Log::Error("{}: a data asset must be a JSON object", source);
+            return nullptr;
+        }
+        const auto& object = json->get_object();
         const auto* className = object.if_contains("class");
         if (!className || !className->is_string()) {
             Log::Error("{}: \"class\" must name the asset's class", source);

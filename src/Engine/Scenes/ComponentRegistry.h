@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include <boost/json/value.hpp>
 
@@ -25,6 +26,9 @@ public:
         std::function<void(Component&, const boost::json::value&, ReadContext&)> bind;
         // Whether the type binds a field of that name (unknown fields are reported).
         std::function<bool(std::string_view)> hasField;
+        // Applies an entry's "enabled" to a component that is not a Behaviour; empty when the
+        // type has no such switch.
+        std::function<void(Component&, bool)> setEnabled;
     };
 
     // Fields are the members the class describes (BOOST_DESCRIBE_CLASS), read through the
@@ -38,8 +42,31 @@ public:
                   [](std::string_view field) {
                       if constexpr (DescribedRecord<T>) return detail::RecordHasMember<T>(field);
                       else return true;
-                  }},
+                  },
+                  {}},
             typeid(T));
+    }
+
+    // For types whose settings sit behind setters: `bind` reads the fields itself and
+    // `fieldNames` lists every field it reads, so the loader reports the others.
+    template <class T>
+    static void RegisterCustom(std::string name, std::function<void(T&, const boost::json::value&, ReadContext&)> bind,
+                               std::vector<std::string> fieldNames, std::function<void(T&, bool)> setEnabled = {}) {
+        Entry entry{std::move(name), typeid(T), [] { return std::make_unique<T>(); },
+                    [bind = std::move(bind)](Component& component, const boost::json::value& json, ReadContext& context) {
+                        bind(static_cast<T&>(component), json, context);
+                    },
+                    [names = std::move(fieldNames)](std::string_view field) {
+                        for (const auto& known : names)
+                            if (known == field) return true;
+                        return false;
+                    },
+                    {}};
+        if (setEnabled)
+            entry.setEnabled = [setEnabled = std::move(setEnabled)](Component& component, bool value) {
+                setEnabled(static_cast<T&>(component), value);
+            };
+        Add(std::move(entry), typeid(T));
     }
 
     static const Entry* Find(std::string_view name);

@@ -180,6 +180,7 @@ void SceneBuilder::BuildObject(const boost::json::object& entry, std::size_t ind
                 auto* behaviour = dynamic_cast<Behaviour*>(component);
                 if (!enabled->is_bool()) Report(componentPath + ".enabled", object, "enabled must be true or false");
                 else if (behaviour) behaviour->enabled = enabled->get_bool();
+                else if (registered->setEnabled) registered->setEnabled(*component, enabled->get_bool());
             }
             _binds.push_back({component, item, componentPath});
         }
