@@ -6,4 +6,8 @@
 #include "Game/Utils/Extensions/DelayedActions.h"
 #include "Game/Utils/Extensions/EnumFlags.h"
 #include "Game/Utils/Extensions/Geometry.h"
+#include "Game/Utils/Extensions/Physics.h"
+#include "Game/Utils/Extensions/SceneObjects.h"
 #include "Game/Utils/Extensions/Screen.h"
+#include "Game/Utils/Extensions/Tags.h"
+#include "Game/Utils/Extensions/Text.h"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+namespace Game {
+
+// No new attack before it runs out. Timer: present while it runs; its countdown system removes it
+// when it runs out.
+struct AttackCooldown {
+    // Seconds.
+    float Cooldown = 0.0f;
+};
+BOOST_DESCRIBE_STRUCT(AttackCooldown, (), (Cooldown))
+
+} // namespace Game

@@ -1,0 +1,57 @@
+#include "Game/Points/PointAuthoring.h"
+
+#include <exception>
+#include <utility>
+
+#include "Ecs/World.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/Transform.h"
+#include "Game/Points/PathExtensions.h"
+#include "Game/Points/PointRef.h"
+
+namespace Game {
+
+PointAuthoring::PointAuthoring(const PointAuthoring& other)
+    : IArEntitySetup(other),
+      IArAuthoring(other),
+      ComponentOf(other),
+      IPoint(other),
+      waypoints(std::make_shared<std::vector<Point>>(*other.waypoints)),
+      isClosed(other.isClosed),
+      accuracyPath(other.accuracyPath),
+      enableHelpBoxForHotKey(other.enableHelpBoxForHotKey),
+      enableShadowBox(other.enableShadowBox) {}
+
+void PointAuthoring::SetWaypoints(std::shared_ptr<std::vector<Point>> value) {
+    waypoints = value ? std::move(value) : std::make_shared<std::vector<Point>>();
+}
+
+void PointAuthoring::SetWaypointsPath(std::shared_ptr<Game::WaypointsPath> value) {
+    _waypointsPath = value ? std::move(value) : std::make_shared<Game::WaypointsPath>();
+}
+
+void PointAuthoring::Setup(ecs::Entity& entity) {
+    if (waypoints->size() < 2) return;
+
+    const engine::Vector3 origin = transform()->position();
+    std::vector<Point> placed = *waypoints;
+    for (Point& point : placed) point.position += engine::Vector2(origin.x, origin.y);
+
+    // Baked from a copy, so a path that cannot be baked leaves the authored waypoints as they were.
+    std::shared_ptr<Game::WaypointsPath> baked;
+    try {
+        Extensions::InitWaypointsPath(baked, placed, isClosed, accuracyPath);
+    } catch (const std::exception& error) {
+        engine::Log::Error("PointAuthoring on '{}': the path is not converted: {}", gameObject()->name(), error.what());
+        return;
+    }
+
+    _entity = entity;
+    *waypoints = std::move(placed);
+    _waypointsPath = std::move(baked);
+    if (ecs::World* world = ecs::World::Find(entity.WorldId))
+        world->Replace<PointRef>(entity, PointRef{waypoints, isClosed, _waypointsPath});
+}
+
+} // namespace Game

@@ -1,0 +1,23 @@
+#include "Game/Utils/Extensions/Tags.h"
+
+#include <algorithm>
+
+namespace Game::Extensions {
+
+bool ContainsEventReference(std::span<const SoundEvent> list, const Arvix::Core::Guid& guid) {
+    return std::any_of(list.begin(), list.end(),
+                       [&guid](const SoundEvent& soundEvent) { return soundEvent.EventReference.Guid == guid; });
+}
+
+TriggerEvent ConvertToTriggerEvent(const TriggerSenderEvent& triggerSenderEvent) {
+    return TriggerEvent(triggerSenderEvent);
+}
+
+std::vector<TriggerEvent> ConvertToTriggerEvent(std::span<const TriggerSenderEvent> triggerSenderEvents) {
+    std::vector<TriggerEvent> events;
+    events.reserve(triggerSenderEvents.size());
+    for (const TriggerSenderEvent& senderEvent : triggerSenderEvents) events.emplace_back(senderEvent);
+    return events;
+}
+
+} // namespace Game::Extensions

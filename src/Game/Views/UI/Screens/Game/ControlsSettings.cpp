@@ -1,0 +1,10 @@
+#include "Game/Views/UI/Screens/Game/ControlsSettings.h"
+
+namespace Game {
+
+const InputSettings& SettingsOrDefaults(const InputSettings* injected) {
+    static const InputSettings defaults;
+    return injected ? *injected : defaults;
+}
+
+} // namespace Game

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <boost/describe/class.hpp>
+
+#include "Arvix/Core/ArView.h"
+#include "Ecs/World.h"
+#include "Engine/Animation/TweenHandle.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Objects/ComponentOf.h"
+#include "Engine/Objects/Ref.h"
+#include "Engine/Reflection/ClassBuilder.h"
+#include "Engine/Scenes/RefJson.h"
+#include "Engine/UI/PointerHandlers.h"
+#include "Engine/UI/UiImage.h"
+#include "Game/Enums/Direction.h"
+#include "Game/Views/UI/Screens/Game/DynamicGameButtonView.h"
+
+namespace Arvix::ECS {
+class IArWorldsService;
+}
+
+namespace Game {
+
+class GameSettings;
+class IInputService;
+class InputSettings;
+
+// The whole screen as the touch area: a press on the left half starts a floating stick that
+// steers left or right, a press on the right half holds the jump. A fresh left press always rolls
+// the way the player already faces; leaving that direction takes a further thresholdPixels.
+class DynamicGameControlsView : public engine::ComponentOf<DynamicGameControlsView, Arvix::Core::ArView>,
+                                public engine::IPointerDownHandler,
+                                public engine::IDragHandler,
+                                public engine::IPointerUpHandler {
+public:
+    static void Reflect(engine::ClassBuilder<DynamicGameControlsView>& type);
+
+    // Reads the player's facing from a world; start-up installs the one over the game's player
+    // components (FirstPlayerFacing). Without one, no player is ever found.
+    using PlayerFacingQuery = std::optional<Direction> (*)(ecs::World& world);
+    static void SetPlayerFacingQuery(PlayerFacingQuery query);
+
+    DynamicGameControlsView() = default;
+    // A copy tracks no finger, runs no tween and is hooked to nothing until injected.
+    DynamicGameControlsView(const DynamicGameControlsView& other);
+
+    engine::Ref<DynamicGameButtonView> jumpGameGameButtonView;
+    engine::Ref<DynamicGameButtonView> moveLeftGameGameButtonView;
+    engine::Ref<DynamicGameButtonView> moveRightGameGameButtonView;
+    engine::Ref<engine::UiImage> _backgroundImage;
+    engine::Ref<engine::UiImage> _foregroundImage;
+    bool showStickGraphics = true;
+
+    void OnPointerDown(const engine::PointerEventData& data) override;
+    void OnDrag(const engine::PointerEventData& data) override;
+    void OnPointerUp(const engine::PointerEventData& data) override;
+
+    // Shows the stick for a movement (-1 left, 0 none, 1 right); useDelay holds back the knob's
+    // fade-in when movement starts.
+    void SwitchStick(int movement, bool useDelay);
+
+    std::optional<int> LeftPointer() const { return _leftSidePointer; }
+    std::optional<int> RightPointer() const { return _rightSidePointer; }
+    engine::Vector2 Anchor() const { return _leftSidePointerPressPosition; }
+    std::int32_t LastStickMovement() const { return _lastStickMovement; }
+
+protected:
+    void Init() override;
+
+private:
+    const InputSettings& Settings() const;
+    void PressRight(const engine::PointerEventData& data);
+    void PressLeft(const engine::PointerEventData& data);
+    void DragLeft(const engine::PointerEventData& data);
+    // Steers one way: stick, pushed value and markers; the marker follows the finger.
+    void Switch(int movement, engine::Vector2 position);
+    void PlaceStickBase(const engine::PointerEventData& data);
+    void OnConsoleAboutToOpen();
+
+    GameSettings* _gameSettings = nullptr;
+    InputSettings* _inputSettings = nullptr;
+    IInputService* _inputService = nullptr;
+    Arvix::ECS::IArWorldsService* _worldsService = nullptr;
+
+    std::optional<int> _leftSidePointer;
+    std::optional<int> _rightSidePointer;
+    engine::Vector2 _leftSidePointerPressPosition{};
+    Direction _initialDirection = Direction::Right;
+    std::int32_t _lastStickMovement = 0;
+    engine::TweenHandle _stickMovementTween;
+    engine::TweenHandle _stickBackgroundFadeTween;
+    engine::TweenHandle _stickForegroundFadeTween;
+    ecs::World* _world = nullptr;
+    engine::Subscription _consoleHook;
+
+    BOOST_DESCRIBE_CLASS(DynamicGameControlsView, (),
+                         (jumpGameGameButtonView, moveLeftGameGameButtonView, moveRightGameGameButtonView,
+                          _backgroundImage, _foregroundImage, showStickGraphics),
+                         (), ())
+};
+
+} // namespace Game
