@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "PhysicsTestSupport.h"
 
 namespace physics_test {
@@ -89,7 +91,10 @@ TEST_F(LayerTest, MatrixMaskSelectsWhatARayHits) {
 class SettingsFileTest : public LayerTest {
 protected:
     std::filesystem::path Write(const std::string& text) {
-        auto path = std::filesystem::temp_directory_path() / "physics_settings_test.json";
+        // One file per test: the tests of this suite run in parallel processes.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        auto path = std::filesystem::temp_directory_path() /
+                    (std::string("physics-settings-") + test->name() + "-" + std::to_string(::getpid()) + ".json");
         std::ofstream(path) << text;
         return path;
     }
