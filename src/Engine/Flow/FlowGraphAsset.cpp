@@ -199,6 +199,11 @@ private:
             if (run->is_string() && run->get_string() == "parallel") state.parallel = true;
             else if (!(run->is_string() && run->get_string() == "sequence")) Fatal("must be \"sequence\" or \"parallel\"");
         }
+        if (const auto* end = object.if_contains("end")) {
+            JsonFieldScope scope(_context, "end");
+            if (end->is_bool()) state.end = end->get_bool();
+            else Fatal("must be true or false");
+        }
         if (const auto* actions = object.if_contains("actions"); actions && !actions->is_null()) {
             JsonFieldScope scope(_context, "actions");
             if (!actions->is_array()) {
@@ -221,7 +226,7 @@ private:
                 }
             }
         }
-        ReportUnknown(object, {"name", "run", "actions", "transitions"});
+        ReportUnknown(object, {"name", "run", "end", "actions", "transitions"});
         _asset._states.push_back(std::move(state));
     }
 

@@ -35,6 +35,8 @@ public:
     struct State {
         std::string name;
         bool parallel = false;
+        // The run ends once this state's actions have ended: with success unless one failed.
+        bool end = false;
         std::vector<TaskSpec> actions;
         std::vector<Transition> transitions;
     };

@@ -80,8 +80,13 @@ void StateMachine::RunActions(bool update) {
             if (!stillHere()) return;
         }
         bool running = false;
-        for (ActionTask* action : state.actions) running = running || action->IsRunning();
+        bool failed = false;
+        for (ActionTask* action : state.actions) {
+            running = running || action->IsRunning();
+            failed = failed || action->status() == ActionTask::Status::Failure;
+        }
         _actionsEnded = !running;
+        if (_actionsEnded && state.spec->end) EndRun(!failed);
         return;
     }
     while (_nextAction < state.actions.size()) {
@@ -94,11 +99,16 @@ void StateMachine::RunActions(bool update) {
         }
         if (!stillHere()) return;
         if (action->IsRunning()) return;
-        if (action->status() == ActionTask::Status::Failure) break;
+        if (action->status() == ActionTask::Status::Failure) {
+            _actionsEnded = true;
+            if (state.spec->end) EndRun(false);
+            return;
+        }
         ++_nextAction;
         _nextStarted = false;
     }
     _actionsEnded = true;
+    if (state.spec->end) EndRun(true);
 }
 
 void StateMachine::InterruptRun() {

@@ -128,4 +128,44 @@ TEST_F(StateMachineFlow, ASequenceStopsAtAFailedAction) {
     EXPECT_EQ(State(owner), "T") << "a failed sequence still counts as ended";
 }
 
+TEST_F(StateMachineFlow, AnEndStateEndsTheRunOnceItsActionsHaveEnded) {
+    struct Case {
+        const char* run;
+        const char* secondSucceeds;
+        bool success;
+    };
+    const Case cases[] = {{"sequence", "true", true}, {"sequence", "false", false}, {"parallel", "false", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.run) + ", second succeeds: " + c.secondSucceeds);
+        auto* owner = MakeOwner<StateMachineOwner>(std::string(R"({"graph": "stateMachine", "start": "S", "states": [
+            {"name": "S", "transitions": [{"to": "Done"}]},
+            {"name": "Done", "end": true, "run": ")") + c.run + R"(", "actions": [
+                {"type": "ProbeAction", "label": "slow", "ticks": 2},
+                {"type": "ProbeAction", "label": "quick", "succeed": )" + c.secondSucceeds + "}]}]}");
+        std::optional<bool> result;
+        auto subscription = owner->finished.Subscribe([&](bool success) { result = success; });
+        owner->Start();
+        RunFrames(3);
+        EXPECT_TRUE(owner->IsRunning()) << "the slow action still runs";
+        RunFrames(1);
+        EXPECT_FALSE(owner->IsRunning());
+        EXPECT_EQ(result, c.success);
+        Take();
+    }
+}
+
+TEST_F(StateMachineFlow, AnEndStateWithoutActionsEndsAtOnceAndANonBoolFlagRefusesTheFile) {
+    auto* owner = MakeOwner<StateMachineOwner>(R"({"graph": "stateMachine", "start": "Done",
+        "states": [{"name": "Done", "end": true}]})");
+    std::optional<bool> result;
+    auto subscription = owner->finished.Subscribe([&](bool success) { result = success; });
+    owner->Start();
+    RunFrames(1);
+    EXPECT_EQ(result, true);
+
+    engine::LogCapture log;
+    EXPECT_EQ(Parse(R"({"graph": "stateMachine", "start": "S", "states": [{"name": "S", "end": "yes"}]})"), nullptr);
+    EXPECT_TRUE(log.Contains("states[0].end: must be true or false")) << log.Joined();
+}
+
 } // namespace
