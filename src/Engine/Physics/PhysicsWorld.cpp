@@ -153,6 +153,12 @@ void WorldImpl::AddBody(BodyState& state) {
 }
 
 void WorldImpl::RemoveBody(BodyState& state) {
+    // A body destroyed in the step it was moved must not be touched by the next sync.
+    std::erase(movedBodies, &state);
+    if (state.inMoveList) {
+        std::erase(moveRequests, &state);
+        state.inMoveList = false;
+    }
     std::size_t index = state.worldIndex;
     if (index >= bodies.size() || bodies[index] != &state) return;
     bodies[index] = bodies.back();

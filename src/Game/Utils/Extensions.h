@@ -9,5 +9,6 @@
 #include "Game/Utils/Extensions/Physics.h"
 #include "Game/Utils/Extensions/SceneObjects.h"
 #include "Game/Utils/Extensions/Screen.h"
+#include "Game/Utils/Extensions/TagRefs.h"
 #include "Game/Utils/Extensions/Tags.h"
 #include "Game/Utils/Extensions/Text.h"

@@ -262,3 +262,25 @@ TEST_F(BodyTest, CopyTakesTheSettingsButNotTheMotion) {
 
 } // namespace
 } // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// A kinematic body moved and destroyed in the same step is forgotten by the next sync.
+TEST_F(BodyTest, BodyDestroyedInTheStepItWasMovedIsForgotten) {
+    GameObject* object = Make("Mover", {0.0f, 0.0f});
+    auto* body = object->AddComponent<Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    object->AddComponent<BoxCollider2D>();
+    Step();
+    body->MoveRotation(30.0f);
+    body->MovePosition({1.0f, 0.0f});
+    Step();
+    body->MoveRotation(60.0f);
+    Destroy(object);
+    Step(3);
+    EXPECT_EQ(ObjectSystem::Get().ObjectCount(), 0u);
+}
+
+} // namespace
+} // namespace physics_test

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum_to_string.hpp>
+
+#include "Arvix/ECS/ArAuthoring.h"
+#include "Ecs/World.h"
+#include "Engine/Animation/SkeletonAnimation.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Objects/Ref.h"
+#include "Engine/Scenes/RefJson.h"
+#include "Game/Authoring/AnimationStates.h"
+#include "Game/Components/AnimationsRef.h"
+
+namespace Game {
+
+// Carries the authored state → animations table of an object into AnimationsRef<T>.
+// The first row of a state wins; later rows of that state are reported and skipped.
+template <class T>
+class AnimationsAuthoring : public Arvix::ECS::ArAuthoring<> {
+public:
+    void Setup(ecs::Entity& entity) override {
+        for (const AnimationStates<T>& row : animations) {
+            if (_animationStates->contains(row.state) || _inAnimationStates->contains(row.state) ||
+                _outAnimationStates->contains(row.state)) {
+                engine::Log::Error("Already has animation with key: {}", boost::describe::enum_to_string(row.state, "?"));
+                continue;
+            }
+            bool empty = row.animation.empty();
+            for (const Game::Animation& a : row.animation) empty = empty || a.anim.empty();
+            if (empty) engine::Log::Warning("Animation Is Empty");
+
+            for (const Game::Animation& a : row.animation) {
+                switch (a.type) {
+                    case AnimationType::None:
+                    case AnimationType::Loop: _animList.push_back({a.anim, a.type == AnimationType::Loop}); break;
+                    case AnimationType::In: _inAnimList.push_back({a.anim, false}); break;
+                    case AnimationType::Out: _outAnimList.push_back({a.anim, false}); break;
+                    default: break;
+                }
+            }
+            (*_animationStates)[row.state] = _animList;
+            if (!_inAnimList.empty()) (*_inAnimationStates)[row.state] = _inAnimList;
+            if (!_outAnimList.empty()) (*_outAnimationStates)[row.state] = _outAnimList;
+            _animList.clear();
+            _inAnimList.clear();
+            _outAnimList.clear();
+        }
+        ecs::World* world = ecs::World::Find(entity.WorldId);
+        if (world == nullptr) return;
+        AnimationsRef<T> ref;
+        ref.State = defaultState;
+        ref.PrevState = T{};
+        ref.SkeletonAnimation = skeletonAnimation;
+        ref.AnimationStates = _animationStates;
+        ref.InAnimationStates = _inAnimationStates;
+        ref.OutAnimationStates = _outAnimationStates;
+        world->Replace<AnimationsRef<T>>(entity, std::move(ref));
+    }
+
+    engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
+    T defaultState{};
+    std::vector<AnimationStates<T>> animations;
+
+protected:
+    AnimationsAuthoring() = default;
+    // A copy keeps the authored table and builds its own maps when it converts.
+    AnimationsAuthoring(const AnimationsAuthoring& other)
+        : Arvix::ECS::IArEntitySetup(other), Arvix::ECS::IArAuthoring(other), ArAuthoring(other),
+          skeletonAnimation(other.skeletonAnimation), defaultState(other.defaultState), animations(other.animations) {}
+
+private:
+    AnimationEntryList _animList;
+    AnimationEntryList _inAnimList;
+    AnimationEntryList _outAnimList;
+    std::shared_ptr<AnimationStateMap<T>> _animationStates = std::make_shared<AnimationStateMap<T>>();
+    std::shared_ptr<AnimationStateMap<T>> _inAnimationStates = std::make_shared<AnimationStateMap<T>>();
+    std::shared_ptr<AnimationStateMap<T>> _outAnimationStates = std::make_shared<AnimationStateMap<T>>();
+
+    BOOST_DESCRIBE_CLASS(AnimationsAuthoring, (Arvix::ECS::ArAuthoring<>), (skeletonAnimation, defaultState, animations),
+                         (), ())
+};
+
+} // namespace Game

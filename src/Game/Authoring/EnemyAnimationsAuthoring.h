@@ -1,0 +1,16 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "Engine/Objects/ComponentOf.h"
+#include "Game/Authoring/AnimationsAuthoring.h"
+#include "Game/Enums/EnemyAnimationState.h"
+
+namespace Game {
+
+class EnemyAnimationsAuthoring final : public engine::ComponentOf<EnemyAnimationsAuthoring, AnimationsAuthoring<EnemyAnimationState>> {
+public:
+    BOOST_DESCRIBE_CLASS(EnemyAnimationsAuthoring, (AnimationsAuthoring<EnemyAnimationState>), (), (), ())
+};
+
+} // namespace Game

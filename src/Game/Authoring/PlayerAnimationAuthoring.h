@@ -1,0 +1,16 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "Engine/Objects/ComponentOf.h"
+#include "Game/Authoring/AnimationsAuthoring.h"
+#include "Game/Enums/PlayerAnimationState.h"
+
+namespace Game {
+
+class PlayerAnimationAuthoring final : public engine::ComponentOf<PlayerAnimationAuthoring, AnimationsAuthoring<PlayerAnimationState>> {
+public:
+    BOOST_DESCRIBE_CLASS(PlayerAnimationAuthoring, (AnimationsAuthoring<PlayerAnimationState>), (), (), ())
+};
+
+} // namespace Game

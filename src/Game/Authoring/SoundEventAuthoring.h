@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include <boost/describe/class.hpp>
+
+#include "Arvix/ECS/ArAuthoring.h"
+#include "Ecs/Entity.h"
+#include "Engine/Objects/ComponentOf.h"
+#include "Game/Objects/AudioReferences.h"
+
+namespace Game {
+
+// Without outsideCall the entity's queue is replaced by one loop of soundEvent, playing from the
+// start of the level. With outsideCall the entity is kept and each Play() queues a one-shot.
+class SoundEventAuthoring final : public engine::ComponentOf<SoundEventAuthoring, Arvix::ECS::ArAuthoring<>> {
+public:
+    SoundEventAuthoring() = default;
+    // A copy has not converted yet.
+    SoundEventAuthoring(const SoundEventAuthoring& other)
+        : IArEntitySetup(other),
+          IArAuthoring(other),
+          ComponentOf(other),
+          soundEvent(other.soundEvent),
+          relativeVelocity(other.relativeVelocity),
+          rotationVelocity(other.rotationVelocity),
+          outsideCall(other.outsideCall) {}
+
+    void Setup(ecs::Entity& entity) override;
+
+    // For callbacks wired in the editor. Does nothing without outsideCall, before conversion or once
+    // the entity is gone (its handle may by then name another entity's slot).
+    void Play();
+
+    void Set(EventReference sound, bool relative, bool rotation, bool outside) {
+        soundEvent = sound;
+        relativeVelocity = relative;
+        rotationVelocity = rotation;
+        outsideCall = outside;
+    }
+    ecs::Entity Entity() const { return _entity; }
+    std::string_view TypeName() const override { return "SoundEventAuthoring"; }
+
+private:
+    EventReference soundEvent;
+    bool relativeVelocity = false;
+    bool rotationVelocity = false;
+    bool outsideCall = false;
+    ecs::Entity _entity{};
+
+    BOOST_DESCRIBE_CLASS(SoundEventAuthoring, (), (), (), (soundEvent, relativeVelocity, rotationVelocity, outsideCall))
+};
+
+} // namespace Game

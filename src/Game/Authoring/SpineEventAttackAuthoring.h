@@ -1,0 +1,16 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "Engine/Objects/ComponentOf.h"
+#include "Game/Authoring/SpineEventAuthoring.h"
+#include "Game/Components/CanAttack.h"
+
+namespace Game {
+
+class SpineEventAttackAuthoring final : public engine::ComponentOf<SpineEventAttackAuthoring, SpineEventAuthoring<CanAttack>> {
+public:
+    BOOST_DESCRIBE_CLASS(SpineEventAttackAuthoring, (SpineEventAuthoring<CanAttack>), (), (), ())
+};
+
+} // namespace Game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "Engine/Objects/ComponentOf.h"
+#include "Game/Authoring/SpineEventAuthoring.h"
+#include "Game/Components/EndAttack.h"
+
+namespace Game {
+
+class SpineEventAttackEndAuthoring final : public engine::ComponentOf<SpineEventAttackEndAuthoring, SpineEventAuthoring<EndAttack>> {
+public:
+    BOOST_DESCRIBE_CLASS(SpineEventAttackEndAuthoring, (SpineEventAuthoring<EndAttack>), (), (), ())
+};
+
+} // namespace Game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "Engine/Objects/ComponentOf.h"
+#include "Game/Authoring/SpineEventAuthoring.h"
+#include "Game/Components/CanDestroy.h"
+
+namespace Game {
+
+class SpineEventCanDestroyAuthoring final : public engine::ComponentOf<SpineEventCanDestroyAuthoring, SpineEventAuthoring<CanDestroy>> {
+public:
+    BOOST_DESCRIBE_CLASS(SpineEventCanDestroyAuthoring, (SpineEventAuthoring<CanDestroy>), (), (), ())
+};
+
+} // namespace Game

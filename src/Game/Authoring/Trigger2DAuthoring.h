@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "Arvix/ECS/ArAuthoring.h"
+#include "Ecs/Entity.h"
+#include "Engine/Objects/ComponentOf.h"
+
+namespace Game {
+
+// Adds a trigger event provider to the object and binds it to the entity.
+class Trigger2DAuthoring final : public engine::ComponentOf<Trigger2DAuthoring, Arvix::ECS::ArAuthoring<>> {
+public:
+    void Setup(ecs::Entity& entity) override;
+    std::string_view TypeName() const override { return "Trigger2DAuthoring"; }
+};
+
+} // namespace Game
