@@ -14,22 +14,9 @@ std::map<std::string, std::shared_ptr<const FlowGraphAsset>>& Cache() {
 }
 
 std::shared_ptr<const FlowGraphAsset> LoadFromIndex(const std::string& id) {
-    const AssetIndex::Entry* entry = AssetIndex::Find(id);
-    if (!entry) {
-        Log::Error("Flow graph {} is not in the content index", id);
-        return nullptr;
-    }
-    const std::string source = entry->path.string();
-    if (entry->kind != "flowgraph") {
-        Log::Error("{}: is a {}, not a flow graph", source, entry->kind.empty() ? "file" : entry->kind);
-        return nullptr;
-    }
-    std::string error;
-    auto json = ParseJsonFile(entry->path, error);
-    if (!json) {
-        Log::Error("{}", error);
-        return nullptr;
-    }
+    std::string source;
+    auto json = AssetIndex::ReadAsset(id, "flowgraph", "Flow graph", "a flow graph", source);
+    if (!json) return nullptr;
     return FlowGraphAsset::Parse(*json, source);
 }
 

@@ -93,6 +93,25 @@ const AssetIndex::Entry* AssetIndex::Find(const std::string& id) {
     return it == entries.end() ? nullptr : &it->second;
 }
 
+std::optional<boost::json::value> AssetIndex::ReadAsset(const std::string& id, std::string_view kind,
+                                                       std::string_view label, std::string_view noun,
+                                                       std::string& source) {
+    const Entry* entry = Find(id);
+    if (!entry) {
+        Log::Error("{} {} is not in the content index", label, id);
+        return std::nullopt;
+    }
+    source = entry->path.string();
+    if (entry->kind != kind) {
+        Log::Error("{}: is a {}, not {}", source, entry->kind.empty() ? "file" : entry->kind, noun);
+        return std::nullopt;
+    }
+    std::string error;
+    auto json = ParseJsonFile(entry->path, error);
+    if (!json) Log::Error("{}", error);
+    return json;
+}
+
 const std::filesystem::path& AssetIndex::ContentRoot() { return State().root; }
 
 void AssetIndex::SetContentRoot(std::filesystem::path root) {

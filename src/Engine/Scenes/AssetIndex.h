@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/json/value.hpp>
+
 namespace engine {
 
 // Every asset file under the content folder, by id. Each JSON asset carries "id" (36-character
@@ -25,6 +27,12 @@ public:
     static void EnsureBuilt();
 
     static const Entry* Find(const std::string& id);
+    // The parsed file of the asset `id`, which must be of `kind`. Otherwise nothing, with one log
+    // line: "<Label> <id> is not in the content index", "<file>: is a <kind>, not <noun>" or the
+    // parse error. `source` receives the file name for later messages.
+    static std::optional<boost::json::value> ReadAsset(const std::string& id, std::string_view kind,
+                                                       std::string_view label, std::string_view noun,
+                                                       std::string& source);
     static const std::filesystem::path& ContentRoot();
     // Points later lookups at another folder; the index is built again on next use.
     static void SetContentRoot(std::filesystem::path root);

@@ -45,22 +45,9 @@ DataAsset* Assets::LoadAny(const std::string& id) {
     if (auto it = state.loaded.find(id); it != state.loaded.end()) {
         asset = it->second.get();
     } else {
-        const AssetIndex::Entry* entry = AssetIndex::Find(id);
-        if (!entry) {
-            Log::Error("Asset {} is not in the content index", id);
-            return nullptr;
-        }
-        const std::string source = entry->path.string();
-        if (entry->kind != "asset") {
-            Log::Error("{}: is a {}, not a data asset", source, entry->kind.empty() ? "file" : entry->kind);
-            return nullptr;
-        }
-        std::string error;
-        auto json = ParseJsonFile(entry->path, error);
-        if (!json) {
-            Log::Error("{}", error);
-            return nullptr;
-        }
+        std::string source;
+        auto json = AssetIndex::ReadAsset(id, "asset", "Asset", "a data asset", source);
+        if (!json) return nullptr;
         if (!json->is_object()) {
             Log::Error("{}: a data asset must be a JSON object", source);
             return nullptr;
