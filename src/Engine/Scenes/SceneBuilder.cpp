@@ -13,11 +13,17 @@ const boost::json::value* Member(const boost::json::object& object, std::string_
     return object.if_contains(key);
 }
 
-// The component entry without the loader's own keys, so the binding sees fields only.
+// The component entry without the loader's own keys, so the binding sees fields only. A field
+// whose name the loader claims ("type", "enabled") is written inside the entry's "fields" object.
 boost::json::object FieldsOf(const boost::json::object& entry) {
     boost::json::object fields = entry;
     fields.erase("type");
     fields.erase("enabled");
+    if (auto* nested = fields.if_contains("fields"); nested && nested->is_object()) {
+        boost::json::object inner = std::move(nested->get_object());
+        fields.erase("fields");
+        for (auto& member : inner) fields[member.key()] = std::move(member.value());
+    }
     return fields;
 }
 
@@ -252,7 +258,7 @@ void SceneBuilder::ApplyOverrides(GameObject& instance, const boost::json::array
             Report(itemPath + ".fields", target, "fields must be an object");
             continue;
         }
-        _binds.push_back({chosen, &fields->get_object(), itemPath + ".fields"});
+        _binds.push_back({chosen, &fields->get_object(), itemPath + ".fields", false});
     }
 }
 
@@ -264,7 +270,7 @@ void SceneBuilder::Bind(const PendingBind& pending) {
     context.logErrors = false;
     context.logUnknown = false;
     context.user = static_cast<IRefResolver*>(this);
-    boost::json::value fields = FieldsOf(*pending.fields);
+    boost::json::value fields = pending.entry ? FieldsOf(*pending.fields) : boost::json::object(*pending.fields);
     entry->bind(*pending.component, fields, context);
     GameObject* object = pending.component->gameObject();
     for (const auto& error : context.errors) {

@@ -14,7 +14,7 @@ namespace engine {
 
 // Builds the objects of one scene or prefab document into a creation batch:
 // {"id", "kind", "name", "objects": [ {fileId, name, tag, layer, active, parent, transform,
-// components: [{type, enabled, fields...}]} | {fileId, prefab, parent, name, active, transform,
+// components: [{type, enabled, fields..., "fields": {fields named type or enabled}}]} | {fileId, prefab, parent, name, active, transform,
 // overrides: [{path, component, fields}]} ]}.
 // Only a document without an "objects" list fails; every problem inside an object is logged
 // with the file, the object's path and the field, and the rest still loads.
@@ -33,6 +33,7 @@ private:
         Component* component;
         const boost::json::object* fields;
         std::string path; // JSON path of the entry, for messages
+        bool entry = true; // a component entry (loader keys mixed in) rather than a prefab override
     };
 
     void BuildObject(const boost::json::object& entry, std::size_t index);

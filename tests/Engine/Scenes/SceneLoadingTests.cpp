@@ -22,9 +22,10 @@ struct TestMover : engine::ComponentOf<TestMover> {
     Ref<GameObject> target;
     Ref<TestMover> self;
     Ref<GameObject> prefab;
+    int type = 0; // named like a loader key
     int created = 0;
     void OnCreate() override { ++created; }
-    BOOST_DESCRIBE_CLASS(TestMover, (), (speed, target, self, prefab), (), ())
+    BOOST_DESCRIBE_CLASS(TestMover, (), (speed, target, self, prefab, type), (), ())
 };
 
 const std::filesystem::path kContent = std::filesystem::path(GAME_TEST_DATA_DIR) / "Scenes" / "content";
@@ -62,6 +63,7 @@ TEST_F(SceneLoading, LoadCompletesOnALaterFrameWithObjectsReferencesAndPrefabs) 
     ASSERT_NE(root, nullptr);
     auto* mover = root->GetComponent<TestMover>();
     EXPECT_FLOAT_EQ(mover->speed, 1.5f);
+    EXPECT_EQ(mover->type, 2) << "a field named like a loader key is given in the entry's fields object";
     EXPECT_EQ(mover->created, 1);
     GameObject* child = root->transform()->GetChild(0)->gameObject();
     EXPECT_EQ(mover->target.get(), child);
@@ -81,6 +83,7 @@ TEST_F(SceneLoading, LoadCompletesOnALaterFrameWithObjectsReferencesAndPrefabs) 
     GameObject* graphic = ball->transform()->GetChild(0)->gameObject();
     auto* graphicMover = graphic->GetComponent<TestMover>();
     EXPECT_FLOAT_EQ(graphicMover->speed, 9.0f);
+    EXPECT_EQ(graphicMover->type, 3) << "an override's fields are all fields";
     EXPECT_EQ(graphicMover->target.get(), root) << "an override can point at the scene's objects";
     EXPECT_EQ(ball->GetComponent<TestMover>()->self.get(), graphicMover) << "inside the prefab, remapped";
     EXPECT_EQ(graphicMover->created, 1);
