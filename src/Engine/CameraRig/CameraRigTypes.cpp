@@ -1,6 +1,7 @@
 #include "Engine/CameraRig/CameraRigTypes.h"
 
 #include "Engine/CameraRig/CameraRig.h"
+#include "Engine/CameraRig/CameraRigRails.h"
 #include "Engine/Scenes/ComponentRegistry.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ void RegisterCameraRigTypes() {
     if (done) return;
     done = true;
     ComponentRegistry::Register<CameraRig>("CameraRig");
+    ComponentRegistry::Register<CameraRigRails>("CameraRigRails");
 }
 
 } // namespace engine

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// Makes the camera rig loadable from scene files ("CameraRig"). Safe to call more than once.
+// Makes the camera rig and its rails extension loadable from scene files ("CameraRig",
+// "CameraRigRails"). Safe to call more than once.
 void RegisterCameraRigTypes();
 
 } // namespace engine

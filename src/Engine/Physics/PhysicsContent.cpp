@@ -111,33 +111,10 @@ std::optional<RigidbodyType2D> BodyType(const Json& json, ReadContext& context) 
 
 // null, {"asset": id} or an inline {"friction", "bounciness"}.
 std::optional<std::shared_ptr<PhysicsMaterial2D>> Material(const Json& json, ReadContext& context) {
-    if (json.is_null()) return std::shared_ptr<PhysicsMaterial2D>();
-    const auto* object = json.if_object();
-    if (!object) {
-        context.Fail("a material must be {\"asset\": \"<id>\"}, {\"friction\": f, \"bounciness\": b} or null");
-        return std::nullopt;
-    }
-    if (const auto* id = object->if_contains("asset")) {
-        if (!id->is_string() || object->size() != 1) {
-            context.Fail("a material asset reference must be {\"asset\": \"<id>\"}");
-            return std::nullopt;
-        }
-        const std::string assetId(id->get_string());
-        auto* asset = Assets::Load<PhysicsMaterial2DAsset>(assetId);
-        if (!asset) {
-            context.Fail(fmt::format("material asset {} could not be loaded", assetId));
-            return std::nullopt;
-        }
-        return asset->material;
-    }
-    auto material = std::make_shared<PhysicsMaterial2D>();
-    float friction = material->friction();
-    float bounciness = material->bounciness();
+    std::shared_ptr<PhysicsMaterial2D> material;
     const std::size_t before = context.errors.size();
-    physics_detail::ReadMaterialValues(json, friction, bounciness, context);
+    engine::Read(json, material, context);
     if (context.errors.size() != before) return std::nullopt;
-    material->SetFriction(friction);
-    material->SetBounciness(bounciness);
     return material;
 }
 

@@ -27,6 +27,17 @@ void ReadMaterialValues(const boost::json::value& json, float& friction, float& 
 
 } // namespace physics_detail
 
+// A field that names a material: null for none, {"asset": "<id>"} for the one material that a
+// material file gives everyone who names it, or an inline {"friction", "bounciness"} (each
+// optional) for a material of the field's own. Anything else is recorded in the context and the
+// field keeps its previous material. Written as null or the inline values.
+template <>
+struct JsonTraits<std::shared_ptr<PhysicsMaterial2D>> {
+    static void Read(const boost::json::value& json, std::shared_ptr<PhysicsMaterial2D>& target,
+                     ReadContext& context);
+    static boost::json::value Write(const std::shared_ptr<PhysicsMaterial2D>& value);
+};
+
 template <>
 struct JsonTraits<PhysicsMaterial2DAsset> {
     static void Read(const boost::json::value& json, PhysicsMaterial2DAsset& target, ReadContext& context);

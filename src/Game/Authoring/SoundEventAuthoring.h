@@ -6,8 +6,8 @@
 
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
+#include "Engine/Audio/EventReference.h"
 #include "Engine/Objects/ComponentOf.h"
-#include "Game/Objects/AudioReferences.h"
 
 namespace Game {
 
@@ -32,7 +32,7 @@ public:
     // the entity is gone (its handle may by then name another entity's slot).
     void Play();
 
-    void Set(EventReference sound, bool relative, bool rotation, bool outside) {
+    void Set(engine::EventReference sound, bool relative, bool rotation, bool outside) {
         soundEvent = sound;
         relativeVelocity = relative;
         rotationVelocity = rotation;
@@ -42,7 +42,7 @@ public:
     std::string_view TypeName() const override { return "SoundEventAuthoring"; }
 
 private:
-    EventReference soundEvent;
+    engine::EventReference soundEvent;
     bool relativeVelocity = false;
     bool rotationVelocity = false;
     bool outsideCall = false;

@@ -6,14 +6,15 @@
 
 #include "Engine/Math/AnimationCurve.h"
 #include "Engine/Physics/PhysicsMaterial2D.h"
+#include "Engine/Physics/PhysicsMaterial2DAsset.h"
 #include "Engine/Reflection/RootObject.h"
 #include "Engine/Scenes/Assets.h"
-#include "Game/Settings/PhysicsMaterial2DJson.h"
 
 namespace Game {
 
 // Tuning of the player's movement. Velocities in world units per second, durations in seconds.
-// Materials are null and curves empty (they evaluate to 0) unless the asset sets them.
+// Materials are null and curves empty (they evaluate to 0) unless the asset sets them; a material
+// is null, a material file's {"asset": id} or inline {"friction", "bounciness"}.
 class PlayerPhysicsSettings : public engine::DataAsset, public virtual engine::RootObject {
 public:
     // Given to the player body when it stops on a climb.

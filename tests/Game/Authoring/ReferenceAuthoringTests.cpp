@@ -7,10 +7,10 @@
 #include <boost/json.hpp>
 #include <fmt/format.h>
 
-#include "Arvix/Core/Guid.h"
 #include "Ecs/World.h"
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Audio/EventReference.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Objects/GameObject.h"
@@ -156,10 +156,8 @@ TEST_F(AnimatorConversion, AMissingFrameCountIsReportedNotDividedBy) {
     EXPECT_TRUE(log.Contains("allAnimFrames", engine::LogLevel::Warning));
 }
 
-Game::EventReference Sound(std::uint8_t id) {
-    Game::EventReference reference;
-    reference.Guid = *Arvix::Core::Guid::Parse(fmt::format("00000000-0000-0000-0000-0000000000{:02}", id));
-    return reference;
+engine::EventReference Sound(std::uint8_t id) {
+    return *engine::EventReference::Parse(fmt::format("00000000-0000-0000-0000-0000000000{:02}", id));
 }
 
 TEST_F(ReferenceAuthoring, SoundLoopsReplaceEachOtherAndOneShotsQueueOnlyWhenCalledFromOutside) {

@@ -6,8 +6,8 @@
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/ObjectSystem.h"
+#include "Engine/Audio/EventReference.h"
 #include "Engine/Reflection/Json.h"
-#include "Game/Objects/AudioReferences.h"
 #include "Game/Objects/TriggerEvent.h"
 #include "Support/EngineTest.h"
 
@@ -50,18 +50,18 @@ TEST_F(TriggerEventTest, TakesTheReceiversIdentifierOrNone) {
 }
 
 TEST(SoundEventContent, ReferencesReadAsGuidTextOrNothing) {
-    const auto read = [](const char* json, Game::EventReference& target) {
+    const auto read = [](const char* json, engine::EventReference& target) {
         engine::ReadContext context("sound.json");
         context.logErrors = false;
         engine::Read(boost::json::parse(json), target, context);
         return !context.HasErrors();
     };
-    Game::EventReference reference;
+    engine::EventReference reference;
     ASSERT_TRUE(read(R"("204dca78-7f21-4eda-b41a-f2e96634fd4a")", reference));
-    EXPECT_EQ(reference.Guid.ToString(), "204dca78-7f21-4eda-b41a-f2e96634fd4a");
+    EXPECT_EQ(reference.ToString(), "204dca78-7f21-4eda-b41a-f2e96634fd4a");
     EXPECT_FALSE(read(R"("not a guid")", reference));
     EXPECT_FALSE(read("42", reference));
-    EXPECT_EQ(reference.Guid.ToString(), "204dca78-7f21-4eda-b41a-f2e96634fd4a");
+    EXPECT_EQ(reference.ToString(), "204dca78-7f21-4eda-b41a-f2e96634fd4a");
     ASSERT_TRUE(read("null", reference));
     EXPECT_TRUE(reference.IsNull());
 }

@@ -64,8 +64,9 @@ TEST(PhysicsMaterialContent, InlineMaterialsAreCheckedWhole) {
         float friction;
         float bounciness;
     };
-    for (const Case c : {Case{R"({"name": "Ice", "friction": 0.05, "bounciness": 0.5})", true, 0.05f, 0.5f},
+    for (const Case c : {Case{R"({"friction": 0.05, "bounciness": 0.5})", true, 0.05f, 0.5f},
                          Case{R"({})", true, 0.4f, 0.0f}, Case{R"({"friction": -1})", false, 0, 0},
+                         Case{R"({"name": "Ice", "friction": 0.05})", false, 0, 0},
                          Case{R"({"friction": 0.2, "bounciness": "inf"})", false, 0, 0},
                          Case{R"({"friction": "grippy"})", false, 0, 0}, Case{R"("Ice")", false, 0, 0}}) {
         const auto previous = engine::PhysicsMaterial2D::Create("Previous", 0.9f, 0.1f);

@@ -4,9 +4,10 @@
 
 namespace Game::Extensions {
 
-bool ContainsEventReference(std::span<const SoundEvent> list, const Arvix::Core::Guid& guid) {
-    return std::any_of(list.begin(), list.end(),
-                       [&guid](const SoundEvent& soundEvent) { return soundEvent.EventReference.Guid == guid; });
+bool ContainsEventReference(std::span<const SoundEvent> list, const engine::EventReference& eventReference) {
+    return std::any_of(list.begin(), list.end(), [&eventReference](const SoundEvent& soundEvent) {
+        return soundEvent.EventReference == eventReference;
+    });
 }
 
 TriggerEvent ConvertToTriggerEvent(const TriggerSenderEvent& triggerSenderEvent) {

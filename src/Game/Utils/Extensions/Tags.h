@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "Arvix/Core/Guid.h"
+#include "Engine/Audio/EventReference.h"
 #include "Game/Objects/SoundEvent.h"
 #include "Game/Objects/TriggerEvent.h"
 #include "Game/Objects/TriggerSenderEvent.h"
@@ -11,8 +11,8 @@
 // Tag tests on entities, sound-event list tests and the trigger-event conversion.
 namespace Game::Extensions {
 
-// Some event's reference id equals `guid`.
-bool ContainsEventReference(std::span<const SoundEvent> list, const Arvix::Core::Guid& guid);
+// Some event of the list names that audio event.
+bool ContainsEventReference(std::span<const SoundEvent> list, const engine::EventReference& eventReference);
 
 // Plain membership of the whole record in a set of sound events.
 template <class SoundEventSet>
