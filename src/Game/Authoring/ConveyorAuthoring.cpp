@@ -1,0 +1,34 @@
+#include "Game/Authoring/ConveyorAuthoring.h"
+
+#include "Ecs/World.h"
+#include "Engine/Objects/GameObject.h"
+#include "Game/Components/Conveyor.h"
+
+namespace Game {
+
+void ConveyorAuthoring::Setup(ecs::Entity& entity) {
+    ecs::World* world = ecs::World::Find(entity.WorldId);
+    if (!world) return;
+    world->Replace<Conveyor>(entity, Conveyor{type, maxVelocity, effectCooldown, oneDirection, checkBottomCollision,
+                                              checkGround, disableControl, upMultiplierVelocity, downMultiplierVelocity,
+                                              playerShoutSoundEvent});
+}
+
+engine::PolygonCollider2D* ConveyorAuthoring::Collider2D() {
+    if (!_collider2D) _collider2D = gameObject()->GetComponent<engine::PolygonCollider2D>();
+    return _collider2D.get();
+}
+
+IPoint* ConveyorAuthoring::PointView() {
+    if (!dynamic_cast<IPoint*>(_pointView.get())) {
+        _pointView = nullptr;
+        for (engine::Component* component : gameObject()->GetComponents<engine::Component>())
+            if (dynamic_cast<IPoint*>(component)) {
+                _pointView = component;
+                break;
+            }
+    }
+    return dynamic_cast<IPoint*>(_pointView.get());
+}
+
+} // namespace Game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+
+#include <boost/describe/class.hpp>
+
+#include "Arvix/ECS/ArAuthoring.h"
+#include "Ecs/Entity.h"
+#include "Ecs/World.h"
+#include "Engine/Objects/ComponentOf.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/Ref.h"
+#include "Engine/Scenes/RefJson.h"
+#include "Game/Authoring/RemapPrivateRefs.h"
+#include "Game/Components/Enemy.h"
+#include "Game/Objects/AudioReferences.h"
+
+namespace Game {
+
+// Marks a walking enemy in its default state, with the coin burst released at its death.
+class EnemyAuthoring final : public engine::ComponentOf<EnemyAuthoring, Arvix::ECS::ArAuthoring<>> {
+public:
+    EnemyAuthoring() = default;
+    // A copy has not converted yet.
+    EnemyAuthoring(const EnemyAuthoring& other)
+        : IArEntitySetup(other), IArAuthoring(other), ComponentOf(other),
+          coinGeneratorObject(other.coinGeneratorObject), deathSoundEvent(other.deathSoundEvent) {}
+
+    void Setup(ecs::Entity& entity) override {
+        entity_ = entity;
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<Enemy>(entity, Enemy{EnemyState::Default, coinGeneratorObject, deathSoundEvent});
+    }
+    void RemapRefs(const engine::RefRemap& remap) override {
+        ComponentOf::RemapRefs(remap);
+        detail::RemapPrivateRefs(*this, remap);
+    }
+
+    // The null handle until converted.
+    ecs::Entity Entity() const { return entity_; }
+    std::string_view TypeName() const override { return "EnemyAuthoring"; }
+
+private:
+    engine::Ref<engine::GameObject> coinGeneratorObject;
+    EventReference deathSoundEvent;
+    ecs::Entity entity_{};
+
+    BOOST_DESCRIBE_CLASS(EnemyAuthoring, (), (), (), (coinGeneratorObject, deathSoundEvent))
+};
+
+} // namespace Game

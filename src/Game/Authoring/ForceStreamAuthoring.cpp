@@ -1,0 +1,62 @@
+#include "Game/Authoring/ForceStreamAuthoring.h"
+
+#include "Game/Components/CanActivate.h"
+#include "Game/Components/ForceStream.h"
+
+namespace Game {
+
+ForceStreamAuthoring::ForceStreamAuthoring(const ForceStreamAuthoring& other)
+    : IArEntitySetup(other),
+      IArAuthoring(other),
+      ComponentOf(other),
+      activeByDefault(other.activeByDefault),
+      useColliderMask(other.useColliderMask),
+      colliderMask(other.colliderMask),
+      useGlobalAngle(other.useGlobalAngle),
+      forceAngle(other.forceAngle),
+      forceMagnitude(other.forceMagnitude),
+      forceVariation(other.forceVariation),
+      useMassInForce(other.useMassInForce),
+      useVelocityThreshold(other.useVelocityThreshold),
+      velocityUpThreshold(other.velocityUpThreshold),
+      velocityDownThreshold(other.velocityDownThreshold),
+      useJumpMultiplier(other.useJumpMultiplier),
+      jumpMultiplier(other.jumpMultiplier),
+      jumpInAir(other.jumpInAir),
+      drag(other.drag),
+      angularDrag(other.angularDrag) {}
+
+void ForceStreamAuthoring::Setup(ecs::Entity& entity) {
+    ecs::World* world = ecs::World::Find(entity.WorldId);
+    if (!world) return;
+    _entity = entity;
+    if (activeByDefault) world->AddIfAbsent<CanActivate>(entity);
+    world->Replace<ForceStream>(
+        entity, ForceStream{useColliderMask, engine::LayerMask(colliderMask), useGlobalAngle, forceAngle,
+                            forceMagnitude, forceVariation, useMassInForce, useVelocityThreshold, velocityUpThreshold,
+                            velocityDownThreshold, useJumpMultiplier, jumpMultiplier, jumpInAir, drag, angularDrag});
+}
+
+ecs::World* ForceStreamAuthoring::LiveWorld() const {
+    if (_entity.IsNull()) return nullptr;
+    ecs::World* world = ecs::World::Find(_entity.WorldId);
+    // A dead handle may name a reused slot: never write through it.
+    return world && world->IsAlive(_entity) ? world : nullptr;
+}
+
+void ForceStreamAuthoring::SetState(bool state) {
+    ecs::World* world = LiveWorld();
+    if (!world) return;
+    if (state)
+        world->AddIfAbsent<CanActivate>(_entity);
+    else
+        world->Del<CanActivate>(_entity);
+}
+
+void ForceStreamAuthoring::ChangeOppositeState() {
+    ecs::World* world = LiveWorld();
+    if (!world) return;
+    SetState(!world->Has<CanActivate>(_entity));
+}
+
+} // namespace Game

@@ -1,0 +1,24 @@
+#include "Game/Authoring/HealthAuthoring.h"
+
+#include "Arvix/Tags/ArTag.h"
+#include "Ecs/World.h"
+#include "Game/Components/Health.h"
+
+namespace Game {
+
+void HealthAuthoring::Setup(ecs::Entity& entity) {
+    entity_ = entity;
+    if (getDamageVFX) getDamageVFX->SetActive(false);
+    ecs::World* world = ecs::World::Find(entity.WorldId);
+    if (!world) return;
+    // Nothing has damaged the object yet: the cause is a blank tag, not a fresh random one.
+    world->Replace<Health>(entity, Health{amount, getDamageVFX, getDamageSoundEvent, Arvix::Tags::ArTag("", "None")});
+}
+
+std::unique_ptr<engine::Component> HealthAuthoring::Clone() const {
+    auto copy = ComponentOf::Clone();
+    static_cast<HealthAuthoring&>(*copy).entity_ = {};
+    return copy;
+}
+
+} // namespace Game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string_view>
+
+#include <boost/describe/class.hpp>
+
+#include "Arvix/ECS/ArAuthoring.h"
+#include "Ecs/Entity.h"
+#include "Ecs/World.h"
+#include "Engine/Objects/ComponentOf.h"
+
+namespace Game {
+
+// A path mover heading for waypoint 1. The entity is kept for the scene-wired operations below,
+// which do nothing before conversion or once the entity is gone.
+class PathMovementAuthoring final : public engine::ComponentOf<PathMovementAuthoring, Arvix::ECS::ArAuthoring<>> {
+public:
+    PathMovementAuthoring() = default;
+    // A copy has not converted yet.
+    PathMovementAuthoring(const PathMovementAuthoring& other)
+        : IArEntitySetup(other),
+          IArAuthoring(other),
+          ComponentOf(other),
+          canMoveByDefault(other.canMoveByDefault),
+          oneDirectionMove(other.oneDirectionMove),
+          loopMove(other.loopMove),
+          accelerationMovement(other.accelerationMovement),
+          maxSpeed(other.maxSpeed) {}
+
+    void Setup(ecs::Entity& entity) override;
+
+    // A one-direction mover is sent towards the path's end; any other may move again.
+    void ActivateMove();
+    // A one-direction mover is sent back towards the start; any other stops.
+    void DeactivateMove();
+    void MoveTo(int pointID);
+    // Sends the mover back and forth between the first and the last waypoint.
+    void ChangeOppositeValue();
+
+    ecs::Entity Entity() const { return _entity; }
+    std::string_view TypeName() const override { return "PathMovementAuthoring"; }
+
+    bool canMoveByDefault = true;
+    bool oneDirectionMove = false;
+    bool loopMove = false;
+    bool accelerationMovement = false;
+    float maxSpeed = 0.0f;
+
+private:
+    // The live world of the kept entity, or null.
+    ecs::World* LiveWorld() const;
+
+    ecs::Entity _entity{};
+
+    BOOST_DESCRIBE_CLASS(PathMovementAuthoring, (),
+                         (canMoveByDefault, oneDirectionMove, loopMove, accelerationMovement, maxSpeed), (), ())
+};
+
+} // namespace Game

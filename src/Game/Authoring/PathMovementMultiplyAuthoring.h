@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+#include <boost/describe/class.hpp>
+
+#include "Arvix/ECS/ArAuthoring.h"
+#include "Ecs/Entity.h"
+#include "Engine/Objects/ComponentOf.h"
+
+namespace Game {
+
+// Moves every body of the object and of its active descendants along one path. The bodies are
+// made kinematic at conversion.
+class PathMovementMultiplyAuthoring final
+    : public engine::ComponentOf<PathMovementMultiplyAuthoring, Arvix::ECS::ArAuthoring<>> {
+public:
+    PathMovementMultiplyAuthoring() = default;
+    // A copy has not converted yet.
+    PathMovementMultiplyAuthoring(const PathMovementMultiplyAuthoring& other)
+        : IArEntitySetup(other),
+          IArAuthoring(other),
+          ComponentOf(other),
+          canMoveByDefault(other.canMoveByDefault),
+          accelerationMovement(other.accelerationMovement),
+          maxSpeed(other.maxSpeed) {}
+
+    void Setup(ecs::Entity& entity) override;
+
+    ecs::Entity Entity() const { return _entity; }
+    std::string_view TypeName() const override { return "PathMovementMultiplyAuthoring"; }
+
+    bool canMoveByDefault = true;
+    bool accelerationMovement = false;
+    float maxSpeed = 0.0f;
+
+private:
+    ecs::Entity _entity{};
+
+    BOOST_DESCRIBE_CLASS(PathMovementMultiplyAuthoring, (), (canMoveByDefault, accelerationMovement, maxSpeed), (), ())
+};
+
+} // namespace Game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "Game/Objects/AudioReferences.h"
+
+namespace Game {
+
+// The enemy is stunned and the player thrown when the player runs into it.
+struct EnemyShock {
+    float BounceVelocity = 0.0f;
+    // Seconds.
+    float ShockCooldown = 0.0f;
+    EventReference ThrowUpSoundEvent;
+};
+BOOST_DESCRIBE_STRUCT(EnemyShock, (), (BounceVelocity, ShockCooldown, ThrowUpSoundEvent))
+
+} // namespace Game
