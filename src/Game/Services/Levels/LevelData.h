@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <boost/describe/class.hpp>
+
+#include "Arvix/Types/ArData.h"
+#include "Engine/Audio/EventReference.h"
+#include "Engine/Scenes/Assets.h"
+
+namespace Game {
+
+// One level as authored: its sub-level scenes in play order, its music and ambience.
+class LevelData : public Arvix::Types::ArData {
+public:
+    const std::vector<engine::SceneRef>& Scenes() const { return _scenes; }
+    const engine::EventReference& Music() const { return _music; }
+    const engine::EventReference& Ambience() const { return _ambience; }
+    const std::string& MusicLocation() const { return _musicLocation; }
+
+    // Content and tests build levels in code through these.
+    void SetScenes(std::vector<engine::SceneRef> scenes) { _scenes = std::move(scenes); }
+    void SetMusic(engine::EventReference music, std::string location) {
+        _music = music;
+        _musicLocation = std::move(location);
+    }
+    void SetAmbience(engine::EventReference ambience) { _ambience = ambience; }
+
+private:
+    std::vector<engine::SceneRef> _scenes;
+    engine::EventReference _music;
+    engine::EventReference _ambience;
+    std::string _musicLocation;
+
+    BOOST_DESCRIBE_CLASS(LevelData, (), (), (), (_scenes, _music, _ambience, _musicLocation))
+};
+
+} // namespace Game

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Arvix/Core/Guid.h"
+#include "Arvix/Generated/ArEvents.h"
+#include "Arvix/Generated/ArTags.h"
+#include "Engine/Core/Log.h"
+#include "LevelsFixture.h"
+
+namespace {
+
+using Arvix::Generated::ArEvents;
+using Arvix::Generated::ArTags;
+using engine::Prefs;
+using levels_tests::LevelsTest;
+
+class InventoryAndBagTest : public LevelsTest {
+protected:
+    void Take(const Arvix::Tags::ArTag& tag) { BagItems().push_back(Game::BagItem{Arvix::Core::Guid::NewGuid(), tag, false}); }
+    int CountTagged(const Arvix::Tags::ArTag& tag) {
+        int count = 0;
+        for (const auto& item : BagItems()) count += item.Tag == tag ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(InventoryAndBagTest, FirstRunCountersAndHeartsClampedOnEveryWrite) {
+    Start(ContentDatabase());
+    EXPECT_EQ(inventory->CoinCounter(), 0);
+    EXPECT_EQ(inventory->StarCounter(), 0);
+    EXPECT_EQ(inventory->Hearts(), 3);
+    EXPECT_EQ(inventory->BoostPrice(), 50);
+
+    std::vector<int> announced;
+    auto onHearts = inventory->OnSetHeartsAmount().Subscribe([&](int hearts) { announced.push_back(hearts); });
+    const struct {
+        int given, kept;
+    } cases[] = {{150, 99}, {-4, 0}, {7, 7}, {99, 99}};
+    for (const auto& c : cases) {
+        inventory->SetHeart(c.given);
+        EXPECT_EQ(inventory->Hearts(), c.kept);
+        EXPECT_EQ(Prefs::GetInt("HEARTS"), c.kept);
+    }
+    EXPECT_EQ(announced, (std::vector<int>{99, 0, 7, 99}));
+
+    Prefs::SetInt("Stars", 2);
+    Start(ContentDatabase());
+    EXPECT_EQ(inventory->BoostPrice(), 150);
+    EXPECT_EQ(inventory->Hearts(), 99);
+}
+
+TEST_F(InventoryAndBagTest, StoredCountsOutOfRangeAreLoggedBroughtIntoRangeAndKeptAside) {
+    const struct {
+        const char* key;
+        int stored, used;
+    } cases[] = {{"HEARTS", -5, 0}, {"HEARTS", 250, 99}, {"Coins", -3, 0}, {"Stars", -1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Prefs::DeleteAll();
+        Prefs::SetInt(c.key, c.stored);
+        engine::LogCapture log;
+        Start(ContentDatabase());
+        EXPECT_TRUE(log.Contains(std::string("\"") + c.key + "\" holds " + std::to_string(c.stored), engine::LogLevel::Error));
+        const int used = std::string(c.key) == "HEARTS" ? inventory->Hearts()
+                         : std::string(c.key) == "Coins" ? inventory->CoinCounter()
+                                                         : inventory->StarCounter();
+        EXPECT_EQ(used, c.used);
+        EXPECT_EQ(Prefs::GetInt(std::string(c.key) + ".damaged"), c.stored);
+        EXPECT_EQ(Prefs::GetInt(c.key), c.stored); // not overwritten at start-up
+    }
+}
+
+TEST_F(InventoryAndBagTest, CheckpointSecuresDeathDropsAndCompletionPaysTheCoins) {
+    Prefs::SetInt("Coins", 10);
+    Start(ContentDatabase());
+    ASSERT_EQ(worlds.Default().Filter<ecs::Inc<Game::Bag>>().Count(), 1);
+    Take(ArTags::Pickable_x_Coin);
+    Take(ArTags::Pickable_x_Coin);
+    events.Broadcast(ArEvents::Game_x_Reached_Checkpoint);
+    Take(ArTags::Pickable_x_Coin);
+    Take(ArTags::Enemy_x_Melee);
+    events.Broadcast(ArEvents::Game_x_Player_Death);
+    ASSERT_EQ(BagItems().size(), 2u);
+    EXPECT_TRUE(BagItems()[0].Saved && BagItems()[1].Saved);
+
+    levels->OnLevelCompleted().Raise(0);
+    EXPECT_EQ(inventory->CoinCounter(), 12);
+    EXPECT_EQ(inventory->PrevCoinCounter, 10);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 12);
+    EXPECT_EQ(BagItems().size(), 2u); // kept until the next load or unload
+
+    // An empty bag still writes the unchanged count.
+    BagItems().clear();
+    Prefs::DeleteKey("Coins");
+    levels->OnLevelCompleted().Raise(0);
+    EXPECT_EQ(inventory->PrevCoinCounter, 12);
+    EXPECT_EQ(Prefs::GetInt("Coins", -1), 12);
+}
+
+TEST_F(InventoryAndBagTest, LevelLoadRestartAndUnloadEmptyTheBagSavedItemsIncluded) {
+    Start(ContentDatabase());
+    auto& restart = levels->OnLevelRestart();
+    auto& load = levels->OnLevelLoad();
+    auto& unload = levels->OnLevelUnload();
+    for (engine::Event<std::int32_t>* event : {&restart, &load, &unload}) {
+        Take(ArTags::Pickable_x_Coin);
+        events.Broadcast(ArEvents::Game_x_Reached_Checkpoint);
+        Take(ArTags::Pickable_x_Coin);
+        event->Raise(0);
+        EXPECT_TRUE(BagItems().empty());
+    }
+    // A sub-level restart by itself leaves the bag alone.
+    levels->LoadLevel();
+    Settle();
+    Take(ArTags::Pickable_x_Coin);
+    levels->RestartSubLevel();
+    Settle();
+    EXPECT_EQ(CountTagged(ArTags::Pickable_x_Coin), 1);
+}
+
+} // namespace
