@@ -1,10 +1,12 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/RunOptions.h"
 #include "Engine/Platform/Runner.h"
+#include "Game/Context/GameRegistration.h"
 #include "Sample/SampleComponents.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +23,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     sample::RegisterSampleComponents();
+    Game::RegisterGameTypes();
+    Game::StartAsyncLoops();
+    // The game starts at the consent gate and loader unless another scene is asked for.
+    if (options.scene.empty()) {
+        const std::filesystem::path content =
+            options.contentDir.empty() ? std::filesystem::path(GAME_CONTENT_DIR) : options.contentDir;
+        options.scene = content / "scenes" / "loader.json";
+    }
     engine::Runner runner(std::move(options));
     return runner.Run();
 }
