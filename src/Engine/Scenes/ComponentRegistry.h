@@ -47,6 +47,14 @@ public:
             typeid(T));
     }
 
+    // For registration functions that several start-up paths call: false when the name is taken.
+    template <class T>
+    static bool RegisterOnce(std::string name) {
+        if (Find(name)) return false;
+        Register<T>(std::move(name));
+        return true;
+    }
+
     // For types whose settings sit behind setters: `bind` reads the fields itself and
     // `fieldNames` lists every field it reads, so the loader reports the others.
     template <class T>

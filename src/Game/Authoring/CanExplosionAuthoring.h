@@ -14,7 +14,7 @@
 #include "Engine/Objects/Ref.h"
 #include "Engine/Scenes/RefJson.h"
 #include "Game/Authoring/RemapPrivateRefs.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -44,8 +44,8 @@ private:
     bool waterImpact = true;
     float minVelocityForSlowMotion = 0.0f;
     float slowMotionRadius = 0.0f;
-    EventReference fuseSoundEvent;
-    EventReference explosionSoundEvent;
+    engine::EventReference fuseSoundEvent;
+    engine::EventReference explosionSoundEvent;
 
     BOOST_DESCRIBE_CLASS(CanExplosionAuthoring, (), (), (),
                          (explosionRadius, explosionCooldown, reactivateCooldown, deathRadius, force, easeType,

@@ -12,7 +12,7 @@
 #include "Engine/Physics/PolygonCollider2D.h"
 #include "Engine/Scenes/RefJson.h"
 #include "Game/Enums/ConveyorType.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 #include "Game/Points/IPoint.h"
 
 namespace Game {
@@ -41,7 +41,7 @@ public:
     bool disableControl = true;
     // World units per curve sample.
     float accuracyPath = 0.5f;
-    EventReference playerShoutSoundEvent;
+    engine::EventReference playerShoutSoundEvent;
     engine::Ref<engine::PolygonCollider2D> _collider2D;
     // A component that implements IPoint.
     engine::Ref<engine::Component> _pointView;

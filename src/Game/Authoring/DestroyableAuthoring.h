@@ -9,7 +9,7 @@
 #include "Ecs/World.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Game/Components/Destroyable.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -25,7 +25,7 @@ public:
 
 private:
     bool waitForCanDestroyFlag = true;
-    EventReference abyssSoundEvent;
+    engine::EventReference abyssSoundEvent;
 
     BOOST_DESCRIBE_CLASS(DestroyableAuthoring, (), (), (), (waitForCanDestroyFlag, abyssSoundEvent))
 };

@@ -13,7 +13,7 @@
 #include "Engine/Scenes/RefJson.h"
 #include "Game/Authoring/RemapPrivateRefs.h"
 #include "Game/Components/Enemy.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -42,7 +42,7 @@ public:
 
 private:
     engine::Ref<engine::GameObject> coinGeneratorObject;
-    EventReference deathSoundEvent;
+    engine::EventReference deathSoundEvent;
     ecs::Entity entity_{};
 
     BOOST_DESCRIBE_CLASS(EnemyAuthoring, (), (), (), (coinGeneratorObject, deathSoundEvent))

@@ -28,40 +28,31 @@
 
 namespace Game {
 
-namespace {
-
-template <class T>
-void RegisterOnce(const char* name) {
-    if (!engine::ComponentRegistry::Find(name)) engine::ComponentRegistry::Register<T>(name);
-}
-
-} // namespace
-
 void RegisterEnemyAuthoringTypes() {
-    RegisterOnce<EnemyAuthoring>("EnemyAuthoring");
-    RegisterOnce<EnemyFlagsAuthoring>("EnemyFlagsAuthoring");
-    RegisterOnce<EnemyMovementAuthoring>("EnemyMovementAuthoring");
-    RegisterOnce<EnemyMovementBorderAuthoring>("EnemyMovementBorderAuthoring");
-    RegisterOnce<EnemyCanJumpAuthoring>("EnemyCanJumpAuthoring");
-    RegisterOnce<EnemyJumpAuthoring>("EnemyJumpAuthoring");
-    RegisterOnce<EnemyVisionAreaAuthoring>("EnemyVisionAreaAuthoring");
-    RegisterOnce<EnemyReactionGunAuthoring>("EnemyReactionGunAuthoring");
-    RegisterOnce<EnemyReactionMeleeAuthoring>("EnemyReactionMeleeAuthoring");
-    RegisterOnce<EnemyShockAuthoring>("EnemyShockAuthoring");
-    RegisterOnce<TransparentForEnemyAuthoring>("TransparentForEnemyAuthoring");
-    RegisterOnce<BossAuthoring>("BossAuthoring");
-    RegisterOnce<BossMovementAuthoring>("BossMovementAuthoring");
-    RegisterOnce<BossDeathZoneAuthoring>("BossDeathZoneAuthoring");
-    RegisterOnce<ShooterAuthoring>("ShooterAuthoring");
-    RegisterOnce<BulletAuthoring>("BulletAuthoring");
-    RegisterOnce<PushEffectAuthoring>("PushEffectAuthoring");
+    engine::ComponentRegistry::RegisterOnce<EnemyAuthoring>("EnemyAuthoring");
+    engine::ComponentRegistry::RegisterOnce<EnemyFlagsAuthoring>("EnemyFlagsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<EnemyMovementAuthoring>("EnemyMovementAuthoring");
+    engine::ComponentRegistry::RegisterOnce<EnemyMovementBorderAuthoring>("EnemyMovementBorderAuthoring");
+    engine::ComponentRegistry::RegisterOnce<EnemyCanJumpAuthoring>("EnemyCanJumpAuthoring");
+    engine::ComponentRegistry::RegisterOnce<EnemyJumpAuthoring>("EnemyJumpAuthoring");
+    engine::ComponentRegistry::RegisterOnce<EnemyVisionAreaAuthoring>("EnemyVisionAreaAuthoring");
+    engine::ComponentRegistry::RegisterOnce<EnemyReactionGunAuthoring>("EnemyReactionGunAuthoring");
+    engine::ComponentRegistry::RegisterOnce<EnemyReactionMeleeAuthoring>("EnemyReactionMeleeAuthoring");
+    engine::ComponentRegistry::RegisterOnce<EnemyShockAuthoring>("EnemyShockAuthoring");
+    engine::ComponentRegistry::RegisterOnce<TransparentForEnemyAuthoring>("TransparentForEnemyAuthoring");
+    engine::ComponentRegistry::RegisterOnce<BossAuthoring>("BossAuthoring");
+    engine::ComponentRegistry::RegisterOnce<BossMovementAuthoring>("BossMovementAuthoring");
+    engine::ComponentRegistry::RegisterOnce<BossDeathZoneAuthoring>("BossDeathZoneAuthoring");
+    engine::ComponentRegistry::RegisterOnce<ShooterAuthoring>("ShooterAuthoring");
+    engine::ComponentRegistry::RegisterOnce<BulletAuthoring>("BulletAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PushEffectAuthoring>("PushEffectAuthoring");
     // Shared with the other animated objects; whichever registration runs first wins.
-    RegisterOnce<EnemyAnimationsAuthoring>("EnemyAnimationsAuthoring");
-    RegisterOnce<BossAnimationsAuthoring>("BossAnimationsAuthoring");
-    RegisterOnce<SpineEventAttackAuthoring>("SpineEventAttackAuthoring");
-    RegisterOnce<SpineEventAttackEndAuthoring>("SpineEventAttackEndAuthoring");
-    RegisterOnce<SpineEventCanDestroyAuthoring>("SpineEventCanDestroyAuthoring");
-    RegisterOnce<SpineEventActivateEndAuthoring>("SpineEventActivateEndAuthoring");
+    engine::ComponentRegistry::RegisterOnce<EnemyAnimationsAuthoring>("EnemyAnimationsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<BossAnimationsAuthoring>("BossAnimationsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SpineEventAttackAuthoring>("SpineEventAttackAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SpineEventAttackEndAuthoring>("SpineEventAttackEndAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SpineEventCanDestroyAuthoring>("SpineEventCanDestroyAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SpineEventActivateEndAuthoring>("SpineEventActivateEndAuthoring");
 
     engine::SceneCallbackRegistry::Register<BossMovementAuthoring>("SetMoveState", &BossMovementAuthoring::SetMoveState);
     engine::SceneCallbackRegistry::Register<ShooterAuthoring>("SetState", &ShooterAuthoring::SetState);

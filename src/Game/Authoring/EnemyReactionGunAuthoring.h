@@ -14,7 +14,7 @@
 #include "Engine/Scenes/RefJson.h"
 #include "Game/Authoring/RemapPrivateRefs.h"
 #include "Game/Components/EnemyReactionGun.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -44,7 +44,7 @@ private:
     float attackDelay = 0.0f;
     engine::Ref<Arvix::ECS::ArEntity> bulletPrefab;
     engine::Ref<engine::Transform> bulletSpawnTransform;
-    EventReference shotSoundEvent;
+    engine::EventReference shotSoundEvent;
     bool useParabolaShoot = false;
     float maxParabolaHeight = 30.0f;
     // Degrees.

@@ -13,7 +13,7 @@
 #include "Engine/Scenes/RefJson.h"
 #include "Game/Authoring/RemapPrivateRefs.h"
 #include "Game/Components/EnemyReactionMelee.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -44,7 +44,7 @@ private:
     float attackCooldown = 0.0f;
     engine::Ref<engine::GameObject> attackObject;
     engine::Ref<engine::GameObject> hitVFX;
-    EventReference attackSoundEvent;
+    engine::EventReference attackSoundEvent;
 
     BOOST_DESCRIBE_CLASS(EnemyReactionMeleeAuthoring, (), (), (),
                          (runUpSpeed, attackDistance, attackHeight, attackDelay, delayToMove, attackCooldown,

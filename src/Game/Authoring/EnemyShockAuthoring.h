@@ -9,7 +9,7 @@
 #include "Ecs/World.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Game/Components/EnemyShock.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -24,7 +24,7 @@ public:
 private:
     float shockCooldown = 0.0f;
     float bounceVelocity = 0.0f;
-    EventReference throwUpSoundEvent;
+    engine::EventReference throwUpSoundEvent;
 
     BOOST_DESCRIBE_CLASS(EnemyShockAuthoring, (), (), (), (shockCooldown, bounceVelocity, throwUpSoundEvent))
 };

@@ -22,36 +22,25 @@
 
 namespace Game {
 
-namespace {
-
-template <class T>
-bool RegisterOnce(const char* name) {
-    if (engine::ComponentRegistry::Find(name)) return false;
-    engine::ComponentRegistry::Register<T>(name);
-    return true;
-}
-
-} // namespace
-
 void RegisterHazardAuthoringTypes() {
-    RegisterOnce<HealthAuthoring>("HealthAuthoring");
-    RegisterOnce<DestroyableAuthoring>("DestroyableAuthoring");
-    RegisterOnce<CanMakeDamageAuthoring>("CanMakeDamageAuthoring");
-    RegisterOnce<DeathZoneAuthoring>("DeathZoneAuthoring");
-    RegisterOnce<CrushObjectAuthoring>("CrushObjectAuthoring");
-    RegisterOnce<CanCrushAuthoring>("CanCrushAuthoring");
-    RegisterOnce<SpikeAuthoring>("SpikeAuthoring");
-    RegisterOnce<CanReflectAuthoring>("CanReflectAuthoring");
-    RegisterOnce<AffectedByLaserAuthoring>("AffectedByLaserAuthoring");
-    RegisterOnce<SlowMotionAuthoring>("SlowMotionAuthoring");
-    RegisterOnce<CanContactAuthoring>("CanContactAuthoring");
-    RegisterOnce<LaserAuthoring>("LaserAuthoring");
-    RegisterOnce<CanExplosionAuthoring>("CanExplosionAuthoring");
-    RegisterOnce<VaseAuthoring>("VaseAuthoring");
-    RegisterOnce<DestructibleObjectAuthoring>("DestructibleObjectAuthoring");
+    engine::ComponentRegistry::RegisterOnce<HealthAuthoring>("HealthAuthoring");
+    engine::ComponentRegistry::RegisterOnce<DestroyableAuthoring>("DestroyableAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CanMakeDamageAuthoring>("CanMakeDamageAuthoring");
+    engine::ComponentRegistry::RegisterOnce<DeathZoneAuthoring>("DeathZoneAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CrushObjectAuthoring>("CrushObjectAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CanCrushAuthoring>("CanCrushAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SpikeAuthoring>("SpikeAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CanReflectAuthoring>("CanReflectAuthoring");
+    engine::ComponentRegistry::RegisterOnce<AffectedByLaserAuthoring>("AffectedByLaserAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SlowMotionAuthoring>("SlowMotionAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CanContactAuthoring>("CanContactAuthoring");
+    engine::ComponentRegistry::RegisterOnce<LaserAuthoring>("LaserAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CanExplosionAuthoring>("CanExplosionAuthoring");
+    engine::ComponentRegistry::RegisterOnce<VaseAuthoring>("VaseAuthoring");
+    engine::ComponentRegistry::RegisterOnce<DestructibleObjectAuthoring>("DestructibleObjectAuthoring");
     // Shared with the other animated objects; whichever registration runs first wins.
-    RegisterOnce<TrapAnimationsAuthoring>("TrapAnimationsAuthoring");
-    if (RegisterOnce<TrapAuthoring>("TrapAuthoring"))
+    engine::ComponentRegistry::RegisterOnce<TrapAnimationsAuthoring>("TrapAnimationsAuthoring");
+    if (engine::ComponentRegistry::RegisterOnce<TrapAuthoring>("TrapAuthoring"))
         engine::SceneCallbackRegistry::Register<TrapAuthoring>("MoveOut", &TrapAuthoring::MoveOut);
 }
 

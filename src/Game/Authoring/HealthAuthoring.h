@@ -12,7 +12,7 @@
 #include "Engine/Objects/Ref.h"
 #include "Engine/Scenes/RefJson.h"
 #include "Game/Authoring/RemapPrivateRefs.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -34,7 +34,7 @@ public:
 private:
     int amount = 0;
     engine::Ref<engine::GameObject> getDamageVFX;
-    EventReference getDamageSoundEvent;
+    engine::EventReference getDamageSoundEvent;
     ecs::Entity entity_{};
 
     BOOST_DESCRIBE_CLASS(HealthAuthoring, (), (), (), (amount, getDamageVFX, getDamageSoundEvent))

@@ -12,7 +12,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Scenes/RefJson.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -33,7 +33,7 @@ public:
     engine::Vector3 splashOffset;
     engine::Ref<engine::SpriteRenderer> waveSpriteRenderer;
     float _damageLineVerticalOffset = 0.0f;
-    EventReference _sound;
+    engine::EventReference _sound;
     engine::Ref<engine::SpriteRenderer> waterSpriteRenderer;
 
     BOOST_DESCRIBE_CLASS(LiquidZoneAuthoring, (),

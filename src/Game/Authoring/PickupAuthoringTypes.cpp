@@ -15,27 +15,18 @@
 
 namespace Game {
 
-namespace {
-
-template <class T>
-void RegisterOnce(const char* name) {
-    if (!engine::ComponentRegistry::Find(name)) engine::ComponentRegistry::Register<T>(name);
-}
-
-} // namespace
-
 void RegisterPickupAuthoringTypes() {
-    RegisterOnce<AppleAuthoring>("AppleAuthoring");
-    RegisterOnce<CheckpointAuthoring>("CheckpointAuthoring");
-    RegisterOnce<CoinAuthoring>("CoinAuthoring");
-    RegisterOnce<DynamicCoinGeneratorAuthoring>("DynamicCoinGeneratorAuthoring");
-    RegisterOnce<FinishAuthoring>("FinishAuthoring");
-    RegisterOnce<HeartAuthoring>("HeartAuthoring");
-    RegisterOnce<PickupAuthoring>("PickupAuthoring");
-    RegisterOnce<SpawnPointAuthoring>("SpawnPointAuthoring");
-    RegisterOnce<TriggerReceiverAuthoring>("TriggerReceiverAuthoring");
-    RegisterOnce<TriggerSenderAuthoring>("TriggerSenderAuthoring");
-    RegisterOnce<Arvix::Generated::TutorialFinish_>("TutorialFinish_");
+    engine::ComponentRegistry::RegisterOnce<AppleAuthoring>("AppleAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CheckpointAuthoring>("CheckpointAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CoinAuthoring>("CoinAuthoring");
+    engine::ComponentRegistry::RegisterOnce<DynamicCoinGeneratorAuthoring>("DynamicCoinGeneratorAuthoring");
+    engine::ComponentRegistry::RegisterOnce<FinishAuthoring>("FinishAuthoring");
+    engine::ComponentRegistry::RegisterOnce<HeartAuthoring>("HeartAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PickupAuthoring>("PickupAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SpawnPointAuthoring>("SpawnPointAuthoring");
+    engine::ComponentRegistry::RegisterOnce<TriggerReceiverAuthoring>("TriggerReceiverAuthoring");
+    engine::ComponentRegistry::RegisterOnce<TriggerSenderAuthoring>("TriggerSenderAuthoring");
+    engine::ComponentRegistry::RegisterOnce<Arvix::Generated::TutorialFinish_>("TutorialFinish_");
 }
 
 } // namespace Game

@@ -1,3 +1,4 @@
+#include "Game/Authoring/Eyes_.h"
 #include "Game/Authoring/PlatformAuthoringTypes.h"
 
 #include "Engine/Scenes/CallbackList.h"
@@ -24,35 +25,27 @@
 
 namespace Game {
 
-namespace {
-
-template <class T>
-void RegisterOnce(const char* name) {
-    if (!engine::ComponentRegistry::Find(name)) engine::ComponentRegistry::Register<T>(name);
-}
-
-} // namespace
-
 void RegisterPlatformAuthoringTypes() {
-    RegisterOnce<BounceEffectAuthoring>("BounceEffectAuthoring");
-    RegisterOnce<CirclePathMovementObjectsAuthoring>("CirclePathMovementObjectsAuthoring");
-    RegisterOnce<ConveyorAuthoring>("ConveyorAuthoring");
-    RegisterOnce<DropPlatformAuthoring>("DropPlatformAuthoring");
-    RegisterOnce<FollowPlayerAuthoring>("FollowPlayerAuthoring");
-    RegisterOnce<ForceStreamAuthoring>("ForceStreamAuthoring");
-    RegisterOnce<LiquidZoneAuthoring>("LiquidZoneAuthoring");
-    RegisterOnce<PathMovementAuthoring>("PathMovementAuthoring");
-    RegisterOnce<PathMovementMultiplyAuthoring>("PathMovementMultiplyAuthoring");
-    RegisterOnce<PhasePlatformAuthoring>("PhasePlatformAuthoring");
-    RegisterOnce<PlatformAuthoring>("PlatformAuthoring");
-    RegisterOnce<RelativeRotationAuthoring>("RelativeRotationAuthoring");
-    RegisterOnce<RotatorAuthoring>("RotatorAuthoring");
-    RegisterOnce<ShadowAuthoring>("ShadowAuthoring");
-    RegisterOnce<ShadowIgnoreAuthoring>("ShadowIgnoreAuthoring");
-    RegisterOnce<SpringAuthoring>("SpringAuthoring");
-    RegisterOnce<TrampolineAuthoring>("TrampolineAuthoring");
-    RegisterOnce<TrampolineProjectileAuthoring>("TrampolineProjectileAuthoring");
-    RegisterOnce<VelocityJumpZoneAuthoring>("VelocityJumpZoneAuthoring");
+    engine::ComponentRegistry::RegisterOnce<Arvix::Generated::Eyes_>("Eyes_");
+    engine::ComponentRegistry::RegisterOnce<BounceEffectAuthoring>("BounceEffectAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CirclePathMovementObjectsAuthoring>("CirclePathMovementObjectsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<ConveyorAuthoring>("ConveyorAuthoring");
+    engine::ComponentRegistry::RegisterOnce<DropPlatformAuthoring>("DropPlatformAuthoring");
+    engine::ComponentRegistry::RegisterOnce<FollowPlayerAuthoring>("FollowPlayerAuthoring");
+    engine::ComponentRegistry::RegisterOnce<ForceStreamAuthoring>("ForceStreamAuthoring");
+    engine::ComponentRegistry::RegisterOnce<LiquidZoneAuthoring>("LiquidZoneAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PathMovementAuthoring>("PathMovementAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PathMovementMultiplyAuthoring>("PathMovementMultiplyAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PhasePlatformAuthoring>("PhasePlatformAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PlatformAuthoring>("PlatformAuthoring");
+    engine::ComponentRegistry::RegisterOnce<RelativeRotationAuthoring>("RelativeRotationAuthoring");
+    engine::ComponentRegistry::RegisterOnce<RotatorAuthoring>("RotatorAuthoring");
+    engine::ComponentRegistry::RegisterOnce<ShadowAuthoring>("ShadowAuthoring");
+    engine::ComponentRegistry::RegisterOnce<ShadowIgnoreAuthoring>("ShadowIgnoreAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SpringAuthoring>("SpringAuthoring");
+    engine::ComponentRegistry::RegisterOnce<TrampolineAuthoring>("TrampolineAuthoring");
+    engine::ComponentRegistry::RegisterOnce<TrampolineProjectileAuthoring>("TrampolineProjectileAuthoring");
+    engine::ComponentRegistry::RegisterOnce<VelocityJumpZoneAuthoring>("VelocityJumpZoneAuthoring");
 
     // The registry ignores a second registration of the same operation.
     using engine::SceneCallbackRegistry;

@@ -15,28 +15,19 @@
 
 namespace Game {
 
-namespace {
-
-template <class T>
-void RegisterOnce(const char* name) {
-    if (!engine::ComponentRegistry::Find(name)) engine::ComponentRegistry::Register<T>(name);
-}
-
-} // namespace
-
 void RegisterPlayerAuthoringTypes() {
-    RegisterOnce<PlayerAuthoring>("PlayerAuthoring");
-    RegisterOnce<PlayerLandedStopEffectAuthoring>("PlayerLandedStopEffectAuthoring");
-    RegisterOnce<PlayerStuckHelpEffectAuthoring>("PlayerStuckHelpEffectAuthoring");
-    RegisterOnce<UnlandedSlowdownEffectAuthoring>("UnlandedSlowdownEffectAuthoring");
-    RegisterOnce<FreezeRotationEffectAuthoring>("FreezeRotationEffectAuthoring");
-    RegisterOnce<FrictionEffectAuthoring>("FrictionEffectAuthoring");
-    RegisterOnce<JumpAttackAuthoring>("JumpAttackAuthoring");
-    RegisterOnce<VelocityJumpEffectSettingsAuthoring>("VelocityJumpEffectSettingsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PlayerAuthoring>("PlayerAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PlayerLandedStopEffectAuthoring>("PlayerLandedStopEffectAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PlayerStuckHelpEffectAuthoring>("PlayerStuckHelpEffectAuthoring");
+    engine::ComponentRegistry::RegisterOnce<UnlandedSlowdownEffectAuthoring>("UnlandedSlowdownEffectAuthoring");
+    engine::ComponentRegistry::RegisterOnce<FreezeRotationEffectAuthoring>("FreezeRotationEffectAuthoring");
+    engine::ComponentRegistry::RegisterOnce<FrictionEffectAuthoring>("FrictionEffectAuthoring");
+    engine::ComponentRegistry::RegisterOnce<JumpAttackAuthoring>("JumpAttackAuthoring");
+    engine::ComponentRegistry::RegisterOnce<VelocityJumpEffectSettingsAuthoring>("VelocityJumpEffectSettingsAuthoring");
     // Also registered with the other animation converters; whichever runs first wins.
-    RegisterOnce<PlayerAnimationAuthoring>("PlayerAnimationAuthoring");
-    RegisterOnce<ProCamera2DAuthoring>("ProCamera2DAuthoring");
-    RegisterOnce<ProCamera2DRailsAuthoring>("ProCamera2DRailsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PlayerAnimationAuthoring>("PlayerAnimationAuthoring");
+    engine::ComponentRegistry::RegisterOnce<ProCamera2DAuthoring>("ProCamera2DAuthoring");
+    engine::ComponentRegistry::RegisterOnce<ProCamera2DRailsAuthoring>("ProCamera2DRailsAuthoring");
 }
 
 } // namespace Game

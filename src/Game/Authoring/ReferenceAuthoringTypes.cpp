@@ -24,36 +24,27 @@
 
 namespace Game {
 
-namespace {
-
-template <class T>
-void RegisterOnce(const char* name) {
-    if (!engine::ComponentRegistry::Find(name)) engine::ComponentRegistry::Register<T>(name);
-}
-
-} // namespace
-
 void RegisterReferenceAuthoringTypes() {
-    RegisterOnce<AnimatorAuthoring>("AnimatorAuthoring");
-    RegisterOnce<BoxCollider2DRefAuthoring>("BoxCollider2DRefAuthoring");
-    RegisterOnce<CircleCollider2DRefAuthoring>("CircleCollider2DRefAuthoring");
-    RegisterOnce<Collider2DRefAuthoring>("Collider2DRefAuthoring");
-    RegisterOnce<Collision2DAuthoring>("Collision2DAuthoring");
-    RegisterOnce<CollisionDetectionAuthoring>("CollisionDetectionAuthoring");
-    RegisterOnce<FacingDirectionAuthoring>("FacingDirectionAuthoring");
-    RegisterOnce<HingeJoint2DAuthoring>("HingeJoint2DAuthoring");
-    RegisterOnce<LineRendererAuthoring>("LineRendererAuthoring");
-    RegisterOnce<PrimitiveObjectAuthoring>("PrimitiveObjectAuthoring");
-    RegisterOnce<Rigidbody2DAuthoring>("Rigidbody2DAuthoring");
-    RegisterOnce<RotateToAuthoring>("RotateToAuthoring");
-    RegisterOnce<SkeletonAnimationAuthoring>("SkeletonAnimationAuthoring");
-    RegisterOnce<SoundEventAuthoring>("SoundEventAuthoring");
-    RegisterOnce<SpriteRendererAuthoring>("SpriteRendererAuthoring");
-    RegisterOnce<StudioEventEmitterAuthoring>("StudioEventEmitterAuthoring");
-    RegisterOnce<TagAuthoring>("TagAuthoring");
-    RegisterOnce<Trigger2DAuthoring>("Trigger2DAuthoring");
-    RegisterOnce<VelocityLimitAuthoring>("VelocityLimitAuthoring");
-    RegisterOnce<VisibilityBoundsAuthoring>("VisibilityBoundsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<AnimatorAuthoring>("AnimatorAuthoring");
+    engine::ComponentRegistry::RegisterOnce<BoxCollider2DRefAuthoring>("BoxCollider2DRefAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CircleCollider2DRefAuthoring>("CircleCollider2DRefAuthoring");
+    engine::ComponentRegistry::RegisterOnce<Collider2DRefAuthoring>("Collider2DRefAuthoring");
+    engine::ComponentRegistry::RegisterOnce<Collision2DAuthoring>("Collision2DAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CollisionDetectionAuthoring>("CollisionDetectionAuthoring");
+    engine::ComponentRegistry::RegisterOnce<FacingDirectionAuthoring>("FacingDirectionAuthoring");
+    engine::ComponentRegistry::RegisterOnce<HingeJoint2DAuthoring>("HingeJoint2DAuthoring");
+    engine::ComponentRegistry::RegisterOnce<LineRendererAuthoring>("LineRendererAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PrimitiveObjectAuthoring>("PrimitiveObjectAuthoring");
+    engine::ComponentRegistry::RegisterOnce<Rigidbody2DAuthoring>("Rigidbody2DAuthoring");
+    engine::ComponentRegistry::RegisterOnce<RotateToAuthoring>("RotateToAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SkeletonAnimationAuthoring>("SkeletonAnimationAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SoundEventAuthoring>("SoundEventAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SpriteRendererAuthoring>("SpriteRendererAuthoring");
+    engine::ComponentRegistry::RegisterOnce<StudioEventEmitterAuthoring>("StudioEventEmitterAuthoring");
+    engine::ComponentRegistry::RegisterOnce<TagAuthoring>("TagAuthoring");
+    engine::ComponentRegistry::RegisterOnce<Trigger2DAuthoring>("Trigger2DAuthoring");
+    engine::ComponentRegistry::RegisterOnce<VelocityLimitAuthoring>("VelocityLimitAuthoring");
+    engine::ComponentRegistry::RegisterOnce<VisibilityBoundsAuthoring>("VisibilityBoundsAuthoring");
 }
 
 } // namespace Game

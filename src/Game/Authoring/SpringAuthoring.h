@@ -10,7 +10,7 @@
 #include "Engine/Objects/Ref.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Scenes/RefJson.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -26,7 +26,7 @@ public:
     float reactionTime = 0.0f;
     float pushCooldown = 0.0f;
     bool checkGround = false;
-    EventReference jumpSoundEvent;
+    engine::EventReference jumpSoundEvent;
 
     BOOST_DESCRIBE_CLASS(SpringAuthoring, (),
                          (graphicTransform, impulse, reactionTime, pushCooldown, checkGround, jumpSoundEvent), (), ())

@@ -11,7 +11,7 @@
 #include "Engine/Objects/Ref.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Scenes/RefJson.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -28,8 +28,8 @@ public:
     float jumpCooldown = 0.2f;
     float angularVelocity = 0.0f;
     engine::Ref<engine::Transform> colliderTransform;
-    EventReference jumpSoundEvent;
-    EventReference playerJumpSoundEvent;
+    engine::EventReference jumpSoundEvent;
+    engine::EventReference playerJumpSoundEvent;
 
 private:
     const engine::Transform& Reference() const;

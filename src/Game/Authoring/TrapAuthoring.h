@@ -12,7 +12,7 @@
 #include "Engine/Objects/Ref.h"
 #include "Engine/Scenes/RefJson.h"
 #include "Game/Authoring/RemapPrivateRefs.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -43,8 +43,8 @@ private:
     float torqueAirMultiplier = 0.0f;
     float maxAngularVelocityInAir = 0.0f;
     engine::Ref<engine::SpriteRenderer> timerSpriteRenderer;
-    EventReference settleSoundEvent;
-    EventReference spitOutSoundEvent;
+    engine::EventReference settleSoundEvent;
+    engine::EventReference spitOutSoundEvent;
     ecs::Entity entity_{};
 
     BOOST_DESCRIBE_CLASS(TrapAuthoring, (), (), (),

@@ -14,7 +14,7 @@
 #include "Engine/Objects/Ref.h"
 #include "Engine/Scenes/RefJson.h"
 #include "Game/Authoring/RemapPrivateRefs.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -42,9 +42,9 @@ private:
     float fadeValue = 0.0f;
     float fadeTime = 0.0f;
     float fadeDelay = 0.0f;
-    EventReference impactSoundEvent;
-    EventReference crackSoundEvent;
-    EventReference crashSoundEvent;
+    engine::EventReference impactSoundEvent;
+    engine::EventReference crackSoundEvent;
+    engine::EventReference crashSoundEvent;
 
     BOOST_DESCRIBE_CLASS(VaseAuthoring, (), (), (),
                          (maxHealth, healthPercent, crackVaseSprite, fragmentVaseObject, fragmentsDestroyTime,

@@ -9,7 +9,7 @@
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -31,7 +31,7 @@ struct CanExplosion {
     engine::Ref<engine::GameObject> ExplosionVFX;
     engine::Ref<engine::GameObject> DustVFX;
     engine::TweenHandle ExplosionTweener;
-    EventReference ExplosionSoundEvent;
+    engine::EventReference ExplosionSoundEvent;
 };
 BOOST_DESCRIBE_STRUCT(CanExplosion, (),
                       (ExplosionRadius, ExplosionCooldown, DeathRadius, Force, EaseType, ReactivateCooldown,

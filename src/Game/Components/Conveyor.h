@@ -3,7 +3,7 @@
 #include <boost/describe/class.hpp>
 
 #include "Game/Enums/ConveyorType.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -22,7 +22,7 @@ struct Conveyor {
     bool DisableControl = true;
     float UpMultiplierVelocity = 0.0f;
     float DownMultiplierVelocity = 0.0f;
-    EventReference PlayerShoutSoundEvent;
+    engine::EventReference PlayerShoutSoundEvent;
 };
 BOOST_DESCRIBE_STRUCT(Conveyor, (),
                       (Type, MaxVelocity, EffectCooldown, OneDirection, CheckBottomCollision, CheckGround,

@@ -2,7 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -11,7 +11,7 @@ namespace Game {
 // is the cause; SoundActivate records that it was.
 struct Destroyable {
     bool WaitForCanDestroyFlag = true;
-    EventReference AbyssSoundEvent;
+    engine::EventReference AbyssSoundEvent;
     bool SoundActivate = false;
 };
 BOOST_DESCRIBE_STRUCT(Destroyable, (), (WaitForCanDestroyFlag, AbyssSoundEvent, SoundActivate))

@@ -5,7 +5,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
 #include "Game/Enums/EnemyState.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -13,7 +13,7 @@ namespace Game {
 struct Enemy {
     EnemyState State = EnemyState::Default;
     engine::Ref<engine::GameObject> CoinGenerator;
-    EventReference DeathSoundEvent;
+    engine::EventReference DeathSoundEvent;
 };
 BOOST_DESCRIBE_STRUCT(Enemy, (), (State, CoinGenerator, DeathSoundEvent))
 

@@ -5,7 +5,7 @@
 #include "Arvix/ECS/ArEntity.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Objects/Transform.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -24,7 +24,7 @@ struct EnemyReactionGun {
     float DelayToMove = 0.0f;
     engine::Ref<Arvix::ECS::ArEntity> BulletPrefab;
     engine::Ref<engine::Transform> BulletSpawnTransform;
-    EventReference ShotSoundEvent;
+    engine::EventReference ShotSoundEvent;
     // Lob shots that fall under gravity.
     bool UseParabolaShoot = false;
     float MaxParabolaHeight = 0.0f;

@@ -4,7 +4,7 @@
 
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -22,7 +22,7 @@ struct EnemyReactionMelee {
     float DelayToMove = 0.0f;
     engine::Ref<engine::GameObject> AttackObject;
     engine::Ref<engine::GameObject> HitVFX;
-    EventReference AttackSoundEvent;
+    engine::EventReference AttackSoundEvent;
 };
 BOOST_DESCRIBE_STRUCT(EnemyReactionMelee, (),
                       (RunUpSpeed, AttackDistance, AttackHeight, AttackDelay, AttackCooldown, DelayToMove,

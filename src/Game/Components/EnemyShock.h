@@ -2,7 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -11,7 +11,7 @@ struct EnemyShock {
     float BounceVelocity = 0.0f;
     // Seconds.
     float ShockCooldown = 0.0f;
-    EventReference ThrowUpSoundEvent;
+    engine::EventReference ThrowUpSoundEvent;
 };
 BOOST_DESCRIBE_STRUCT(EnemyShock, (), (BounceVelocity, ShockCooldown, ThrowUpSoundEvent))
 

@@ -2,7 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -13,7 +13,7 @@ struct ExplosionTimer {
     bool WaterImpact = true;
     float MaxTimer = 0.0f;
     float Timer = 0.0f;
-    EventReference FuseSoundEvent;
+    engine::EventReference FuseSoundEvent;
 };
 BOOST_DESCRIBE_STRUCT(ExplosionTimer, (), (CanExplosionCount, WaterImpact, MaxTimer, Timer, FuseSoundEvent))
 

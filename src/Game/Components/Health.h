@@ -5,7 +5,7 @@
 #include "Arvix/Tags/ArTag.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -14,7 +14,7 @@ namespace Game {
 struct Health {
     int Amount = 0;
     engine::Ref<engine::GameObject> GetDamageVFX;
-    EventReference GetDamageSoundEvent;
+    engine::EventReference GetDamageSoundEvent;
     Arvix::Tags::ArTag DamageTag;
 };
 BOOST_DESCRIBE_STRUCT(Health, (), (Amount, GetDamageVFX, GetDamageSoundEvent, DamageTag))

@@ -5,7 +5,7 @@
 #include "Engine/Math/Vector3.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -23,7 +23,7 @@ struct LiquidZone {
     engine::Vector3 SplashOffset;
     // Height of the damage line relative to the surface.
     float DamageLineVerticalOffset = 0.0f;
-    EventReference Sound;
+    engine::EventReference Sound;
 };
 BOOST_DESCRIBE_STRUCT(LiquidZone, (),
                       (JumpZoneBorder, MinJumpMultiplier, MaxJumpMultiplier, JumpCooldown, BubbleVFX, WaterSplashVFX,

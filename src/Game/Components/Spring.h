@@ -7,7 +7,7 @@
 #include "Engine/Math/Vector3.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Objects/Transform.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -29,7 +29,7 @@ struct Spring {
     float ReactionTimer = 0.0f;
     // The launched body.
     ecs::Entity PushEntity{};
-    EventReference JumpSoundEvent;
+    engine::EventReference JumpSoundEvent;
 };
 BOOST_DESCRIBE_STRUCT(Spring, (),
                       (GraphicTransform, DefaultGraphicPosition, Impulse, Direction, ReactionTime, PushCooldown,

@@ -4,7 +4,7 @@
 
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -16,8 +16,8 @@ struct Trampoline {
     float JumpCooldown = 0.0f;
     engine::Vector3 JumpDirection;
     float AngularVelocity = 0.0f;
-    EventReference JumpSoundEvent;
-    EventReference PlayerJumpSoundEvent;
+    engine::EventReference JumpSoundEvent;
+    engine::EventReference PlayerJumpSoundEvent;
 };
 BOOST_DESCRIBE_STRUCT(Trampoline, (),
                       (JumpPoint, JumpHeight, JumpCooldown, JumpDirection, AngularVelocity, JumpSoundEvent,

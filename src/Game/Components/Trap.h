@@ -5,7 +5,7 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Objects/Transform.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -26,8 +26,8 @@ struct Trap {
     bool Activate = false;
     float EstimateSettleCooldown = 0.0f;
     float EstimateActivateCooldown = 0.0f;
-    EventReference SettleSoundEvent;
-    EventReference SpitOutSoundEvent;
+    engine::EventReference SettleSoundEvent;
+    engine::EventReference SpitOutSoundEvent;
 };
 BOOST_DESCRIBE_STRUCT(Trap, (),
                       (MoveOutByTrigger, MoveOut, SettleCooldown, ActivateCooldown, TorqueGroundMultiplier,

@@ -9,7 +9,7 @@
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
-#include "Game/Objects/AudioReferences.h"
+#include "Engine/Audio/EventReference.h"
 
 namespace Game {
 
@@ -29,9 +29,9 @@ struct Vase {
     float FadeValue = 0.0f;
     float FadeTime = 0.0f;
     float FadeDelay = 0.0f;
-    EventReference ImpactSoundEvent;
-    EventReference CrackSoundEvent;
-    EventReference CrashSoundEvent;
+    engine::EventReference ImpactSoundEvent;
+    engine::EventReference CrackSoundEvent;
+    engine::EventReference CrashSoundEvent;
     int State = 0;
 };
 BOOST_DESCRIBE_STRUCT(Vase, (),

@@ -34,6 +34,7 @@
 #include "Game/Components/CirclePathMovementObjects.h"
 #include "Game/Components/Conveyor.h"
 #include "Game/Components/DropPlatform.h"
+#include "Game/Components/Eyes.h"
 #include "Game/Components/FollowPlayer.h"
 #include "Game/Components/ForceStream.h"
 #include "Game/Components/LiquidZone.h"
@@ -75,6 +76,7 @@ constexpr const char* kVelocityJumpZone = "73d955bc-6bd1-4c03-b044-e96b9659cb40"
 constexpr const char* kLiquid = "03725c78-d10a-414c-a29a-6fa46162f426";
 constexpr const char* kShadow = "61f0f74e-c93e-4e65-af2d-8f531ebe3c91";
 constexpr const char* kShadowCaster = "3abd6bb9-4292-440f-9c41-bb882bbdd921";
+constexpr const char* kEyes = "11b41fad-ed92-4d59-a012-9c546525c59a";
 
 class PlatformPrefabs : public testing_support::EngineTest {
 protected:
@@ -166,6 +168,12 @@ TEST_F(PlatformPrefabs, EveryObjectKindConvertsWithItsComponents) {
 
 TEST_F(PlatformPrefabs, ReferencesInsideAPlacedCopyPointAtTheCopy) {
     RunFrames(1);
+    GameObject* eye = Place(kEyes);
+    const Eyes* eyes = World().Get<Eyes>(EntityOf(eye));
+    ASSERT_NE(eyes, nullptr);
+    EXPECT_FLOAT_EQ(eyes->maxDistance, 0.08f);
+    EXPECT_EQ(eyes->transform.get(), Child(eye, 0)->transform()) << "the copy's own pupil";
+
     GameObject* circle = Place(kCirclePlatform);
     const auto& seats = *World().Get<CirclePathMovementObjects>(EntityOf(circle))->Objects;
     ASSERT_EQ(seats.size(), 2u);
