@@ -15,20 +15,20 @@ void ConveyorAuthoring::Setup(ecs::Entity& entity) {
 }
 
 engine::PolygonCollider2D* ConveyorAuthoring::Collider2D() {
-    if (!_collider2D) _collider2D = gameObject()->GetComponent<engine::PolygonCollider2D>();
-    return _collider2D.get();
+    if (!collider2D_) collider2D_ = gameObject()->GetComponent<engine::PolygonCollider2D>();
+    return collider2D_.get();
 }
 
 IPoint* ConveyorAuthoring::PointView() {
-    if (!dynamic_cast<IPoint*>(_pointView.get())) {
-        _pointView = nullptr;
+    if (!dynamic_cast<IPoint*>(pointView_.get())) {
+        pointView_ = nullptr;
         for (engine::Component* component : gameObject()->GetComponents<engine::Component>())
             if (dynamic_cast<IPoint*>(component)) {
-                _pointView = component;
+                pointView_ = component;
                 break;
             }
     }
-    return dynamic_cast<IPoint*>(_pointView.get());
+    return dynamic_cast<IPoint*>(pointView_.get());
 }
 
 } // namespace Game

@@ -42,14 +42,14 @@ public:
     // World units per curve sample.
     float accuracyPath = 0.5f;
     engine::EventReference playerShoutSoundEvent;
-    engine::Ref<engine::PolygonCollider2D> _collider2D;
+    engine::Ref<engine::PolygonCollider2D> collider2D_;
     // A component that implements IPoint.
-    engine::Ref<engine::Component> _pointView;
+    engine::Ref<engine::Component> pointView_;
 
     BOOST_DESCRIBE_CLASS(ConveyorAuthoring, (),
                          (type, maxVelocity, effectCooldown, upMultiplierVelocity, downMultiplierVelocity, oneDirection,
                           checkBottomCollision, checkGround, disableControl, accuracyPath, playerShoutSoundEvent,
-                          _collider2D, _pointView),
+                          collider2D_, pointView_),
                          (), ())
 };
 

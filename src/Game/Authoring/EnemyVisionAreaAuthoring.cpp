@@ -62,7 +62,10 @@ float EnemyVisionAreaAuthoring::CheckedDistance(float distance, const char* fiel
 void EnemyVisionAreaAuthoring::Setup(ecs::Entity& entity) {
     float radius = 0.0f;
     engine::Vector2 offset;
-    if (const auto* circle = gameObject()->GetComponentInChildren<engine::CircleCollider2D>()) {
+    // The object's own collider counts even while the object is inactive; descendants only when active.
+    const auto* circle = gameObject()->GetComponent<engine::CircleCollider2D>();
+    if (!circle) circle = gameObject()->GetComponentInChildren<engine::CircleCollider2D>();
+    if (circle) {
         radius = circle->radius();
         offset = circle->offset();
     } else {
@@ -71,12 +74,15 @@ void EnemyVisionAreaAuthoring::Setup(ecs::Entity& entity) {
                            gameObject()->name());
     }
     const float farDistance = CheckedDistance(farVisionAreaDistance, "farVisionAreaDistance");
-    *farVisionArea_ = BuildArea(CheckedAngle(farVisionAreaAngle, "farVisionAreaAngle"), farDistance, radius, offset, false);
-    *nearVisionArea_ = BuildArea(CheckedAngle(nearVisionAreaAngle, "nearVisionAreaAngle"),
-                                 CheckedDistance(nearVisionAreaDistance, "nearVisionAreaDistance"), radius, offset, false);
-    *behindVisionArea_ = BuildArea(CheckedAngle(behindVisionAreaAngle, "behindVisionAreaAngle"),
-                                   CheckedDistance(behindVisionAreaDistance, "behindVisionAreaDistance"), radius, offset,
-                                   true);
+    // New arrays each time: an entity converted earlier keeps the areas it was given.
+    farVisionArea_ = std::make_shared<VisionQuad>(
+        BuildArea(CheckedAngle(farVisionAreaAngle, "farVisionAreaAngle"), farDistance, radius, offset, false));
+    nearVisionArea_ = std::make_shared<VisionQuad>(BuildArea(CheckedAngle(nearVisionAreaAngle, "nearVisionAreaAngle"),
+                                                             CheckedDistance(nearVisionAreaDistance, "nearVisionAreaDistance"),
+                                                             radius, offset, false));
+    behindVisionArea_ = std::make_shared<VisionQuad>(
+        BuildArea(CheckedAngle(behindVisionAreaAngle, "behindVisionAreaAngle"),
+                  CheckedDistance(behindVisionAreaDistance, "behindVisionAreaDistance"), radius, offset, true));
 
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;

@@ -19,8 +19,7 @@ namespace Game {
 class EnemyVisionAreaAuthoring final : public engine::ComponentOf<EnemyVisionAreaAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     EnemyVisionAreaAuthoring() = default;
-    // A copy builds its own areas: sharing them would let the copy's conversion rewrite the
-    // original's sight.
+    // A copy holds its own areas, never the original's.
     EnemyVisionAreaAuthoring(const EnemyVisionAreaAuthoring& other);
 
     void Setup(ecs::Entity& entity) override;

@@ -29,7 +29,7 @@ ForceStreamAuthoring::ForceStreamAuthoring(const ForceStreamAuthoring& other)
 void ForceStreamAuthoring::Setup(ecs::Entity& entity) {
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;
-    _entity = entity;
+    entity_ = entity;
     if (activeByDefault) world->AddIfAbsent<CanActivate>(entity);
     world->Replace<ForceStream>(
         entity, ForceStream{useColliderMask, engine::LayerMask(colliderMask), useGlobalAngle, forceAngle,
@@ -38,25 +38,25 @@ void ForceStreamAuthoring::Setup(ecs::Entity& entity) {
 }
 
 ecs::World* ForceStreamAuthoring::LiveWorld() const {
-    if (_entity.IsNull()) return nullptr;
-    ecs::World* world = ecs::World::Find(_entity.WorldId);
+    if (entity_.IsNull()) return nullptr;
+    ecs::World* world = ecs::World::Find(entity_.WorldId);
     // A dead handle may name a reused slot: never write through it.
-    return world && world->IsAlive(_entity) ? world : nullptr;
+    return world && world->IsAlive(entity_) ? world : nullptr;
 }
 
 void ForceStreamAuthoring::SetState(bool state) {
     ecs::World* world = LiveWorld();
     if (!world) return;
     if (state)
-        world->AddIfAbsent<CanActivate>(_entity);
+        world->AddIfAbsent<CanActivate>(entity_);
     else
-        world->Del<CanActivate>(_entity);
+        world->Del<CanActivate>(entity_);
 }
 
 void ForceStreamAuthoring::ChangeOppositeState() {
     ecs::World* world = LiveWorld();
     if (!world) return;
-    SetState(!world->Has<CanActivate>(_entity));
+    SetState(!world->Has<CanActivate>(entity_));
 }
 
 } // namespace Game

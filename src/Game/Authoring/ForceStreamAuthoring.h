@@ -24,7 +24,7 @@ public:
     void SetState(bool state);
     void ChangeOppositeState();
 
-    ecs::Entity Entity() const { return _entity; }
+    ecs::Entity Entity() const { return entity_; }
     std::string_view TypeName() const override { return "ForceStreamAuthoring"; }
 
     bool activeByDefault = true;
@@ -49,7 +49,7 @@ public:
 private:
     ecs::World* LiveWorld() const;
 
-    ecs::Entity _entity{};
+    ecs::Entity entity_{};
 
     BOOST_DESCRIBE_CLASS(ForceStreamAuthoring, (),
                          (activeByDefault, useColliderMask, colliderMask, useGlobalAngle, forceAngle, forceMagnitude,

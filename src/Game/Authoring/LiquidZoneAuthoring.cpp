@@ -10,8 +10,8 @@ void LiquidZoneAuthoring::Setup(ecs::Entity& entity) {
     if (!world) return;
     if (bubbleVFX) bubbleVFX->SetActive(false);
     world->Replace<LiquidZone>(entity, LiquidZone{jumpZoneBorder, minJumpMultiplier, maxJumpMultiplier, jumpCooldown,
-                                                  bubbleVFX, waterSplashVFX, splashOffset, _damageLineVerticalOffset,
-                                                  _sound});
+                                                  bubbleVFX, waterSplashVFX, splashOffset, damageLineVerticalOffset_,
+                                                  sound_});
 }
 
 } // namespace Game

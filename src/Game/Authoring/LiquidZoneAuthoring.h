@@ -32,13 +32,13 @@ public:
     engine::Ref<engine::GameObject> waterSplashVFX;
     engine::Vector3 splashOffset;
     engine::Ref<engine::SpriteRenderer> waveSpriteRenderer;
-    float _damageLineVerticalOffset = 0.0f;
-    engine::EventReference _sound;
+    float damageLineVerticalOffset_ = 0.0f;
+    engine::EventReference sound_;
     engine::Ref<engine::SpriteRenderer> waterSpriteRenderer;
 
     BOOST_DESCRIBE_CLASS(LiquidZoneAuthoring, (),
                          (jumpZoneBorder, minJumpMultiplier, maxJumpMultiplier, jumpCooldown, bubbleVFX, waterSplashVFX,
-                          splashOffset, waveSpriteRenderer, _damageLineVerticalOffset, _sound, waterSpriteRenderer),
+                          splashOffset, waveSpriteRenderer, damageLineVerticalOffset_, sound_, waterSpriteRenderer),
                          (), ())
 };
 

@@ -33,11 +33,12 @@ public:
     void ActivateMove();
     // A one-direction mover is sent back towards the start; any other stops.
     void DeactivateMove();
+    // Only a waypoint of the path can be a target; any other index is reported and ignored.
     void MoveTo(int pointID);
     // Sends the mover back and forth between the first and the last waypoint.
     void ChangeOppositeValue();
 
-    ecs::Entity Entity() const { return _entity; }
+    ecs::Entity Entity() const { return entity_; }
     std::string_view TypeName() const override { return "PathMovementAuthoring"; }
 
     bool canMoveByDefault = true;
@@ -50,7 +51,7 @@ private:
     // The live world of the kept entity, or null.
     ecs::World* LiveWorld() const;
 
-    ecs::Entity _entity{};
+    ecs::Entity entity_{};
 
     BOOST_DESCRIBE_CLASS(PathMovementAuthoring, (),
                          (canMoveByDefault, oneDirectionMove, loopMove, accelerationMovement, maxSpeed), (), ())

@@ -27,7 +27,7 @@ void PathMovementMultiplyAuthoring::Setup(ecs::Entity& entity) {
     movement.TargetWaypointIndex.assign(count, 0);
     movement.TargetPathIndex.assign(count, 0);
     world->Replace<PathMovementMultiply>(entity, std::move(movement));
-    _entity = entity;
+    entity_ = entity;
 }
 
 } // namespace Game

@@ -27,7 +27,7 @@ public:
 
     void Setup(ecs::Entity& entity) override;
 
-    ecs::Entity Entity() const { return _entity; }
+    ecs::Entity Entity() const { return entity_; }
     std::string_view TypeName() const override { return "PathMovementMultiplyAuthoring"; }
 
     bool canMoveByDefault = true;
@@ -35,7 +35,7 @@ public:
     float maxSpeed = 0.0f;
 
 private:
-    ecs::Entity _entity{};
+    ecs::Entity entity_{};
 
     BOOST_DESCRIBE_CLASS(PathMovementMultiplyAuthoring, (), (canMoveByDefault, accelerationMovement, maxSpeed), (), ())
 };

@@ -2,7 +2,9 @@
 
 #include "Engine/Scenes/ComponentRegistry.h"
 #include "Game/Authoring/AppleAuthoring.h"
+#include "Game/Authoring/CheckpointAnimationAuthoring.h"
 #include "Game/Authoring/CheckpointAuthoring.h"
+#include "Game/Authoring/CoinAnimationsAuthoring.h"
 #include "Game/Authoring/CoinAuthoring.h"
 #include "Game/Authoring/DynamicCoinGeneratorAuthoring.h"
 #include "Game/Authoring/FinishAuthoring.h"
@@ -27,6 +29,9 @@ void RegisterPickupAuthoringTypes() {
     engine::ComponentRegistry::RegisterOnce<TriggerReceiverAuthoring>("TriggerReceiverAuthoring");
     engine::ComponentRegistry::RegisterOnce<TriggerSenderAuthoring>("TriggerSenderAuthoring");
     engine::ComponentRegistry::RegisterOnce<Arvix::Generated::TutorialFinish_>("TutorialFinish_");
+    // Shared with the other animated objects; whichever registration runs first wins.
+    engine::ComponentRegistry::RegisterOnce<CoinAnimationsAuthoring>("CoinAnimationsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CheckpointAnimationAuthoring>("CheckpointAnimationAuthoring");
 }
 
 } // namespace Game

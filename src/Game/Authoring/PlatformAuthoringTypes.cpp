@@ -19,6 +19,7 @@
 #include "Game/Authoring/ShadowAuthoring.h"
 #include "Game/Authoring/ShadowIgnoreAuthoring.h"
 #include "Game/Authoring/SpringAuthoring.h"
+#include "Game/Authoring/TrampolineAnimationsAuthoring.h"
 #include "Game/Authoring/TrampolineAuthoring.h"
 #include "Game/Authoring/TrampolineProjectileAuthoring.h"
 #include "Game/Authoring/VelocityJumpZoneAuthoring.h"
@@ -43,6 +44,8 @@ void RegisterPlatformAuthoringTypes() {
     engine::ComponentRegistry::RegisterOnce<ShadowAuthoring>("ShadowAuthoring");
     engine::ComponentRegistry::RegisterOnce<ShadowIgnoreAuthoring>("ShadowIgnoreAuthoring");
     engine::ComponentRegistry::RegisterOnce<SpringAuthoring>("SpringAuthoring");
+    // Also registered with the other animation converters; whichever runs first wins.
+    engine::ComponentRegistry::RegisterOnce<TrampolineAnimationsAuthoring>("TrampolineAnimationsAuthoring");
     engine::ComponentRegistry::RegisterOnce<TrampolineAuthoring>("TrampolineAuthoring");
     engine::ComponentRegistry::RegisterOnce<TrampolineProjectileAuthoring>("TrampolineProjectileAuthoring");
     engine::ComponentRegistry::RegisterOnce<VelocityJumpZoneAuthoring>("VelocityJumpZoneAuthoring");

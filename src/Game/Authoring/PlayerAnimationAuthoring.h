@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <boost/describe/class.hpp>
 
 #include "Engine/Objects/ComponentOf.h"
@@ -10,6 +12,8 @@ namespace Game {
 
 class PlayerAnimationAuthoring final : public engine::ComponentOf<PlayerAnimationAuthoring, AnimationsAuthoring<PlayerAnimationState>> {
 public:
+    std::string_view TypeName() const override { return "PlayerAnimationAuthoring"; }
+
     BOOST_DESCRIBE_CLASS(PlayerAnimationAuthoring, (AnimationsAuthoring<PlayerAnimationState>), (), (), ())
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <boost/describe/class.hpp>
 
 #include "Engine/Objects/ComponentOf.h"
@@ -10,6 +12,8 @@ namespace Game {
 
 class TrampolineAnimationsAuthoring final : public engine::ComponentOf<TrampolineAnimationsAuthoring, AnimationsAuthoring<TrampolineAnimationState>> {
 public:
+    std::string_view TypeName() const override { return "TrampolineAnimationsAuthoring"; }
+
     BOOST_DESCRIBE_CLASS(TrampolineAnimationsAuthoring, (AnimationsAuthoring<TrampolineAnimationState>), (), (), ())
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     ~ContextRoot() override;
 
     std::string_view TypeName() const override { return "ContextRoot"; }
+    // Ahead of every other behaviour in each pass, so the lists and this frame's input come first
+    // even for behaviours created before the root.
+    int ExecutionOrder() const override { return std::numeric_limits<int>::min(); }
 
     // Overwrites the remote settings from the configuration's entry "settings_remote", all or
     // nothing. Without a configuration, or when the entry cannot be applied, logs

@@ -18,14 +18,14 @@ public:
     void CreatePreview(const std::vector<ArObjectPalette>&) override { RestartPreview(); }
     void DestroyPreview() override {
         ArBrushBase::DestroyPreview();
-        _rootGenerator = nullptr;
+        rootGenerator_ = nullptr;
     }
     void Paint() override {}
 
 private:
-    engine::Ref<CirclePathObjectGenerator> _rootGenerator;
+    engine::Ref<CirclePathObjectGenerator> rootGenerator_;
 
-    BOOST_DESCRIBE_CLASS(ArBrushCircle, (ArBrushBase), (), (), (_rootGenerator))
+    BOOST_DESCRIBE_CLASS(ArBrushCircle, (ArBrushBase), (), (), (rootGenerator_))
 };
 
 } // namespace Game

@@ -16,9 +16,9 @@ public:
     void Paint() override {}
 
 private:
-    std::string _category;
+    std::string category_;
 
-    BOOST_DESCRIBE_CLASS(ArBrushDecor, (ArBrushBase), (), (), (_category))
+    BOOST_DESCRIBE_CLASS(ArBrushDecor, (ArBrushBase), (), (), (category_))
 };
 
 } // namespace Game

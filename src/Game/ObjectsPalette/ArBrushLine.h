@@ -20,9 +20,9 @@ public:
     void Paint() override {}
 
 private:
-    engine::Ref<PathObjectGenerator> _rootGenerator;
+    engine::Ref<PathObjectGenerator> rootGenerator_;
 
-    BOOST_DESCRIBE_CLASS(ArBrushLine, (ArBrushBase), (), (), (_rootGenerator))
+    BOOST_DESCRIBE_CLASS(ArBrushLine, (ArBrushBase), (), (), (rootGenerator_))
 };
 
 } // namespace Game

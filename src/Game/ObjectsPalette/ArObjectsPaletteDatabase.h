@@ -27,13 +27,13 @@ private:
     std::string pathToPrefabs;
     std::vector<engine::AssetRef<ArBrushBase>> brushes;
     std::vector<ArObjectPaletteGroupContainer> objectsGroupContainers;
-    int _prevCountObj = 0;
+    int prevCountObj_ = 0;
     // Not saved.
-    std::vector<ArObjectPalette> _objectPalettes;
+    std::vector<ArObjectPalette> objectPalettes_;
 
     BOOST_DESCRIBE_CLASS(ArObjectsPaletteDatabase, (), (), (),
                          (buttonPreviewMinSize, buttonPreviewMaxSize, usePath, pathToPrefabs, brushes,
-                          objectsGroupContainers, _prevCountObj))
+                          objectsGroupContainers, prevCountObj_))
 };
 
 } // namespace Game

@@ -24,12 +24,12 @@ private:
     float buttonPreviewMaxSize = 150.0f;
     std::string pathToSprites;
     std::vector<engine::AssetRef<ArBrushBase>> brushes;
-    int _prevCountObj = 0;
+    int prevCountObj_ = 0;
     // Not saved.
-    std::vector<ArObjectPalette> _objectPalettes;
+    std::vector<ArObjectPalette> objectPalettes_;
 
     BOOST_DESCRIBE_CLASS(ArSpritesPaletteDatabase, (), (), (),
-                         (buttonPreviewMinSize, buttonPreviewMaxSize, pathToSprites, brushes, _prevCountObj))
+                         (buttonPreviewMinSize, buttonPreviewMaxSize, pathToSprites, brushes, prevCountObj_))
 };
 
 } // namespace Game

@@ -5,15 +5,15 @@
 namespace Game {
 
 IPoint* PathObjectGenerator::PointView() {
-    if (auto* cached = dynamic_cast<IPoint*>(_pointView.get())) return cached;
-    _pointView = nullptr;
+    if (auto* cached = dynamic_cast<IPoint*>(pointView_.get())) return cached;
+    pointView_ = nullptr;
     if (!gameObject()) return nullptr;
     for (engine::Component* component : gameObject()->GetComponents<engine::Component>())
         if (dynamic_cast<IPoint*>(component)) {
-            _pointView = component;
+            pointView_ = component;
             break;
         }
-    return dynamic_cast<IPoint*>(_pointView.get());
+    return dynamic_cast<IPoint*>(pointView_.get());
 }
 
 void PathObjectGenerator::OnCreate() { engine::Destroy(this); }

@@ -60,7 +60,7 @@ private:
     bool hideObjectsInHierarchy = false;
     std::vector<engine::Ref<engine::GameObject>> prefabsList;
     // Not saved: a checked handle to the component that implements IPoint.
-    engine::Ref<engine::Component> _pointView;
+    engine::Ref<engine::Component> pointView_;
 
     BOOST_DESCRIBE_CLASS(PathObjectGenerator, (), (), (),
                          (prefab, changeDistanceBetweenObjects, objectCount, distanceBetweenObjects, generate,

@@ -23,11 +23,11 @@ private:
     std::string material;
     engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
     float scale = 1.0f;
-    std::vector<SpritesToPrefabConverterVariant> _variants;
+    std::vector<SpritesToPrefabConverterVariant> variants_;
 
     BOOST_DESCRIBE_CLASS(SpritesToPrefabConverter, (), (), (),
                          (prefabsDestinationPath, name, zPosition, sortingLayer, sortingOrder, material, color, scale,
-                          _variants))
+                          variants_))
 };
 
 } // namespace Game

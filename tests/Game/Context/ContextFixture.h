@@ -55,6 +55,7 @@ public:
     Game::GravityService* gravity = nullptr;
     Game::GameSettings* gameSettings = nullptr;
     IUnboundService* unbound = nullptr;
+    engine::RootObject* anyBinding = nullptr;  // every binding fits: the first bound wins
 
     void Inject(ecs::Injector& injector) override {
         injector.Slot(world);
@@ -62,6 +63,7 @@ public:
         injector.Slot(gravity);
         injector.Slot(gameSettings);
         injector.Slot(unbound);
+        injector.Slot(anyBinding);
     }
     void Init() override { trace->push_back(label + ".Init"); }
     void Run() override {

@@ -97,7 +97,9 @@ TEST_F(ContextTest, ContextSceneBindsEverythingInOrderAndStartsTheServices) {
     EXPECT_NE(container->Resolve<Game::BagService>(), nullptr);
     EXPECT_EQ(container->Resolve<Game::LevelsService>(), nullptr);
     EXPECT_NE(container->Resolve<Game::WorldModel>(), nullptr);
-    EXPECT_EQ(container->Resolve<Game::IBuildVersion>()->Version().rfind("#NONE_NONE_NONE_", 0), 0u);
+    const std::string version = container->Resolve<Game::IBuildVersion>()->Version();
+    EXPECT_EQ(version.rfind("#NONE_NONE_NONE_", 0), 0u);
+    EXPECT_EQ(log.Contains(version), Arvix::Core::ArDebug::IsDebug()) << "the version is logged in debug mode only";
 
     // The injection pass ran the services' Init: the scenes service knows the database, the time
     // service restored the scale.
@@ -231,6 +233,7 @@ TEST_F(ContextTest, ListsRunInScheduleOrderWithInjectedBindings) {
         EXPECT_NE(collisions->gravity, nullptr) << "a concrete-class slot is filled by the interface-bound service";
         EXPECT_EQ(collisions->gameSettings, container->Resolve<Game::GameSettings>());
         EXPECT_EQ(collisions->unbound, nullptr);
+        EXPECT_EQ(collisions->anyBinding, dynamic_cast<engine::RootObject*>(container)) << "the container is bound first";
         EXPECT_EQ(eyes->input, collisions->input);
     }
 }
@@ -246,6 +249,28 @@ TEST_F(ContextTest, FrameListReadsThisFramesInput) {
     engine::Time::SetScale(0.0f);  // a frame with no physics step before it
     RunFrames(1);
     EXPECT_EQ(seen, std::vector<float>{1.0f});
+}
+
+// A behaviour that only notes its passes.
+class EarlyBehaviour : public engine::ComponentOf<EarlyBehaviour> {
+public:
+    Trace* trace = nullptr;
+    void OnStep() override { trace->push_back("Early.Step"); }
+    void OnFrame() override { trace->push_back("Early.Frame"); }
+};
+
+TEST_F(ContextTest, TheListsRunAheadOfBehavioursCreatedBeforeTheRoot) {
+    engine::GameObject::Create("Early")->AddComponent<EarlyBehaviour>()->trace = &trace;
+    Register("PhysicsRotateToSystem");
+    Register("EyesSystem");
+    ASSERT_NE(LoadContext(), nullptr);
+
+    trace.clear();
+    RunFrames(1);
+    const Trace expected = {"PhysicsRotateToSystem.Run", "Early.Step"};
+    ASSERT_GE(trace.size(), 4u) << "a frame with at least one step";
+    for (std::size_t i = 0; i + 2 < trace.size(); ++i) EXPECT_EQ(trace[i], expected[i % 2]) << i;
+    EXPECT_EQ(Trace(trace.end() - 2, trace.end()), (Trace{"EyesSystem.Run", "Early.Frame"}));
 }
 
 TEST_F(ContextTest, AFailingSystemIsReportedAndTheOneFrameRemovalsStillRun) {

@@ -16,6 +16,9 @@
 #include "Game/Authoring/EnemyAuthoringTypes.h"
 #include "Game/Authoring/EnemyFlagsAuthoring.h"
 #include "Game/Authoring/EnemyMovementAuthoring.h"
+#include "Game/Authoring/EnemyReactionGunAuthoring.h"
+#include "Game/Authoring/EnemyReactionMeleeAuthoring.h"
+#include "Game/Authoring/EnemyShockAuthoring.h"
 #include "Game/Authoring/EnemyVisionAreaAuthoring.h"
 #include "Game/Authoring/ShooterAuthoring.h"
 #include "Game/Components/BossMovement.h"
@@ -23,6 +26,9 @@
 #include "Game/Components/CanMove.h"
 #include "Game/Components/EnemyFlagsRef.h"
 #include "Game/Components/EnemyMovement.h"
+#include "Game/Components/EnemyReactionGun.h"
+#include "Game/Components/EnemyReactionMelee.h"
+#include "Game/Components/EnemyShock.h"
 #include "Game/Components/EnemyVisionArea.h"
 #include "Game/Components/Shooter.h"
 
@@ -88,6 +94,45 @@ TEST_F(EnemyAuthoring, MovementAtItsDefaultsStandsStillWithoutAHeading) {
     EXPECT_EQ(authored.MoveCooldown, 5.0f) << "absent fields keep their defaults";
 }
 
+// The authored fields come in another order than the records' fields: every value must land in
+// the field of its own name.
+TEST_F(EnemyAuthoring, ReactionsAndShockCopyEachFieldByName) {
+    Authored<Game::EnemyReactionGunAuthoring>(GameObject::Create("Gunner"),
+                                              R"({"runUpSpeed": 1, "runOutSpeed": 2, "attackDistance": 3,
+                                                  "runOutDistance": 4, "delayToMove": 5, "attackCooldown": 6,
+                                                  "attackDelay": 7, "useParabolaShoot": true,
+                                                  "maxParabolaHeight": 8, "maxParabolaAngle": 9})")
+        ->Setup(entity);
+    const Game::EnemyReactionGun& gun = *world.Get<Game::EnemyReactionGun>(entity);
+    EXPECT_EQ(gun.RunUpSpeed, 1.0f);
+    EXPECT_EQ(gun.RunOutSpeed, 2.0f);
+    EXPECT_EQ(gun.AttackDistance, 3.0f);
+    EXPECT_EQ(gun.RunOutDistance, 4.0f);
+    EXPECT_EQ(gun.DelayToMove, 5.0f);
+    EXPECT_EQ(gun.AttackCooldown, 6.0f);
+    EXPECT_EQ(gun.AttackDelay, 7.0f);
+    EXPECT_TRUE(gun.UseParabolaShoot);
+    EXPECT_EQ(gun.MaxParabolaHeight, 8.0f);
+    EXPECT_EQ(gun.MaxParabolaAngle, 9.0f);
+
+    Authored<Game::EnemyReactionMeleeAuthoring>(GameObject::Create("Brute"),
+                                                R"({"runUpSpeed": 1, "attackDistance": 2, "attackHeight": 3,
+                                                    "attackDelay": 4, "delayToMove": 5, "attackCooldown": 6})")
+        ->Setup(entity);
+    const Game::EnemyReactionMelee& melee = *world.Get<Game::EnemyReactionMelee>(entity);
+    EXPECT_EQ(melee.RunUpSpeed, 1.0f);
+    EXPECT_EQ(melee.AttackDistance, 2.0f);
+    EXPECT_EQ(melee.AttackHeight, 3.0f);
+    EXPECT_EQ(melee.AttackDelay, 4.0f);
+    EXPECT_EQ(melee.DelayToMove, 5.0f);
+    EXPECT_EQ(melee.AttackCooldown, 6.0f);
+
+    Authored<Game::EnemyShockAuthoring>(GameObject::Create("Spiky"), R"({"shockCooldown": 1, "bounceVelocity": 2})")
+        ->Setup(entity);
+    EXPECT_EQ(world.Get<Game::EnemyShock>(entity)->ShockCooldown, 1.0f);
+    EXPECT_EQ(world.Get<Game::EnemyShock>(entity)->BounceVelocity, 2.0f);
+}
+
 void ExpectQuad(const Game::VisionQuad& quad, const Game::VisionQuad& expected, const char* label) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(quad[i].x, expected[i].x, 1e-4f) << label << " point " << i;
@@ -131,6 +176,22 @@ TEST_F(VisionAreas, TheColliderOffsetMovesEveryPoint) {
                {Vector2{1.25f, 1.75f}, {-2, -1}, {-2, 5}, {1.25f, 2.25f}}, "far");
 }
 
+TEST_F(VisionAreas, TheBodyIsTheObjectsOwnColliderEvenWhileInactiveElseAnActiveChilds) {
+    GameObject* sleeping = Enemy(0.75f, {0, 0});
+    sleeping->SetActive(false);
+    Authored<Game::EnemyVisionAreaAuthoring>(sleeping, R"({"farVisionAreaDistance": 3})")->Setup(entity);
+    EXPECT_FLOAT_EQ((*world.Get<Game::EnemyVisionArea>(entity)->FarVisionArea)[0].x, 0.75f);
+
+    GameObject* parent = GameObject::Create("Walker");
+    GameObject* hidden = Enemy(2.0f, {0, 0});
+    hidden->transform()->SetParent(parent->transform(), false);
+    hidden->SetActive(false);
+    Enemy(0.5f, {0, 0})->transform()->SetParent(parent->transform(), false);
+    ecs::Entity other = world.NewEntity();
+    Authored<Game::EnemyVisionAreaAuthoring>(parent, R"({"farVisionAreaDistance": 3})")->Setup(other);
+    EXPECT_FLOAT_EQ((*world.Get<Game::EnemyVisionArea>(other)->FarVisionArea)[0].x, 0.5f) << "inactive child skipped";
+}
+
 TEST_F(VisionAreas, ACopyBuildsItsOwnAreas) {
     GameObject* original = Enemy(0.5f, {0, 0});
     auto* vision = Authored<Game::EnemyVisionAreaAuthoring>(original, R"({"farVisionAreaAngle": 60, "farVisionAreaDistance": 4})");
@@ -145,6 +206,14 @@ TEST_F(VisionAreas, ACopyBuildsItsOwnAreas) {
     EXPECT_NE(copied->FarVisionArea().get(), vision->FarVisionArea().get());
     ExpectQuad(*world.Get<Game::EnemyVisionArea>(entity)->FarVisionArea, before, "the original's sight is untouched");
     EXPECT_NEAR((*world.Get<Game::EnemyVisionArea>(other)->FarVisionArea)[0].x, 2.0f, 1e-5f);
+
+    // Converting again gives the new entity new areas and leaves the earlier entity's alone.
+    original->GetComponent<engine::CircleCollider2D>()->SetRadius(1.0f);
+    ecs::Entity again = world.NewEntity();
+    vision->Setup(again);
+    ExpectQuad(*world.Get<Game::EnemyVisionArea>(entity)->FarVisionArea, before, "the first entity's sight is untouched");
+    EXPECT_NEAR((*world.Get<Game::EnemyVisionArea>(again)->FarVisionArea)[0].x, 1.0f, 1e-5f);
+    EXPECT_EQ(world.Get<Game::EnemyVisionArea>(again)->FarVisionArea.get(), vision->FarVisionArea().get());
 }
 
 TEST_F(VisionAreas, BadAnglesAndAMissingColliderAreReportedAndGiveFiniteAreas) {

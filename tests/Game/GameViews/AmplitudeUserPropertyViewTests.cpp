@@ -1,4 +1,5 @@
 #include "Arvix/Generated/ArEvents.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Loop/MainLoop.h"
 #include "Engine/Objects/ObjectSystem.h"
 #include "Game/Views/Game/AmplitudeUserPropertyView.h"
@@ -125,6 +126,20 @@ TEST_F(UserPropertyView, ViewOutlivingItsContextRootIsDestroyedSafely) {
     RunFrames(1);
     engine::Destroy(view);
     RunFrames(1);
+}
+
+// A view that was never injected has not read the stored total, so it must not write over it.
+TEST_F(UserPropertyView, ViewWithoutContextLeavesTheStoredPlayTimeAlone) {
+    engine::Destroy(root->gameObject());
+    RunFrames(1);
+    engine::Prefs::SetFloat("game_time", 500.0f);
+    engine::Log::SetStderrEnabled(false);
+    AddView<AmplitudeUserPropertyView>();
+    RunFrames(300);  // 75 s
+    engine::MainLoop::Get().NotifyFocus(false);
+    engine::Log::SetStderrEnabled(true);
+    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("game_time"), 500.0f);
+    EXPECT_FALSE(Property("game_time"));
 }
 
 } // namespace

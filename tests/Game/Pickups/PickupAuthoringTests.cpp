@@ -21,12 +21,14 @@
 #include "Engine/Objects/Transform.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/Physics2D.h"
+#include "Engine/Scenes/ComponentRegistry.h"
 #include "Game/Authoring/CheckpointAuthoring.h"
 #include "Game/Authoring/CoinAuthoring.h"
 #include "Game/Authoring/DynamicCoinGeneratorAuthoring.h"
 #include "Game/Authoring/FinishAuthoring.h"
 #include "Game/Authoring/HeartAuthoring.h"
 #include "Game/Authoring/PickupAuthoring.h"
+#include "Game/Authoring/PickupAuthoringTypes.h"
 #include "Game/Authoring/SpawnPointAuthoring.h"
 #include "Game/Authoring/TriggerReceiverAuthoring.h"
 #include "Game/Authoring/TriggerSenderAuthoring.h"
@@ -394,6 +396,16 @@ TEST_F(PickupConversion, FreshBagsAndReceiversNeverShareARemovedOnesContents) {
     receiver->Actions.resize(3);
     world.Del<Game::TriggerReceiver>(other);
     EXPECT_TRUE(world.GetOrAdd<Game::TriggerReceiver>(world.NewEntity())->Actions.empty());
+}
+
+TEST_F(PickupConversion, EveryConverterOfTheFamilyLoadsByName) {
+    Game::RegisterPickupAuthoringTypes();
+    Game::RegisterPickupAuthoringTypes();
+    for (const char* name :
+         {"AppleAuthoring", "PickupAuthoring", "DynamicCoinGeneratorAuthoring", "CheckpointAuthoring",
+          "TriggerSenderAuthoring", "TriggerReceiverAuthoring", "CoinAnimationsAuthoring", "CheckpointAnimationAuthoring",
+          "CoinAuthoring", "HeartAuthoring", "FinishAuthoring", "SpawnPointAuthoring"})
+        EXPECT_TRUE(engine::ComponentRegistry::Find(name)) << name;
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "Engine/Scenes/Prefabs.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Scenes/CallbackList.h"
+#include "Engine/Scenes/ComponentRegistry.h"
 #include "Game/Authoring/ForceStreamAuthoring.h"
 #include "Game/Authoring/PathMovementAuthoring.h"
 #include "Game/Authoring/PlatformAuthoringTypes.h"
@@ -237,6 +238,17 @@ TEST_F(PlatformPrefabs, ShadowsAreMadeWhileASceneIsStillLoading) {
         EXPECT_TRUE(World().IsAlive(shadow->ShadowObject->Entity()));
     }
     EXPECT_EQ(casters, 2);
+}
+
+TEST_F(PlatformPrefabs, SceneFilesCanNameEveryConverterOfTheFamily) {
+    for (const char* name :
+         {"PlatformAuthoring", "CirclePathMovementObjectsAuthoring", "RotatorAuthoring", "RelativeRotationAuthoring",
+          "PhasePlatformAuthoring", "DropPlatformAuthoring", "FollowPlayerAuthoring", "BounceEffectAuthoring",
+          "VelocityJumpZoneAuthoring", "TrampolineProjectileAuthoring", "ShadowIgnoreAuthoring",
+          "TrampolineAnimationsAuthoring", "PathMovementAuthoring", "PathMovementMultiplyAuthoring",
+          "ConveyorAuthoring", "ForceStreamAuthoring", "SpringAuthoring", "TrampolineAuthoring", "LiquidZoneAuthoring",
+          "ShadowAuthoring"})
+        EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
 }
 
 TEST_F(PlatformPrefabs, SceneDataCanWireThePathAndStreamOperations) {

@@ -171,6 +171,33 @@ TEST_F(PlatformConverters, ChangeOppositeValueWithoutWaypointsIsReportedAndChang
     EXPECT_TRUE(log.Contains("'Shuttle'", engine::LogLevel::Warning));
 }
 
+TEST_F(PlatformConverters, MoveToAcceptsOnlyAWaypointOfThePath) {
+    auto* mover = Authoring<PathMovementAuthoring>("Shuttle");
+    mover->Setup(entity);
+    {
+        engine::LogCapture log;
+        mover->MoveTo(0);
+        EXPECT_FALSE(world.Has<PathMovementSetMove>(entity)) << "no path, no waypoint to name";
+        EXPECT_TRUE(log.Contains("MoveTo(0)", engine::LogLevel::Warning)) << log.Joined();
+    }
+    GivePath(entity, 4);
+    struct Case {
+        int pointID;
+        int expectedTarget; // -1: refused, the previous command stays
+    };
+    for (const Case& c : {Case{3, 3}, Case{4, -1}, Case{-1, -1}, Case{0, 0}}) {
+        world.Replace<PathMovementSetMove>(entity, PathMovementSetMove{2});
+        engine::LogCapture log;
+        mover->MoveTo(c.pointID);
+        const int expected = c.expectedTarget < 0 ? 2 : c.expectedTarget;
+        EXPECT_EQ(world.Get<PathMovementSetMove>(entity)->TargetIndex, expected) << c.pointID;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.expectedTarget < 0 ? 1u : 0u) << c.pointID;
+        if (c.expectedTarget < 0) {
+            EXPECT_TRUE(log.Contains("'Shuttle'", engine::LogLevel::Warning)) << log.Joined();
+        }
+    }
+}
+
 TEST_F(PlatformConverters, SceneWiredOperationsNeverReachAnEntityTheyDoNotOwn) {
     auto* mover = Authoring<PathMovementAuthoring>("Lift", R"({"canMoveByDefault": false})");
     auto* stream = Authoring<ForceStreamAuthoring>("Fan", R"({"activeByDefault": false})");
@@ -381,7 +408,7 @@ TEST_F(PlatformConverters, ConvertersThatRenameFieldsPutEachValueInItsPlace) {
 
     auto* liquid = Authoring<LiquidZoneAuthoring>("Pool", R"({"jumpZoneBorder": 0.5, "minJumpMultiplier": 0.8,
         "maxJumpMultiplier": 1.2, "jumpCooldown": 0.4, "splashOffset": {"x": 0, "y": 0.1, "z": 0},
-        "_damageLineVerticalOffset": -0.7})");
+        "damageLineVerticalOffset_": -0.7})");
     GameObject* bubbles = GameObject::Create("Bubbles");
     liquid->bubbleVFX = bubbles;
     ecs::Entity pool = world.NewEntity();
@@ -405,7 +432,7 @@ TEST_F(PlatformConverters, AConveyorFindsItsOwnColliderAndPathWhenNoneIsAssigned
     auto* path = conveyor->gameObject()->AddComponent<PointView>();
     EXPECT_EQ(conveyor->Collider2D(), collider);
     EXPECT_EQ(conveyor->PointView(), static_cast<IPoint*>(path));
-    EXPECT_EQ(conveyor->_collider2D.get(), collider) << "remembered";
+    EXPECT_EQ(conveyor->collider2D_.get(), collider) << "remembered";
 }
 
 TEST_F(PlatformConverters, RelativeRotationStartsFromTheParentsPosition) {

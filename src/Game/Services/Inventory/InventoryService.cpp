@@ -11,15 +11,25 @@ namespace Game {
 namespace {
 
 std::int32_t ReadCount(const char* key, std::int32_t defaultValue, std::int32_t low, std::int32_t high) {
+    if (engine::Prefs::HasKey(key) && engine::Prefs::GetInt(key, 0) != engine::Prefs::GetInt(key, 1)) {
+        // Another type under the key (a hand-edited store): the next write would replace it unseen.
+        const std::string damagedKey = std::string(key) + ".damaged";
+        const std::string text = engine::Prefs::GetString(key, "<not a number>");
+        engine::Prefs::SetString(damagedKey, text);
+        engine::Log::Error("InventoryService: saved \"{}\" holds \"{}\", not a whole number; using the default {} "
+                           "(the saved value is kept under \"{}\")",
+                           key, text, defaultValue, damagedKey);
+        return defaultValue;
+    }
     const std::int32_t stored = engine::Prefs::GetInt(key, defaultValue);
     if (stored >= low && stored <= high) return stored;
-    const std::int32_t kept = std::clamp(stored, low, high);
+    // A count the game can never have written is damage, not progress: start from the default.
     const std::string damagedKey = std::string(key) + ".damaged";
     engine::Prefs::SetInt(damagedKey, stored);
-    engine::Log::Error("InventoryService: saved \"{}\" holds {}, outside {} to {}; using {} (the saved value is kept "
-                       "under \"{}\")",
-                       key, stored, low, high, kept, damagedKey);
-    return kept;
+    engine::Log::Error("InventoryService: saved \"{}\" holds {}, outside {} to {}; using the default {} (the saved "
+                       "value is kept under \"{}\")",
+                       key, stored, low, high, defaultValue, damagedKey);
+    return defaultValue;
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace Game {
 
 // Coins, stars and hearts, kept in "Coins", "Stars" and "HEARTS"; coins and hearts are written
 // through on every change. A stored count out of range (hearts outside 0 to 99, negative coins or
-// stars) is logged, brought into range for this run and kept as it was under "<key>.damaged".
+// stars) is logged, replaced by the key's default for this run and kept as it was under "<key>.damaged".
 class InventoryService final : public virtual Arvix::Core::IArService {
 public:
     static constexpr std::int32_t MaxHearts = 99;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -34,6 +35,18 @@ void PadSubLevels(LevelModel& model, std::size_t scenes) {
     while (model.SubLevelModels->size() < scenes) model.SubLevelModels->push_back(std::make_shared<SubLevelModel>());
 }
 
+// The entry under `key` as text when it holds a value of another type (a hand-edited store), so
+// that it can be kept aside before the save replaces it; nullopt when it is text or absent.
+std::optional<std::string> NonTextEntry(const char* key) {
+    using engine::Prefs;
+    if (!Prefs::HasKey(key) || Prefs::GetString(key, "a") == Prefs::GetString(key, "b")) return std::nullopt;
+    if (Prefs::GetBool(key, false) == Prefs::GetBool(key, true)) return Prefs::GetBool(key) ? "true" : "false";
+    if (Prefs::GetInt(key, 0) == Prefs::GetInt(key, 1)) return std::to_string(Prefs::GetInt(key));
+    if (Prefs::GetFloat(key, 0.0f) == Prefs::GetFloat(key, 1.0f)) return fmt::format("{}", Prefs::GetFloat(key));
+    const engine::Vector2 v = Prefs::GetVector2(key);
+    return fmt::format("[{}, {}]", v.x, v.y);
+}
+
 } // namespace
 
 LevelsService::LevelsService() : _alive(std::make_shared<bool>(true)) {}
@@ -58,7 +71,13 @@ void LevelsService::Reflect(engine::ClassBuilder<LevelsService>& type) {
 void LevelsService::Init() {
     const std::string text = engine::Prefs::GetString(ModelsKey, LevelModelsDocument::Serialize(_levelModels));
     std::string error;
-    if (!LevelModelsDocument::Parse(text, _levelModels, error)) {
+    if (const std::optional<std::string> other = NonTextEntry(ModelsKey)) {
+        engine::Prefs::SetString(DamagedModelsKey, *other);
+        engine::Log::Error("LevelsService: saved \"{}\" is damaged at $: expected a text document, found {}; "
+                           "progress starts afresh and the saved value is kept under \"{}\"",
+                           ModelsKey, *other, DamagedModelsKey);
+        _levelModels.clear();
+    } else if (!LevelModelsDocument::Parse(text, _levelModels, error)) {
         // Kept before the save below replaces it, so the player's progress can still be recovered.
         engine::Prefs::SetString(DamagedModelsKey, text);
         engine::Log::Error("LevelsService: saved \"{}\" is damaged at {}; progress starts afresh and the saved text is "

@@ -56,6 +56,8 @@ void AmplitudeUserPropertyView::Init() {
 void AmplitudeUserPropertyView::SessionsCountUpdate() { engine::ProductAnalytics::AddUserProperty("sessions_count", 1); }
 
 void AmplitudeUserPropertyView::OnFrame() {
+    // Until Init has read the stored total, counting would overwrite it with this run's time only.
+    if (!Container()) return;
     if (canTimeCount) timerCount += engine::Time::UnscaledFrameDelta();
     if (timerCount - prevTimerCount >= PlayTimeStep) {
         StorePlayTime();
@@ -72,7 +74,7 @@ void AmplitudeUserPropertyView::OnFocusChanged(bool hasFocus) {
     if (!hasFocus) {
         startTimeUnfocus = now;
         // The store is saved on focus loss, and an unfocused game may never come back.
-        StorePlayTime();
+        if (Container()) StorePlayTime();
         return;
     }
     if (now - startTimeUnfocus >= NewSessionAfter) SessionsCountUpdate();

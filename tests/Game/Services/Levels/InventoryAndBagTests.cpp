@@ -51,11 +51,11 @@ TEST_F(InventoryAndBagTest, FirstRunCountersAndHeartsClampedOnEveryWrite) {
     EXPECT_EQ(inventory->Hearts(), 99);
 }
 
-TEST_F(InventoryAndBagTest, StoredCountsOutOfRangeAreLoggedBroughtIntoRangeAndKeptAside) {
+TEST_F(InventoryAndBagTest, StoredCountsOutOfRangeAreLoggedReplacedByDefaultsAndKeptAside) {
     const struct {
         const char* key;
         int stored, used;
-    } cases[] = {{"HEARTS", -5, 0}, {"HEARTS", 250, 99}, {"Coins", -3, 0}, {"Stars", -1, 0}};
+    } cases[] = {{"HEARTS", -5, 3}, {"HEARTS", 250, 3}, {"Coins", -3, 0}, {"Stars", -1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         Prefs::DeleteAll();
@@ -70,6 +70,15 @@ TEST_F(InventoryAndBagTest, StoredCountsOutOfRangeAreLoggedBroughtIntoRangeAndKe
         EXPECT_EQ(Prefs::GetInt(std::string(c.key) + ".damaged"), c.stored);
         EXPECT_EQ(Prefs::GetInt(c.key), c.stored); // not overwritten at start-up
     }
+
+    // Text where a count belongs is kept aside as well, before the first write replaces it.
+    Prefs::DeleteAll();
+    Prefs::SetString("HEARTS", "five");
+    engine::LogCapture log;
+    Start(ContentDatabase());
+    EXPECT_TRUE(log.Contains("\"HEARTS\" holds \"five\", not a whole number", engine::LogLevel::Error));
+    EXPECT_EQ(inventory->Hearts(), 3);
+    EXPECT_EQ(Prefs::GetString("HEARTS.damaged"), "five");
 }
 
 TEST_F(InventoryAndBagTest, CheckpointSecuresDeathDropsAndCompletionPaysTheCoins) {

@@ -148,6 +148,16 @@ TEST_F(LevelsTest, DamagedStoredModelsAreKeptAsideLoggedAndReplacedByDefaults) {
         EXPECT_EQ(Prefs::GetString(LevelsService::ModelsKey),
                   std::string(R"([{"LevelState":1,"Replays":0,"SubLevelModels":[)") + kFresh + R"(],"Completed":false}])");
     }
+
+    // A value of another type under the key (a hand-edited store) is damage too, not a first run.
+    Prefs::DeleteAll();
+    Prefs::SetInt(LevelsService::ModelsKey, 5);
+    engine::LogCapture log;
+    Start(&database);
+    EXPECT_TRUE(log.Contains("\"LEVELS_MODELS\" is damaged at $: expected a text document, found 5",
+                             engine::LogLevel::Error));
+    EXPECT_EQ(Prefs::GetString(LevelsService::DamagedModelsKey), "5");
+    EXPECT_EQ(levels->GetLevelModel(0)->LevelState, Game::LevelState::Unlocked);
 }
 
 TEST_F(LevelsTest, EmptyDatabaseIsReportedAndNothingFails) {
