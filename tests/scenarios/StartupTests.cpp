@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -170,6 +171,13 @@ TEST_F(Startup, WithoutConsentTheGameWaitsAtTheLoader) {
     EXPECT_EQ(stepRuns + frameRuns, 0);
 }
 
+// Runs the executable headless on the test's data folder; true when it exits with 0.
+bool RunGame(const fs::path& dataDir, const std::string& extra = {}) {
+    const std::string command = std::string("\"") + GAME_BINARY + "\" --headless --frames 240 --data-dir \"" +
+                                dataDir.string() + "\" " + extra + " > \"" + (dataDir / "out.txt").string() + "\" 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
 // The executable itself: it starts in the loader, and what the session wrote is on disk at the end.
 TEST_F(Startup, TheGameRunHeadlessSavesItsPreferencesOnQuit) {
     {
@@ -177,13 +185,31 @@ TEST_F(Startup, TheGameRunHeadlessSavesItsPreferencesOnQuit) {
         prefs.SetBool("GDPR", true);
         ASSERT_TRUE(prefs.Save());
     }
-    const std::string command = std::string("\"") + GAME_BINARY + "\" --headless --frames 240 --data-dir \"" +
-                                dataDir.string() + "\" > \"" + (dataDir / "out.txt").string() + "\" 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_TRUE(RunGame(dataDir));
     engine::PrefsStore prefs(dataDir / "prefs.json");
     prefs.Load();
     EXPECT_TRUE(prefs.GetBool("GDPR"));
     EXPECT_TRUE(prefs.HasKey("LEVELS_MODELS")) << "the levels service's models reach the disk";
+}
+
+// A first start: the player clicks the consent pop-up's Accept button and the game goes on.
+TEST_F(Startup, AFirstStartGoesOnOnceThePlayerClicksAccept) {
+    // The button sits at the middle of the 960x540 screen, 212 pixels up from the bottom.
+    const fs::path input = dataDir / "accept.txt";
+    std::ofstream(input) << "20 press -1 480 212\n21 release -1 480 212\n";
+    ASSERT_TRUE(RunGame(dataDir, "--input \"" + input.string() + "\""));
+    engine::PrefsStore prefs(dataDir / "prefs.json");
+    prefs.Load();
+    EXPECT_TRUE(prefs.GetBool("GDPR"));
+    EXPECT_TRUE(prefs.HasKey("LEVELS_MODELS")) << "the context scene came up after the click";
+
+    const fs::path untouched = dataDir / "untouched";
+    fs::create_directories(untouched);
+    ASSERT_TRUE(RunGame(untouched));
+    engine::PrefsStore waiting(untouched / "prefs.json");
+    waiting.Load();
+    EXPECT_FALSE(waiting.GetBool("GDPR"));
+    EXPECT_FALSE(waiting.HasKey("LEVELS_MODELS")) << "without the click the game waits at the loader";
 }
 
 } // namespace
