@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Arvix/Core/ArContextRoot.h"
+#include "Arvix/ECS/EcsFixtures.h"
 #include "Arvix/Core/ArExtensions.h"
 #include "Arvix/ECS/ArEntity.h"
 #include "Arvix/ECS/ArWorldsService.h"
@@ -46,19 +47,7 @@ namespace {
 
 using engine::GameObject;
 
-// The smallest context root that converts entity views.
-class Root : public engine::ComponentOf<Root, Arvix::Core::ArContextRoot> {
-public:
-    Root() = default;
-    Root(const Root& other) : ComponentOf(other) {}
-
-    Arvix::ECS::ArWorldsService worlds;
-
-protected:
-    void PreInit() override {}
-    void Setup(Arvix::Core::ArContainer& container) override { container.Bind<Arvix::ECS::IArWorldsService>(&worlds); }
-    void Init(Arvix::Core::IArContainer&) override {}
-};
+using Root = ecs_fixtures::EcsRoot;
 
 class EnemyPrefabs : public testing_support::EngineTest {
 protected:

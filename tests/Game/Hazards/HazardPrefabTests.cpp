@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Arvix/Core/ArContextRoot.h"
+#include "Arvix/ECS/EcsFixtures.h"
 #include "Arvix/Core/ArExtensions.h"
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Arvix/ECS/ArEntity.h"
@@ -51,19 +52,7 @@ namespace {
 
 using engine::GameObject;
 
-// The smallest context root that converts entity views.
-class Root : public engine::ComponentOf<Root, Arvix::Core::ArContextRoot> {
-public:
-    Root() = default;
-    Root(const Root& other) : ComponentOf(other) {}
-
-    Arvix::ECS::ArWorldsService worlds;
-
-protected:
-    void PreInit() override {}
-    void Setup(Arvix::Core::ArContainer& container) override { container.Bind<Arvix::ECS::IArWorldsService>(&worlds); }
-    void Init(Arvix::Core::IArContainer&) override {}
-};
+using Root = ecs_fixtures::EcsRoot;
 
 constexpr const char* kSpikes = "be4fce9b-e9c1-4987-a21a-46410c6eb540";
 constexpr const char* kDeathZone = "d9d1b102-4ded-4025-b2c7-0d173860d958";

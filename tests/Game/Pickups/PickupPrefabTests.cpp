@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Arvix/Core/ArContextRoot.h"
+#include "Arvix/ECS/EcsFixtures.h"
 #include "Arvix/Core/ArExtensions.h"
 #include "Arvix/Core/CoreTypes.h"
 #include "Arvix/ECS/ArEntity.h"
@@ -43,19 +44,7 @@ namespace {
 using Arvix::ECS::ArEntity;
 using engine::GameObject;
 
-// The smallest context root that converts entity views.
-class WorldsRoot : public engine::ComponentOf<WorldsRoot, Arvix::Core::ArContextRoot> {
-public:
-    WorldsRoot() = default;
-    WorldsRoot(const WorldsRoot& other) : ComponentOf(other) {}
-
-    Arvix::ECS::ArWorldsService worlds;
-
-protected:
-    void PreInit() override {}
-    void Setup(Arvix::Core::ArContainer& container) override { container.Bind<Arvix::ECS::IArWorldsService>(&worlds); }
-    void Init(Arvix::Core::IArContainer&) override {}
-};
+using WorldsRoot = ecs_fixtures::EcsRoot;
 
 class PickupPrefabs : public testing_support::EngineTest {
 protected:
