@@ -18,6 +18,8 @@
 #include "Arvix/Scenes/IArScenesService.h"
 #include "Arvix/UI/IArUIService.h"
 #include "Ecs/IRunSystem.h"
+#include "Ecs/World.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Loop/AsyncOperation.h"
 #include "Engine/Objects/Scene.h"
 #include "Engine/Prefs/Prefs.h"
@@ -26,6 +28,9 @@
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Sdk/Sdk.h"
+#include "Game/Components/Coin.h"
+#include "Game/Components/Finish.h"
+#include "Game/Components/SpawnPoint.h"
 #include "Game/Context/ContextRoot.h"
 #include "Game/Context/GameRegistration.h"
 #include "Game/Context/RemoteConfigResponse.h"
@@ -161,6 +166,30 @@ TEST_F(Startup, WithConsentTheLoaderReachesTheContextAndTheInterfaceAndBothLists
     RunFrames(30); // half a second: 30 frames of 1/60 s, 25 physics steps of 1/50 s give or take one
     EXPECT_EQ(frameRuns - frames, 30);
     EXPECT_NEAR(stepRuns - steps, 25, 1);
+}
+
+// The first level through the levels service of the running game: its objects become entities.
+TEST_F(Startup, TheFirstLevelOpensWithItsObjectsAsEntities) {
+    engine::Prefs::SetBool("GDPR", true);
+    StartLoader();
+    for (int frame = 0; frame < 120 && !IsOpen("UI"); ++frame) RunFrames(1);
+    ASSERT_TRUE(IsOpen("UI"));
+    auto* levels = Arvix::Core::ArContextRoot::Container()->Resolve<Game::ILevelsService>();
+    ASSERT_NE(levels, nullptr);
+
+    engine::LogCapture log;
+    bool loaded = false;
+    levels->LoadLevel([&] { loaded = true; });
+    for (int frame = 0; frame < 60 && !loaded; ++frame) RunFrames(1);
+    ASSERT_TRUE(loaded);
+    RunFrames(2);
+    EXPECT_TRUE(IsOpen("Episode 1 Level 1-1"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u) << log.Joined();
+
+    ecs::World& world = Arvix::Core::ArContextRoot::Container()->Resolve<Arvix::ECS::IArWorldsService>()->Default();
+    EXPECT_EQ((world.Filter<ecs::Inc<Game::Coin>>().Count()), 3);
+    EXPECT_EQ((world.Filter<ecs::Inc<Game::SpawnPoint>>().Count()), 1);
+    EXPECT_EQ((world.Filter<ecs::Inc<Game::Finish>>().Count()), 1);
 }
 
 TEST_F(Startup, WithoutConsentTheGameWaitsAtTheLoader) {
