@@ -6,6 +6,21 @@
 
 namespace Arvix::Guids {
 
+ArGuidManager::GuidInfo::GuidInfo(ArGuidMonoBehaviour& component)
+    : go(component.gameObject()), co(&component) {}
+
+void ArGuidManager::GuidInfo::HandleAddCallback() const {
+    const std::vector<AddCallback> callbacks = OnAdd;
+    for (const AddCallback& callback : callbacks)
+        if (callback) callback(go.get());
+}
+
+void ArGuidManager::GuidInfo::HandleRemoveCallback() const {
+    const std::vector<RemoveCallback> callbacks = OnRemove;
+    for (const RemoveCallback& callback : callbacks)
+        if (callback) callback();
+}
+
 std::unordered_map<Core::Guid, ArGuidManager::GuidInfo>& ArGuidManager::GuidToObjectMap() {
     static std::unordered_map<Core::Guid, GuidInfo> map;
     return map;
@@ -15,11 +30,12 @@ bool ArGuidManager::Add(ArGuidMonoBehaviour& component) { return Add(component, 
 
 bool ArGuidManager::Add(ArGuidMonoBehaviour& component, bool playing) {
     const Core::Guid guid = component.guid;
-    engine::GameObject* object = component.gameObject();
+    GuidInfo candidate(component);
+    engine::GameObject* object = candidate.go.get();
     auto& map = GuidToObjectMap();
     auto found = map.find(guid);
     if (found == map.end()) {
-        map.emplace(guid, GuidInfo{engine::Ref<engine::GameObject>(object), engine::Ref<ArGuidMonoBehaviour>(&component), {}, {}});
+        map.emplace(guid, std::move(candidate));
         return true;
     }
     GuidInfo& existing = found->second;
@@ -29,11 +45,10 @@ bool ArGuidManager::Add(ArGuidMonoBehaviour& component, bool playing) {
                                  object ? object->name() : std::string("NULL"));
         return false;
     }
-    existing.go = engine::Ref<engine::GameObject>(object);
-    // Called over a copy: a callback may resolve or remove identifiers, changing the map.
-    const std::vector<AddCallback> callbacks = existing.OnAdd;
-    for (const AddCallback& callback : callbacks)
-        if (callback) callback(object);
+    existing.go = candidate.go;
+    // A callback may resolve or remove identifiers, changing the map and this entry.
+    const GuidInfo filled = existing;
+    filled.HandleAddCallback();
     return true;
 }
 
@@ -44,8 +59,7 @@ void ArGuidManager::Remove(const Core::Guid& guid) {
     // Out of the map first, so callbacks see the identifier gone and may resolve it afresh.
     const GuidInfo removed = std::move(found->second);
     map.erase(found);
-    for (const RemoveCallback& callback : removed.OnRemove)
-        if (callback) callback();
+    removed.HandleRemoveCallback();
 }
 
 engine::GameObject* ArGuidManager::ResolveGuid(const Core::Guid& guid, AddCallback onAddCallback,

@@ -21,6 +21,14 @@ public:
     using RemoveCallback = std::function<void()>;
 
     struct GuidInfo {
+        GuidInfo() = default;
+        // The component's object and the component, no callbacks.
+        explicit GuidInfo(ArGuidMonoBehaviour& component);
+
+        // Calls OnAdd with go (over a copy: a callback may change the directory).
+        void HandleAddCallback() const;
+        void HandleRemoveCallback() const;
+
         // Null in a placeholder.
         engine::Ref<engine::GameObject> go;
         // The component that registered; kept as it was when a placeholder is filled.

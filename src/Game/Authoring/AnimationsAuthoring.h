@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -26,7 +28,7 @@ public:
         for (const AnimationStates<T>& row : animations) {
             if (_animationStates->contains(row.state) || _inAnimationStates->contains(row.state) ||
                 _outAnimationStates->contains(row.state)) {
-                engine::Log::Error("Already has animation with key: {}", boost::describe::enum_to_string(row.state, "?"));
+                engine::Log::Error("Already has animation with key: {}", StateName(row.state));
                 continue;
             }
             bool empty = row.animation.empty();
@@ -67,6 +69,12 @@ public:
 
 protected:
     AnimationsAuthoring() = default;
+
+    // A value without an enumerator (content may hold any number) is shown as its number.
+    static std::string StateName(T state) {
+        if (const char* name = boost::describe::enum_to_string(state, nullptr)) return name;
+        return std::to_string(static_cast<std::underlying_type_t<T>>(state));
+    }
     // A copy keeps the authored table and builds its own maps when it converts.
     AnimationsAuthoring(const AnimationsAuthoring& other)
         : Arvix::ECS::IArEntitySetup(other), Arvix::ECS::IArAuthoring(other), ArAuthoring(other),

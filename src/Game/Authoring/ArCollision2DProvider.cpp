@@ -1,5 +1,6 @@
 #include "Game/Authoring/ArCollision2DProvider.h"
 
+#include "Engine/Objects/ObjectSystem.h"
 #include "Engine/Physics/Collision2D.h"
 #include "Game/Authoring/ContactEventUpkeep.h"
 #include "Game/Components/CollisionEnter2DEvent.h"
@@ -18,6 +19,14 @@ bool Resolve(const ecs::Entity& self, const engine::Collision2D& collision, ecs:
 }
 
 } // namespace
+
+void ArCollision2DProvider::OnCreate() {
+    if (_copy) {
+        engine::Destroy(this);
+        return;
+    }
+    Arvix::Core::ArView::OnCreate();
+}
 
 void ArCollision2DProvider::OnCollisionEnter2D(const engine::Collision2D& collision) {
     ecs::World* world = nullptr;

@@ -14,9 +14,12 @@ class ArCollision2DProvider final : public engine::ComponentOf<ArCollision2DProv
                                     public engine::ICollisionHandler2D {
 public:
     ArCollision2DProvider() = default;
-    // A copy waits for its own entity.
+    // A copy of a converted object gets its own provider when it converts; the copied one
+    // would report for no entity, so it removes itself when created.
     ArCollision2DProvider(const ArCollision2DProvider& other)
-        : Arvix::Core::IArInjectable(other), ComponentOf(other), engine::ICollisionHandler2D(other) {}
+        : Arvix::Core::IArInjectable(other), ComponentOf(other), engine::ICollisionHandler2D(other), _copy(true) {}
+
+    void OnCreate() override;
 
     void Setup(ecs::Entity& entity) { _entity = entity; }
     ecs::Entity Entity() const { return _entity; }
@@ -27,6 +30,7 @@ public:
 
 private:
     ecs::Entity _entity{};
+    bool _copy = false;
 };
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "Game/Authoring/ArTrigger2DProvider.h"
 
+#include "Engine/Objects/ObjectSystem.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Game/Authoring/ContactEventUpkeep.h"
 #include "Game/Components/TriggerEnter2DEvent.h"
@@ -19,6 +20,14 @@ bool Resolve(const ecs::Entity& self, const engine::Collider2D* collider, ecs::W
 }
 
 } // namespace
+
+void ArTrigger2DProvider::OnCreate() {
+    if (_copy) {
+        engine::Destroy(this);
+        return;
+    }
+    Arvix::Core::ArView::OnCreate();
+}
 
 void ArTrigger2DProvider::OnTriggerEnter2D(engine::Collider2D& collider) {
     ecs::World* world = nullptr;

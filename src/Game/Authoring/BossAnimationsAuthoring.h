@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <boost/describe/class.hpp>
 
 #include "Engine/Objects/ComponentOf.h"
@@ -10,6 +12,7 @@ namespace Game {
 
 class BossAnimationsAuthoring final : public engine::ComponentOf<BossAnimationsAuthoring, AnimationsAuthoring<BossAnimationState>> {
 public:
+    std::string_view TypeName() const override { return "BossAnimationsAuthoring"; }
     BOOST_DESCRIBE_CLASS(BossAnimationsAuthoring, (AnimationsAuthoring<BossAnimationState>), (), (), ())
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <boost/describe/class.hpp>
 
 #include "Engine/Objects/ComponentOf.h"
@@ -10,6 +12,7 @@ namespace Game {
 
 class CheckpointAnimationAuthoring final : public engine::ComponentOf<CheckpointAnimationAuthoring, AnimationsAuthoring<CheckpointAnimationState>> {
 public:
+    std::string_view TypeName() const override { return "CheckpointAnimationAuthoring"; }
     BOOST_DESCRIBE_CLASS(CheckpointAnimationAuthoring, (AnimationsAuthoring<CheckpointAnimationState>), (), (), ())
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <boost/describe/class.hpp>
 
 #include "Engine/Objects/ComponentOf.h"
@@ -10,6 +12,7 @@ namespace Game {
 
 class CoinAnimationsAuthoring final : public engine::ComponentOf<CoinAnimationsAuthoring, AnimationsAuthoring<CoinAnimationState>> {
 public:
+    std::string_view TypeName() const override { return "CoinAnimationsAuthoring"; }
     BOOST_DESCRIBE_CLASS(CoinAnimationsAuthoring, (AnimationsAuthoring<CoinAnimationState>), (), (), ())
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <boost/describe/class.hpp>
 
 #include "Engine/Objects/ComponentOf.h"
@@ -10,6 +12,7 @@ namespace Game {
 
 class EnemyAnimationsAuthoring final : public engine::ComponentOf<EnemyAnimationsAuthoring, AnimationsAuthoring<EnemyAnimationState>> {
 public:
+    std::string_view TypeName() const override { return "EnemyAnimationsAuthoring"; }
     BOOST_DESCRIBE_CLASS(EnemyAnimationsAuthoring, (AnimationsAuthoring<EnemyAnimationState>), (), (), ())
 };
 

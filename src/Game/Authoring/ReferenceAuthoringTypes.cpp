@@ -1,5 +1,6 @@
 #include "Game/Authoring/ReferenceAuthoringTypes.h"
 
+#include "Engine/Scenes/CallbackList.h"
 #include "Engine/Scenes/ComponentRegistry.h"
 #include "Game/Authoring/AnimatorAuthoring.h"
 #include "Game/Authoring/BoxCollider2DRefAuthoring.h"
@@ -11,6 +12,8 @@
 #include "Game/Authoring/HingeJoint2DAuthoring.h"
 #include "Game/Authoring/LineRendererAuthoring.h"
 #include "Game/Authoring/PrimitiveObjectAuthoring.h"
+#include "Game/Authoring/ProCamera2DAuthoring.h"
+#include "Game/Authoring/ProCamera2DRailsAuthoring.h"
 #include "Game/Authoring/Rigidbody2DAuthoring.h"
 #include "Game/Authoring/RotateToAuthoring.h"
 #include "Game/Authoring/SkeletonAnimationAuthoring.h"
@@ -35,6 +38,9 @@ void RegisterReferenceAuthoringTypes() {
     engine::ComponentRegistry::RegisterOnce<HingeJoint2DAuthoring>("HingeJoint2DAuthoring");
     engine::ComponentRegistry::RegisterOnce<LineRendererAuthoring>("LineRendererAuthoring");
     engine::ComponentRegistry::RegisterOnce<PrimitiveObjectAuthoring>("PrimitiveObjectAuthoring");
+    // Also registered with the player's converters; whichever runs first wins.
+    engine::ComponentRegistry::RegisterOnce<ProCamera2DAuthoring>("ProCamera2DAuthoring");
+    engine::ComponentRegistry::RegisterOnce<ProCamera2DRailsAuthoring>("ProCamera2DRailsAuthoring");
     engine::ComponentRegistry::RegisterOnce<Rigidbody2DAuthoring>("Rigidbody2DAuthoring");
     engine::ComponentRegistry::RegisterOnce<RotateToAuthoring>("RotateToAuthoring");
     engine::ComponentRegistry::RegisterOnce<SkeletonAnimationAuthoring>("SkeletonAnimationAuthoring");
@@ -45,6 +51,8 @@ void RegisterReferenceAuthoringTypes() {
     engine::ComponentRegistry::RegisterOnce<Trigger2DAuthoring>("Trigger2DAuthoring");
     engine::ComponentRegistry::RegisterOnce<VelocityLimitAuthoring>("VelocityLimitAuthoring");
     engine::ComponentRegistry::RegisterOnce<VisibilityBoundsAuthoring>("VisibilityBoundsAuthoring");
+    // Trigger receivers wire it as a scene callback; a second registration is ignored.
+    engine::SceneCallbackRegistry::Register<SoundEventAuthoring>("Play", &SoundEventAuthoring::Play);
 }
 
 } // namespace Game

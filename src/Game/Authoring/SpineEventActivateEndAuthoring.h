@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <boost/describe/class.hpp>
 
 #include "Engine/Objects/ComponentOf.h"
@@ -10,6 +12,7 @@ namespace Game {
 
 class SpineEventActivateEndAuthoring final : public engine::ComponentOf<SpineEventActivateEndAuthoring, SpineEventAuthoring<EndActivateSpineEvent>> {
 public:
+    std::string_view TypeName() const override { return "SpineEventActivateEndAuthoring"; }
     BOOST_DESCRIBE_CLASS(SpineEventActivateEndAuthoring, (SpineEventAuthoring<EndActivateSpineEvent>), (), (), ())
 };
 

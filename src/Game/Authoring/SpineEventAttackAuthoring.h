@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <boost/describe/class.hpp>
 
 #include "Engine/Objects/ComponentOf.h"
@@ -10,6 +12,7 @@ namespace Game {
 
 class SpineEventAttackAuthoring final : public engine::ComponentOf<SpineEventAttackAuthoring, SpineEventAuthoring<CanAttack>> {
 public:
+    std::string_view TypeName() const override { return "SpineEventAttackAuthoring"; }
     BOOST_DESCRIBE_CLASS(SpineEventAttackAuthoring, (SpineEventAuthoring<CanAttack>), (), (), ())
 };
 

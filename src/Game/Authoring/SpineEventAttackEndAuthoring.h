@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <boost/describe/class.hpp>
 
 #include "Engine/Objects/ComponentOf.h"
@@ -10,6 +12,7 @@ namespace Game {
 
 class SpineEventAttackEndAuthoring final : public engine::ComponentOf<SpineEventAttackEndAuthoring, SpineEventAuthoring<EndAttack>> {
 public:
+    std::string_view TypeName() const override { return "SpineEventAttackEndAuthoring"; }
     BOOST_DESCRIBE_CLASS(SpineEventAttackEndAuthoring, (SpineEventAuthoring<EndAttack>), (), (), ())
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <boost/describe/class.hpp>
 
 #include "Engine/Objects/ComponentOf.h"
@@ -10,6 +12,7 @@ namespace Game {
 
 class SpineEventCanDestroyAuthoring final : public engine::ComponentOf<SpineEventCanDestroyAuthoring, SpineEventAuthoring<CanDestroy>> {
 public:
+    std::string_view TypeName() const override { return "SpineEventCanDestroyAuthoring"; }
     BOOST_DESCRIBE_CLASS(SpineEventCanDestroyAuthoring, (SpineEventAuthoring<CanDestroy>), (), (), ())
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <boost/describe/class.hpp>
 
 #include "Engine/Objects/ComponentOf.h"
@@ -10,6 +12,7 @@ namespace Game {
 
 class TrapAnimationsAuthoring final : public engine::ComponentOf<TrapAnimationsAuthoring, AnimationsAuthoring<TrapAnimationState>> {
 public:
+    std::string_view TypeName() const override { return "TrapAnimationsAuthoring"; }
     BOOST_DESCRIBE_CLASS(TrapAnimationsAuthoring, (AnimationsAuthoring<TrapAnimationState>), (), (), ())
 };
 

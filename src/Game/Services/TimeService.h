@@ -17,6 +17,8 @@ public:
 
     float Scale() const override;
     bool Pause() const override { return _pause; }
+    // Only the flag: the time scale is left as it is.
+    void Pause(bool value) { _pause = value; }
     // A scale that is not finite or is negative is logged and ignored, paused or not.
     void SetScale(float value) override;
     void SetPause(bool value) override;

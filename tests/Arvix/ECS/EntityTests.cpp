@@ -128,6 +128,20 @@ TEST_F(Entities, AFailingConverterLeavesNoEntityBehind) {
     EXPECT_TRUE(log.Contains("'Broken'", engine::LogLevel::Exception)) << log.Joined();
 }
 
+TEST_F(Entities, WithoutAWorldsServiceTheViewReportsAndMakesNoEntity) {
+    engine::LogCapture log;
+    Arvix::Core::ArContainer bare;
+    GameObject* object = GameObject::Create("Orphan");
+    auto* view = object->AddComponent<ArEntity>();
+    object->AddComponent<ProbeAuthoring>("probe", &seen);
+    bare.Inject(view);
+    EXPECT_TRUE(view->Entity().IsNull());
+    EXPECT_FALSE(IsMapped(object));
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(log.Contains("'Orphan': no IArWorldsService", engine::LogLevel::Error)) << log.Joined();
+    EXPECT_EQ(World().EntityCount(), 0);
+}
+
 TEST_F(Entities, ASecondEntityViewOnAnObjectMakesNoEntity) {
     engine::LogCapture log;
     GameObject* object = GameObject::Create("Twice");

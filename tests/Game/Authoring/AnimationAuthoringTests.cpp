@@ -12,6 +12,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/ObjectSystem.h"
 #include "Engine/Reflection/Json.h"
+#include "Engine/Scenes/ComponentRegistry.h"
 #include "Game/Authoring/BossAnimationsAuthoring.h"
 #include "Game/Authoring/SpineEventAttackAuthoring.h"
 #include "Game/Authoring/ContactAndAnimationTypes.h"
@@ -103,6 +104,31 @@ TEST_F(AnimationAuthoring, DuplicateRowsAreSkippedAndEmptyRowsKeptWithAWarning) 
                                                                {State::Eat, Entries{}},
                                                                {State::Angry, Entries{}}}));
     EXPECT_EQ(*ref->InAnimationStates, (AnimationStateMap<State>{{State::Angry, Entries{{"in", false}}}}));
+}
+
+TEST_F(AnimationAuthoring, ADuplicateStateWithoutAnEnumeratorIsReportedByItsNumber) {
+    auto* authoring = object->AddComponent<BossAnimationsAuthoring>();
+    authoring->skeletonAnimation = skeleton;
+    authoring->animations = {Row{static_cast<State>(7), {{"a", AnimationType::Loop}}},
+                             Row{static_cast<State>(7), {{"b", AnimationType::Loop}}}};
+    engine::LogCapture log;
+    RunFrames(1);
+    EXPECT_TRUE(log.Contains("Already has animation with key: 7", engine::LogLevel::Error)) << log.Joined();
+    const auto* ref = World().Get<AnimationsRef<State>>(Entity());
+    ASSERT_NE(ref, nullptr);
+    EXPECT_EQ(*ref->AnimationStates, (AnimationStateMap<State>{{static_cast<State>(7), Entries{{"a", true}}}}));
+}
+
+// Conversion failures are logged under the converter's name, so each must report its own.
+TEST_F(AnimationAuthoring, EveryRegisteredConverterIsCreatedUnderItsOwnName) {
+    for (const char* name : {"PlayerAnimationAuthoring", "EnemyAnimationsAuthoring", "BossAnimationsAuthoring",
+                             "CoinAnimationsAuthoring", "CheckpointAnimationAuthoring", "TrampolineAnimationsAuthoring",
+                             "TrapAnimationsAuthoring", "SpineEventAttackAuthoring", "SpineEventAttackEndAuthoring",
+                             "SpineEventActivateEndAuthoring", "SpineEventCanDestroyAuthoring"}) {
+        const auto* entry = engine::ComponentRegistry::Find(name);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(entry->create()->TypeName(), name);
+    }
 }
 
 class SpineEvents : public AnimationAuthoring {

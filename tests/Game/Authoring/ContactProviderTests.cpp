@@ -15,6 +15,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Clock.h"
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/ObjectSystem.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/Collision2D.h"
@@ -161,6 +162,22 @@ TEST_F(ContactProviders, SolidContactGoesEnterStayExitOnBothSides) {
     EndRun();
     RunFrames(1);
     EXPECT_FALSE(World().Has<CollisionExit2DEvent>(f));
+}
+
+TEST_F(ContactProviders, ACopyOfAConvertedObjectReportsOnlyForItsOwnEntity) {
+    GameObject* floor = Zone("Floor", false);
+    engine::Rigidbody2D* ball = Ball("Ball", {0.0f, 3.0f});
+    RunFrames(1); // converts
+    GameObject* copy = engine::Instantiate(ball->gameObject());
+    copy->transform()->SetPosition({0.0f, 0.45f, 0.0f});
+    engine::LogCapture log;
+    RunFrames(1);
+    ASSERT_EQ(copy->GetComponents<ArCollision2DProvider>().size(), 1u);
+    ASSERT_EQ(copy->GetComponents<ArTrigger2DProvider>().size(), 1u);
+    const ecs::Entity c = EntityOf(copy);
+    EXPECT_EQ(copy->GetComponent<ArCollision2DProvider>()->Entity(), c);
+    EXPECT_THAT(Others<CollisionEnter2DEvent>(World(), c), ElementsAre(EntityOf(floor)));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u) << log.Joined();
 }
 
 TEST_F(ContactProviders, PartnersWithoutAnEntityProduceNothing) {

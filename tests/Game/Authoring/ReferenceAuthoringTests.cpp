@@ -23,12 +23,15 @@
 #include "Engine/Reflection/Json.h"
 #include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
+#include "Engine/Scenes/CallbackList.h"
+#include "Engine/Scenes/ComponentRegistry.h"
 #include "Game/Authoring/AnimatorAuthoring.h"
 #include "Game/Authoring/ArCollision2DProvider.h"
 #include "Game/Authoring/CircleCollider2DRefAuthoring.h"
 #include "Game/Authoring/Collider2DRefAuthoring.h"
 #include "Game/Authoring/Collision2DAuthoring.h"
 #include "Game/Authoring/HingeJoint2DAuthoring.h"
+#include "Game/Authoring/ReferenceAuthoringTypes.h"
 #include "Game/Authoring/Rigidbody2DAuthoring.h"
 #include "Game/Authoring/SoundEventAuthoring.h"
 #include "Game/Authoring/SpriteRendererAuthoring.h"
@@ -204,6 +207,28 @@ TEST_F(ReferenceAuthoring, PlayAfterTheEntityDiedTouchesNoOtherEntity) {
 
     click->Play();
     EXPECT_FALSE(world.Has<Game::SoundEventContainer>(reused));
+}
+
+TEST_F(ReferenceAuthoring, RegistrationOffersEveryConverterAndPlayAsASceneCallback) {
+    Game::RegisterReferenceAuthoringTypes();
+    for (const char* name : {"Collider2DRefAuthoring", "CircleCollider2DRefAuthoring", "BoxCollider2DRefAuthoring",
+                             "HingeJoint2DAuthoring", "SpriteRendererAuthoring", "LineRendererAuthoring",
+                             "SkeletonAnimationAuthoring", "AnimatorAuthoring", "StudioEventEmitterAuthoring",
+                             "ProCamera2DAuthoring", "ProCamera2DRailsAuthoring", "TagAuthoring",
+                             "PrimitiveObjectAuthoring", "VelocityLimitAuthoring", "FacingDirectionAuthoring",
+                             "RotateToAuthoring", "CollisionDetectionAuthoring", "Collision2DAuthoring",
+                             "Trigger2DAuthoring", "Rigidbody2DAuthoring", "VisibilityBoundsAuthoring",
+                             "SoundEventAuthoring"})
+        EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
+
+    const auto* play = engine::SceneCallbackRegistry::Find(typeid(Game::SoundEventAuthoring), "Play");
+    ASSERT_NE(play, nullptr);
+    auto* click = GameObject::Create("Button")->AddComponent<Game::SoundEventAuthoring>();
+    click->Set(Sound(4), false, false, true);
+    click->Setup(entity);
+    play->call(*click, 0);
+    ASSERT_TRUE(world.Has<Game::SoundEventContainer>(entity));
+    EXPECT_EQ(world.Get<Game::SoundEventContainer>(entity)->SoundEvents.size(), 1u);
 }
 
 TEST_F(ReferenceAuthoring, BodySnapshotsItsDefaultsAndOverridesTheCentreOfMass) {

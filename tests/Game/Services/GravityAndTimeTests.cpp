@@ -109,6 +109,19 @@ TEST_F(GravityAndTimeTest, UnpairedPauseCallsNeverLeaveTimeStopped) {
     EXPECT_EQ(time.Scale(), 0.7f);
 }
 
+TEST_F(GravityAndTimeTest, WritingThePauseFlagLeavesTheScaleAlone) {
+    TimeService time;
+    time.Init();
+    time.SetScale(0.5f);
+    time.Pause(true);
+    EXPECT_TRUE(time.Pause());
+    EXPECT_EQ(time.Scale(), 0.5f);
+    time.SetScale(0.8f);
+    EXPECT_EQ(time.Scale(), 0.5f) << "while the flag is set a request is only remembered";
+    time.Pause(false);
+    EXPECT_EQ(time.Scale(), 0.5f);
+}
+
 TEST_F(GravityAndTimeTest, InvalidScalesAreIgnoredPausedOrNot) {
     TimeService time;
     time.Init();

@@ -3,6 +3,8 @@
 #include "Arvix/Core/ArDebug.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Sdk/DebugConsole.h"
+#include "Game/Components/FacingDirection.h"
+#include "Game/Components/Player.h"
 
 namespace controls_test {
 namespace {
@@ -137,6 +139,18 @@ TEST_F(DynamicControls, FocusLossLetsGoOfEverything) {
     EXPECT_EQ(V(), 0.0f);
     EXPECT_FALSE(view->LeftPointer());
     EXPECT_FALSE(view->RightPointer());
+}
+
+TEST_F(DynamicControls, ByDefaultTheGamesPlayerComponentsGiveTheFacing) {
+    DynamicGameControlsView::SetPlayerFacingQuery(nullptr);
+    ecs::World& world = root->worlds.Default();
+    const ecs::Entity player = world.NewEntity();
+    world.Replace<Game::Player>(player, {});
+    world.Replace<Game::FacingDirection>(player, {Direction::Left});
+    Press(0, 100, 100);
+    Step();
+    EXPECT_EQ(H(), -1.0f);
+    EXPECT_TRUE(view->LeftPointer());
 }
 
 TEST_F(DynamicControls, WithoutAPlayerAMovementPressPushesNothing) {

@@ -7,16 +7,20 @@
 #include "Engine/Loop/Application.h"
 #include "Engine/Sdk/DebugConsole.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Components/FacingDirection.h"
+#include "Game/Components/Player.h"
 #include "Game/Services/Input/IInputService.h"
 #include "Game/Settings/GameSettings.h"
 #include "Game/Settings/InputSettings.h"
 #include "Game/Views/UI/Screens/Game/ControlsSettings.h"
+#include "Game/Views/UI/Screens/Game/PlayerFacing.h"
 
 namespace Game {
 
 namespace {
 
-DynamicGameControlsView::PlayerFacingQuery playerFacingQuery = nullptr;
+constexpr DynamicGameControlsView::PlayerFacingQuery gamePlayerFacing = &FirstPlayerFacing<Player, FacingDirection>;
+DynamicGameControlsView::PlayerFacingQuery playerFacingQuery = gamePlayerFacing;
 
 void Activate(const engine::Ref<DynamicGameButtonView>& marker) {
     if (DynamicGameButtonView* view = marker.get()) view->Activate();
@@ -45,7 +49,9 @@ void DynamicGameControlsView::Reflect(engine::ClassBuilder<DynamicGameControlsVi
         .Field("_worldsService", &DynamicGameControlsView::_worldsService, engine::Access::Private);
 }
 
-void DynamicGameControlsView::SetPlayerFacingQuery(PlayerFacingQuery query) { playerFacingQuery = query; }
+void DynamicGameControlsView::SetPlayerFacingQuery(PlayerFacingQuery query) {
+    playerFacingQuery = query ? query : gamePlayerFacing;
+}
 
 DynamicGameControlsView::DynamicGameControlsView(const DynamicGameControlsView& other)
     : IArInjectable(other),
@@ -92,7 +98,7 @@ void DynamicGameControlsView::PressRight(const engine::PointerEventData& data) {
 }
 
 void DynamicGameControlsView::PressLeft(const engine::PointerEventData& data) {
-    const std::optional<Direction> facing = _world && playerFacingQuery ? playerFacingQuery(*_world) : std::nullopt;
+    const std::optional<Direction> facing = _world ? playerFacingQuery(*_world) : std::nullopt;
     if (!facing) {
         // Nobody to steer: the finger is not tracked, so it pushes nothing until it is lifted.
         Arvix::Core::ArDebug::Log("DynamicGameControlsView: movement press without a player ignored");

@@ -39,8 +39,8 @@ class DynamicGameControlsView : public engine::ComponentOf<DynamicGameControlsVi
 public:
     static void Reflect(engine::ClassBuilder<DynamicGameControlsView>& type);
 
-    // Reads the player's facing from a world; start-up installs the one over the game's player
-    // components (FirstPlayerFacing). Without one, no player is ever found.
+    // Reads the player's facing from a world: by default the first entity with the game's Player
+    // and FacingDirection components; a test may give another, and nullptr restores the default.
     using PlayerFacingQuery = std::optional<Direction> (*)(ecs::World& world);
     static void SetPlayerFacingQuery(PlayerFacingQuery query);
 
