@@ -2,11 +2,18 @@
 
 #include <string>
 
+#include <boost/describe/enum.hpp>
+
 namespace engine {
+
+// The platforms a build can run on; this one runs on Linux only.
+enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer };
+BOOST_DESCRIBE_ENUM(RuntimePlatform, LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer)
 
 class Application {
 public:
     static bool IsEditor() { return false; }
+    static RuntimePlatform Platform() { return RuntimePlatform::LinuxPlayer; }
     static bool IsDevelopmentBuild();
     static const std::string& Version();
     static bool IsHeadless();

@@ -107,6 +107,7 @@
 #include "Game/Components/LiquidZone.h"
 #include "Game/Components/MeleeAttackAnimation.h"
 #include "Game/Components/MostStableCollision.h"
+#include "Game/Components/NewPlayer.h"
 #include "Game/Components/PathMovement.h"
 #include "Game/Components/PathMovementChangeDirection.h"
 #include "Game/Components/PathMovementMultiply.h"
