@@ -22,14 +22,9 @@ namespace Game {
 namespace {
 
 template <class T>
-void RegisterComponent(const char* name) {
-    if (!engine::ComponentRegistry::Find(name)) engine::ComponentRegistry::Register<T>(name);
-}
-
-template <class T>
 void RegisterView(const char* name) {
     Arvix::Core::RegisterTypeOnce<T>(name, [](engine::ClassBuilder<T>& type) { type.template Bases<Arvix::Core::ArView>(); });
-    RegisterComponent<T>(name);
+    engine::ComponentRegistry::RegisterOnce<T>(name);
 }
 
 } // namespace
@@ -38,17 +33,17 @@ void RegisterContactAndAnimationTypes() {
     Arvix::ECS::RegisterECSTypes();
     RegisterView<ArCollision2DProvider>("ArCollision2DProvider");
     RegisterView<ArTrigger2DProvider>("ArTrigger2DProvider");
-    RegisterComponent<PlayerAnimationAuthoring>("PlayerAnimationAuthoring");
-    RegisterComponent<EnemyAnimationsAuthoring>("EnemyAnimationsAuthoring");
-    RegisterComponent<BossAnimationsAuthoring>("BossAnimationsAuthoring");
-    RegisterComponent<CoinAnimationsAuthoring>("CoinAnimationsAuthoring");
-    RegisterComponent<CheckpointAnimationAuthoring>("CheckpointAnimationAuthoring");
-    RegisterComponent<TrampolineAnimationsAuthoring>("TrampolineAnimationsAuthoring");
-    RegisterComponent<TrapAnimationsAuthoring>("TrapAnimationsAuthoring");
-    RegisterComponent<SpineEventAttackAuthoring>("SpineEventAttackAuthoring");
-    RegisterComponent<SpineEventAttackEndAuthoring>("SpineEventAttackEndAuthoring");
-    RegisterComponent<SpineEventActivateEndAuthoring>("SpineEventActivateEndAuthoring");
-    RegisterComponent<SpineEventCanDestroyAuthoring>("SpineEventCanDestroyAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PlayerAnimationAuthoring>("PlayerAnimationAuthoring");
+    engine::ComponentRegistry::RegisterOnce<EnemyAnimationsAuthoring>("EnemyAnimationsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<BossAnimationsAuthoring>("BossAnimationsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CoinAnimationsAuthoring>("CoinAnimationsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CheckpointAnimationAuthoring>("CheckpointAnimationAuthoring");
+    engine::ComponentRegistry::RegisterOnce<TrampolineAnimationsAuthoring>("TrampolineAnimationsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<TrapAnimationsAuthoring>("TrapAnimationsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SpineEventAttackAuthoring>("SpineEventAttackAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SpineEventAttackEndAuthoring>("SpineEventAttackEndAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SpineEventActivateEndAuthoring>("SpineEventActivateEndAuthoring");
+    engine::ComponentRegistry::RegisterOnce<SpineEventCanDestroyAuthoring>("SpineEventCanDestroyAuthoring");
 }
 
 } // namespace Game

@@ -9,7 +9,7 @@ namespace Game {
 void RegisterContextTypes() {
     // The root binds these services; their marked members must be known before the injection pass.
     RegisterLevelsTypes();
-    if (!engine::ComponentRegistry::Find("ContextRoot")) engine::ComponentRegistry::Register<ContextRoot>("ContextRoot");
+    engine::ComponentRegistry::RegisterOnce<ContextRoot>("ContextRoot");
 }
 
 } // namespace Game

@@ -1,7 +1,5 @@
 #include "Game/ObjectsPalette/LevelDesignTypes.h"
 
-#include <type_traits>
-
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/ComponentRegistry.h"
 #include "Game/ObjectsPalette/ArBrushCircle.h"
@@ -18,13 +16,9 @@
 namespace Game {
 
 void RegisterLevelDesignTypes() {
-    auto component = [](auto* type, const char* name) {
-        using T = std::remove_pointer_t<decltype(type)>;
-        if (!engine::ComponentRegistry::Find(name)) engine::ComponentRegistry::Register<T>(name);
-    };
-    component(static_cast<CirclePathObjectGenerator*>(nullptr), "CirclePathObjectGenerator");
-    component(static_cast<PathObjectGenerator*>(nullptr), "PathObjectGenerator");
-    component(static_cast<BrushPreview*>(nullptr), "BrushPreview");
+    engine::ComponentRegistry::RegisterOnce<CirclePathObjectGenerator>("CirclePathObjectGenerator");
+    engine::ComponentRegistry::RegisterOnce<PathObjectGenerator>("PathObjectGenerator");
+    engine::ComponentRegistry::RegisterOnce<BrushPreview>("BrushPreview");
     engine::Assets::RegisterClass<ArBrushDefault>("ArBrushDefault");
     engine::Assets::RegisterClass<ArBrushLine>("ArBrushLine");
     engine::Assets::RegisterClass<ArBrushCircle>("ArBrushCircle");

@@ -5,18 +5,9 @@
 #include "Game/Points/PointView.h"
 
 namespace Game {
-namespace {
-
-template <class T>
-void RegisterComponentOnce(const char* name) {
-    if (!engine::ComponentRegistry::Find(name)) engine::ComponentRegistry::Register<T>(name);
-}
-
-} // namespace
-
 void RegisterPointsTypes() {
-    RegisterComponentOnce<PointAuthoring>("PointAuthoring");
-    RegisterComponentOnce<PointView>("PointView");
+    engine::ComponentRegistry::RegisterOnce<PointAuthoring>("PointAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PointView>("PointView");
 }
 
 } // namespace Game

@@ -43,8 +43,7 @@ void RegisterServicesTypes() {
     RegisterTypeOnce<AmplitudeAnalyticsProvider>("AmplitudeAnalyticsProvider", provider);
     RegisterTypeOnce<UnityAnalyticsProvider>("UnityAnalyticsProvider", provider);
 
-    if (!engine::ComponentRegistry::Find("TenjinAnalyticsService"))
-        engine::ComponentRegistry::Register<TenjinAnalyticsService>("TenjinAnalyticsService");
+    engine::ComponentRegistry::RegisterOnce<TenjinAnalyticsService>("TenjinAnalyticsService");
 }
 
 } // namespace Game

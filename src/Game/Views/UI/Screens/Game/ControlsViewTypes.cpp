@@ -13,15 +13,6 @@
 
 namespace Game {
 
-namespace {
-
-template <class T>
-void RegisterComponent(const char* name) {
-    if (!engine::ComponentRegistry::Find(name)) engine::ComponentRegistry::Register<T>(name);
-}
-
-} // namespace
-
 void RegisterControlsViewTypes() {
     Arvix::ECS::RegisterECSTypes();
     RegisterInputServiceTypes();
@@ -30,11 +21,11 @@ void RegisterControlsViewTypes() {
     Arvix::Core::RegisterTypeOnce<DynamicGameControlsView>("DynamicGameControlsView");
     Arvix::Core::RegisterTypeOnce<StaticJumpControlsView>("StaticJumpControlsView");
     Arvix::Core::RegisterTypeOnce<StaticMovementGameControlsView>("StaticMovementGameControlsView");
-    RegisterComponent<DynamicGameButtonView>("DynamicGameButtonView");
-    RegisterComponent<DynamicGameControlsView>("DynamicGameControlsView");
-    RegisterComponent<StaticGameButtonView>("StaticGameButtonView");
-    RegisterComponent<StaticJumpControlsView>("StaticJumpControlsView");
-    RegisterComponent<StaticMovementGameControlsView>("StaticMovementGameControlsView");
+    engine::ComponentRegistry::RegisterOnce<DynamicGameButtonView>("DynamicGameButtonView");
+    engine::ComponentRegistry::RegisterOnce<DynamicGameControlsView>("DynamicGameControlsView");
+    engine::ComponentRegistry::RegisterOnce<StaticGameButtonView>("StaticGameButtonView");
+    engine::ComponentRegistry::RegisterOnce<StaticJumpControlsView>("StaticJumpControlsView");
+    engine::ComponentRegistry::RegisterOnce<StaticMovementGameControlsView>("StaticMovementGameControlsView");
 }
 
 } // namespace Game
