@@ -27,8 +27,10 @@
 #include "Game/Authoring/ReferenceAuthoringTypes.h"
 #include "Game/Context/AcceptGDPRButtonView.h"
 #include "Game/Context/ContextTypes.h"
+#include "Game/Context/GameSystems.h"
 #include "Game/Context/LoaderBehaviour.h"
 #include "Game/Context/RemoteConfigResponse.h"
+#include "Game/Context/SystemRegistry.h"
 #include "Game/Models/ModelsTypes.h"
 #include "Game/ObjectsPalette/LevelDesignTypes.h"
 #include "Game/Points/PointsTypes.h"
@@ -96,6 +98,7 @@ void RegisterGameTypes() {
     RegisterLevelDesignTypes();
     RegisterLoaderTypes();
     RegisterContextTypes();
+    RegisterGameSystems(SystemRegistry::Global());
 }
 
 void StartAsyncLoops() {
