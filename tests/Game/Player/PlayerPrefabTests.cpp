@@ -23,6 +23,7 @@
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/Prefabs.h"
 #include "Game/Authoring/ContactAndAnimationTypes.h"
+#include "Game/Authoring/HazardAuthoringTypes.h"
 #include "Game/Authoring/PlayerAuthoringTypes.h"
 #include "Game/Authoring/ReferenceAuthoringTypes.h"
 #include "Game/Components/AnimationsRef.h"
@@ -63,6 +64,7 @@ protected:
         Game::RegisterReferenceAuthoringTypes();
         Game::RegisterContactAndAnimationTypes();
         Game::RegisterPlayerAuthoringTypes();
+        Game::RegisterHazardAuthoringTypes();
         engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
         engine::Assets::ResetForTests();
         engine::Prefabs::ResetForTests();

@@ -1,0 +1,191 @@
+// Every prefab of the content, placed and converted the way a level places it, must carry what
+// the filters of the systems meant for its kind read: the converted components, the side tags its
+// collision-detection flags enable, and the event providers of its colliders. A prefab converts
+// cleanly with its authored values long before it reaches its systems, so this is checked apart.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "Arvix/Core/ArExtensions.h"
+#include "Arvix/ECS/ArEntity.h"
+#include "Arvix/ECS/TransformRef.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Scenes/AssetIndex.h"
+#include "Engine/Scenes/Assets.h"
+#include "Engine/Scenes/Prefabs.h"
+#include "Game/Authoring/ArTrigger2DProvider.h"
+#include "Game/Components/CanMakeDamage.h"
+#include "Game/Components/CircleCollider2DRef.h"
+#include "Game/Components/CollisionsDetection.h"
+#include "Game/Components/Destroyable.h"
+#include "Game/Components/FreezeRotationEffect.h"
+#include "Game/Components/FrictionEffect.h"
+#include "Game/Components/JumpAttack.h"
+#include "Game/Components/Physics2DMaterialDefaults.h"
+#include "Game/Components/Player.h"
+#include "Game/Components/PlayerLandedStopEffect.h"
+#include "Game/Components/PlayerStuckHelpEffect.h"
+#include "Game/Components/Rigidbody2DPrevVelocity.h"
+#include "Game/Components/Rigidbody2DRef.h"
+#include "Game/Components/UnlandedSlowdownEffect.h"
+#include "Game/Components/VelocityJumpEffectSettings.h"
+#include "Game/Components/VelocityJumpZone.h"
+#include "Game/Components/VelocityLimit.h"
+#include "Game/Enums/CollisionExtensions.h"
+#include "SystemFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Game::Physics2DCollision;
+
+// What one prefab kind must carry once converted.
+struct Needs {
+    // The components the systems' filters include, by name for the failure message.
+    std::vector<std::pair<const char*, std::function<bool(ecs::World&, ecs::Entity)>>> components;
+    // Flags of CollisionsDetection whose tags the systems read.
+    std::vector<Physics2DCollision> flags;
+    // The object carries a trigger collider whose events reach the entity.
+    bool triggerEvents = false;
+};
+
+template <class T>
+std::pair<const char*, std::function<bool(ecs::World&, ecs::Entity)>> Has(const char* name) {
+    return {name, [](ecs::World& world, ecs::Entity entity) { return world.Has<T>(entity); }};
+}
+
+// The player: every movement system, and the death, death-zone and jump-attack filters.
+Needs PlayerNeeds() {
+    Needs needs;
+    needs.components = {
+        Has<Game::Player>("Player"),
+        Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
+        Has<Game::CircleCollider2DRef>("CircleCollider2DRef"),
+        Has<Game::CollisionsDetection>("CollisionsDetection"),
+        Has<Arvix::ECS::TransformRef>("TransformRef"),
+        Has<Game::Rigidbody2DPrevVelocity>("Rigidbody2DPrevVelocity"),
+        Has<Game::Physics2DMaterialDefaults>("Physics2DMaterialDefaults"),
+        Has<Game::VelocityLimit>("VelocityLimit"),
+        Has<Game::PlayerLandedStopEffect>("PlayerLandedStopEffect"),
+        Has<Game::PlayerStuckHelpEffect>("PlayerStuckHelpEffect"),
+        Has<Game::UnlandedSlowdownEffect>("UnlandedSlowdownEffect"),
+        Has<Game::FrictionEffect>("FrictionEffect"),
+        Has<Game::FreezeRotationEffect>("FreezeRotationEffect"),
+        Has<Game::VelocityJumpEffectSettings>("VelocityJumpEffectSettings"),
+        Has<Game::Destroyable>("Destroyable"),
+        Has<Game::CanMakeDamage>("CanMakeDamage"),
+        Has<Game::JumpAttack>("JumpAttack"),
+    };
+    needs.flags = {Physics2DCollision::Any,          Physics2DCollision::Bottom,
+                   Physics2DCollision::BottomBounce, Physics2DCollision::BottomLeftSide,
+                   Physics2DCollision::BottomRightSide, Physics2DCollision::BottomSides,
+                   Physics2DCollision::BottomSolved, Physics2DCollision::BottomWide,
+                   Physics2DCollision::BottomWideSaved, Physics2DCollision::MostStable,
+                   Physics2DCollision::Left,         Physics2DCollision::Right,
+                   Physics2DCollision::Top,          Physics2DCollision::AnyOppositeSide,
+                   Physics2DCollision::AnyOpposite};
+    return needs;
+}
+
+Needs VelocityJumpZoneNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::VelocityJumpZone>("VelocityJumpZone")};
+    needs.triggerEvents = true;
+    return needs;
+}
+
+// Every prefab file of the content with what its kind needs. A kind whose systems are not built
+// yet needs nothing so far; its entry is filled when they land. A prefab missing from the table
+// fails, so a new one is never left unchecked.
+const std::map<std::string, std::function<Needs()>>& Table() {
+    static const std::map<std::string, std::function<Needs()>> table = {
+        {"player.json", PlayerNeeds},
+        {"velocity-jump-zone.json", VelocityJumpZoneNeeds},
+        {"apple.json", {}}, {"boss.json", {}}, {"bouncer.json", {}}, {"breakable.json", {}},
+        {"bullet.json", {}}, {"checkpoint.json", {}}, {"circle-platform.json", {}},
+        {"coin-burst.json", {}}, {"coin.json", {}}, {"conveyor.json", {}}, {"crate.json", {}},
+        {"death-zone.json", {}}, {"decor-ring.json", {}}, {"drop-platform.json", {}},
+        {"enemy-border.json", {}}, {"enemy-see-through.json", {}}, {"enemy.json", {}},
+        {"explosive.json", {}}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", {}},
+        {"gunner.json", {}}, {"heart.json", {}}, {"laser.json", {}}, {"liquid.json", {}},
+        {"mirror.json", {}}, {"moving-platform.json", {}}, {"phase-platform.json", {}},
+        {"platform-train.json", {}}, {"player-follower.json", {}}, {"press.json", {}},
+        {"rotating-gear.json", {}}, {"shadow-caster.json", {}}, {"shadow.json", {}},
+        {"shooter.json", {}}, {"spawn-point.json", {}}, {"spikes.json", {}}, {"spring.json", {}},
+        {"trampoline-ball.json", {}}, {"trampoline.json", {}}, {"trap.json", {}},
+        {"trigger.json", {}}, {"tutorial-finish.json", {}}, {"vase.json", {}},
+        {"wheel-spokes.json", {}},
+    };
+    return table;
+}
+
+class PrefabFilters : public system_test::SystemTest {
+protected:
+    void SetUp() override {
+        SystemTest::SetUp();
+        engine::Assets::ResetForTests();
+        engine::Prefabs::ResetForTests();
+        std::vector<std::string> problems;
+        ASSERT_TRUE(engine::AssetIndex::Build(GAME_CONTENT_DIR, problems));
+    }
+    void TearDown() override {
+        engine::Prefabs::ResetForTests();
+        engine::Assets::ResetForTests();
+        engine::AssetIndex::ResetForTests();
+        SystemTest::TearDown();
+    }
+};
+
+TEST_F(PrefabFilters, EveryPrefabCarriesWhatTheSystemsOfItsKindRead) {
+    const fs::path folder = fs::path(GAME_CONTENT_DIR) / "prefabs";
+    for (const auto& file : fs::directory_iterator(folder)) {
+        const std::string name = file.path().filename().string();
+        SCOPED_TRACE(name);
+        const auto entry = Table().find(name);
+        ASSERT_NE(entry, Table().end()) << "a prefab with no entry in the table of kinds";
+        if (!entry->second) continue;
+        const Needs needs = entry->second();
+
+        const std::string text = [&] {
+            std::ifstream in(file.path());
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        const std::string id = boost::json::value_to<std::string>(boost::json::parse(text).at("id"));
+        engine::GameObject* prefab = engine::Prefabs::Get(id);
+        ASSERT_NE(prefab, nullptr);
+        auto* view = Arvix::Core::ArExtensions::ArInstantiate<Arvix::ECS::ArEntity>(prefab, engine::Vector3{},
+                                                                                    engine::Quaternion::identity);
+        ASSERT_NE(view, nullptr);
+        const ecs::Entity entity = view->Entity();
+        ASSERT_TRUE(World().IsAlive(entity));
+
+        for (const auto& [component, has] : needs.components)
+            EXPECT_TRUE(has(World(), entity)) << "no " << component << " after conversion";
+        if (!needs.flags.empty()) {
+            const auto* detection = World().Get<Game::CollisionsDetection>(entity);
+            ASSERT_NE(detection, nullptr);
+            EXPECT_FALSE(Game::CollisionExtensions::IsSet(detection->Physics2DCollision, Physics2DCollision::None))
+                << "None turns the classification off";
+            for (Physics2DCollision flag : needs.flags)
+                EXPECT_TRUE(Game::CollisionExtensions::IsSet(detection->Physics2DCollision, flag))
+                    << "the flag " << static_cast<int>(flag) << " is not set";
+        }
+        if (needs.triggerEvents) {
+            bool trigger = false;
+            for (engine::Collider2D* collider : view->gameObject()->GetComponents<engine::Collider2D>())
+                trigger = trigger || collider->isTrigger();
+            EXPECT_TRUE(trigger) << "no trigger collider on the entity's object";
+            EXPECT_NE(view->gameObject()->GetComponent<Game::ArTrigger2DProvider>(), nullptr)
+                << "its trigger events never reach the entity";
+        }
+    }
+}
+
+} // namespace
