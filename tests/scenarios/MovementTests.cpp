@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -264,6 +265,51 @@ TEST_F(Movement, TheStuckHelpKicksTheBallOutOfTheGroove) {
     bool helped = false;
     for (const Sample& sample : samples) helped = helped || sample.stuckHelped;
     EXPECT_TRUE(helped) << "the groove never triggered the stuck help";
+}
+
+// The figures of docs/tuning.md, measured on the flat floor of the design guide.
+struct Tuning {
+    float topSpeed;      // highest horizontal speed while the right arrow is held
+    float timeToTop;     // seconds from the first held frame to 95 % of the top speed
+    float stopDistance;  // distance rolled after the release at top speed
+    float jumpHeight;    // apex of a jump from rest
+    float jumpLength;    // distance from take-off to landing, jumping at top speed
+};
+constexpr Tuning kTuning{8.0f, 0.5f, 1.0f, kJumpHeight, 4.0f};
+
+TEST_F(Movement, TheTuningOnFlatGroundGivesTheDocumentedFigures) {
+    // Held from frame 10 to 69, released at 70.
+    const auto roll = Play("10-69 hold RightArrow\n", 200);
+    ASSERT_EQ(roll.size(), 200u);
+    const float top = MaxAbsVx(roll, 10, 71);
+    int reached = 10;
+    while (reached < 70 && std::abs(roll[reached].velocity.x) < 0.95f * top) ++reached;
+    int stopped = 70;
+    while (stopped < 199 && std::abs(roll[stopped].velocity.x) > 0.05f) ++stopped;
+    const float stopDistance = roll[stopped].position.x - roll[69].position.x;
+
+    const auto jump = Play("30 down Space\n31 up Space\n", 120);
+    ASSERT_EQ(jump.size(), 120u);
+    const float height = MaxY(jump, 30, 120) - jump[29].position.y;
+
+    // At speed (held from frame 10), jump at frame 50 and keep holding.
+    const auto leap = Play("10-150 hold RightArrow\n50 down Space\n51 up Space\n", 150);
+    ASSERT_EQ(leap.size(), 150u);
+    int takeOff = 50;
+    while (takeOff < 149 && leap[takeOff].grounded) ++takeOff;
+    int landing = takeOff + 1;
+    while (landing < 149 && !leap[landing].grounded) ++landing;
+    const float length = leap[landing].position.x - leap[takeOff].position.x;
+
+    const Tuning measured{top, (reached - 10) / 60.0f, stopDistance, height, length};
+    std::printf("tuning: top speed %.2f u/s, time to top %.2f s, stop distance %.2f u, jump height %.2f u, "
+                "jump length %.2f u\n",
+                measured.topSpeed, measured.timeToTop, measured.stopDistance, measured.jumpHeight, measured.jumpLength);
+    EXPECT_NEAR(measured.topSpeed, kTuning.topSpeed, 0.1f * kTuning.topSpeed);
+    EXPECT_NEAR(measured.timeToTop, kTuning.timeToTop, 0.1f);
+    EXPECT_NEAR(measured.stopDistance, kTuning.stopDistance, 0.25f);
+    EXPECT_NEAR(measured.jumpHeight, kTuning.jumpHeight, 0.1f * kTuning.jumpHeight);
+    EXPECT_NEAR(measured.jumpLength, kTuning.jumpLength, 0.1f * kTuning.jumpLength);
 }
 
 TEST_F(Movement, TheSameInputGivesTheSameRunBitForBit) {
