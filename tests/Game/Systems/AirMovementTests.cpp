@@ -47,10 +47,6 @@ protected:
         SetTag<Game::PushCooldown>(tags & Push);
         SetTag<Game::UnlandedSlowdownEffect>(tags & Slowdown);
     }
-    void Phases(bool switched, float timer) {
-        World().Replace<Game::PlayerMoveInputSwitch>(player, {switched});
-        World().Replace<Game::PlayerMoveInputStart>(player, {timer});
-    }
 };
 
 struct SteerCase {

@@ -82,10 +82,6 @@ protected:
         World().Replace<Game::BottomCollision>(player, {});
         World().Replace<Game::MostStableCollision>(player, {positiveDirection, landedFrictionVelocity});
     }
-    void Phases(bool switched, float timer) {
-        World().Replace<Game::PlayerMoveInputSwitch>(player, {switched});
-        World().Replace<Game::PlayerMoveInputStart>(player, {timer});
-    }
 };
 
 struct DriveCase {
@@ -251,8 +247,26 @@ struct BrakeCase {
     Vector2 expected;
 };
 
+class GroundBrakes : public GroundMovement {
+protected:
+    // Each case on flat ground with its landed friction velocity: the velocity after one run.
+    void CheckBrakes(const std::vector<BrakeCase>& cases) {
+    for (const BrakeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlipGravity(c.gravityUp);
+        SetTags(c.tags);
+        Ground({0, 1}, c.landedFrictionVelocity);
+        SetInput(c.h);
+        body->SetVelocity(c.velocity);
+        RunFixedOnce();
+        EXPECT_NEAR(body->velocity().x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(body->velocity().y, c.expected.y, 1e-4f);
+    }
+    }
+};
+
 // The just-landed curve gives 0.5 - 0.3 t at t = normalized(LFV).y * Sign.
-TEST_F(GroundMovement, LandingWithoutInputBrakesOnceByTheJustLandedCurve) {
+TEST_F(GroundBrakes, LandingWithoutInputBrakesOnceByTheJustLandedCurve) {
     AddFixed<Game::PlayerJustLandedStopEffectPhysicsSystem>();
     MakePlayer();
     Start();
@@ -268,21 +282,11 @@ TEST_F(GroundMovement, LandingWithoutInputBrakesOnceByTheJustLandedCurve) {
         {"in the jump cooldown", false, 0, landing | Jumping, {-2, 0}, {2, 0}, {2, 0}},
         {"the ground ray misses", false, 0, Wide, {-2, 0}, {2, 0}, {2, 0}},
     };
-    for (const BrakeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        FlipGravity(c.gravityUp);
-        SetTags(c.tags);
-        Ground({0, 1}, c.landedFrictionVelocity);
-        SetInput(c.h);
-        body->SetVelocity(c.velocity);
-        RunFixedOnce();
-        EXPECT_NEAR(body->velocity().x, c.expected.x, 1e-4f);
-        EXPECT_NEAR(body->velocity().y, c.expected.y, 1e-4f);
-    }
+    CheckBrakes(cases);
 }
 
 // The player's curves: x share |LFV.x| / 10, y share |normalized(LFV).y|.
-TEST_F(GroundMovement, RestingWithoutInputBrakesTheSkidByThePlayersCurves) {
+TEST_F(GroundBrakes, RestingWithoutInputBrakesTheSkidByThePlayersCurves) {
     AddFixed<Game::PlayerLandedStopEffectPhysicsSystem>();
     MakePlayer();
     World().Replace<Game::PlayerLandedStopEffect>(
@@ -302,17 +306,7 @@ TEST_F(GroundMovement, RestingWithoutInputBrakesTheSkidByThePlayersCurves) {
         {"in a force stream", false, 0, resting | Stream, {-4, 0}, {4, 0}, {4, 0}},
         {"on a conveyor", false, 0, resting | Conveyor, {-4, 0}, {4, 0}, {4, 0}},
     };
-    for (const BrakeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        FlipGravity(c.gravityUp);
-        SetTags(c.tags);
-        Ground({0, 1}, c.landedFrictionVelocity);
-        SetInput(c.h);
-        body->SetVelocity(c.velocity);
-        RunFixedOnce();
-        EXPECT_NEAR(body->velocity().x, c.expected.x, 1e-4f);
-        EXPECT_NEAR(body->velocity().y, c.expected.y, 1e-4f);
-    }
+    CheckBrakes(cases);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Game/Authoring/Rigidbody2DAuthoring.h"
 #include "Game/Components/Player.h"
+#include "Game/Components/PlayerMoveInputStart.h"
+#include "Game/Components/PlayerMoveInputSwitch.h"
 #include "SystemFixture.h"
 
 namespace system_test {
@@ -37,6 +39,12 @@ protected:
         body->SetVelocity(velocityBefore);
         StepOnce();
         return (body->velocity() - velocityBefore) * (body->mass() / engine::Time::StepDuration());
+    }
+
+    // The move-input phases as the phase systems would have left them.
+    void Phases(bool switched, float timer) {
+        World().Replace<Game::PlayerMoveInputSwitch>(player, {switched});
+        World().Replace<Game::PlayerMoveInputStart>(player, {timer});
     }
 
     template <class T>
