@@ -4,6 +4,16 @@
 #include <string_view>
 
 #include "Game/Context/SystemRegistry.h"
+#include "Game/Systems/FixedUpdate/PlayerInputCancelEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerInputStartEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerInputSwitchEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerJustLandedStopEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerLandedDecelerationEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerLandedMovePhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerLandedStopEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerMoveInputSwitchSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerUnlandedMovePhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerUnlandedSlowdownEffectSystem.h"
 #include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
 
 namespace Game {
@@ -20,6 +30,16 @@ void Add(SystemRegistry& registry, std::string_view name) {
 // One line per system, in schedule order: physics-step list, then frame list.
 void RegisterGameSystems(SystemRegistry& registry) {
     // Physics-step list.
+    Add<PlayerMoveInputSwitchSystem>(registry, "PlayerMoveInputSwitchSystem");
+    Add<PlayerLandedStopEffectPhysicsSystem>(registry, "PlayerLandedStopEffectPhysicsSystem");
+    Add<PlayerJustLandedStopEffectPhysicsSystem>(registry, "PlayerJustLandedStopEffectPhysicsSystem");
+    Add<PlayerLandedDecelerationEffectPhysicsSystem>(registry, "PlayerLandedDecelerationEffectPhysicsSystem");
+    Add<PlayerInputStartEffectPhysicsSystem>(registry, "PlayerInputStartEffectPhysicsSystem");
+    Add<PlayerInputSwitchEffectPhysicsSystem>(registry, "PlayerInputSwitchEffectPhysicsSystem");
+    Add<PlayerInputCancelEffectPhysicsSystem>(registry, "PlayerInputCancelEffectPhysicsSystem");
+    Add<PlayerLandedMovePhysicsSystem>(registry, "PlayerLandedMovePhysicsSystem");
+    Add<PlayerUnlandedMovePhysicsSystem>(registry, "PlayerUnlandedMovePhysicsSystem");
+    Add<PlayerUnlandedSlowdownEffectSystem>(registry, "PlayerUnlandedSlowdownEffectSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
 
     // Frame list.
