@@ -5,6 +5,13 @@
 
 #include "Game/Context/SystemRegistry.h"
 #include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
+#include "Game/Systems/FixedUpdate/SoundSystem.h"
+#include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
+#include "Game/Systems/Update/JumpCooldownSystem.h"
+#include "Game/Systems/Update/JumpHelpCooldownSystem.h"
+#include "Game/Systems/Update/PlayerStuckHelpEffectCooldownSystem.h"
+#include "Game/Systems/Update/PushCooldownSystem.h"
+#include "Game/Systems/Update/SlowMotionCooldownSystem.h"
 
 namespace Game {
 namespace {
@@ -20,9 +27,16 @@ void Add(SystemRegistry& registry, std::string_view name) {
 // One line per system, in schedule order: physics-step list, then frame list.
 void RegisterGameSystems(SystemRegistry& registry) {
     // Physics-step list.
+    Add<SoundSystem>(registry, "SoundSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
 
     // Frame list.
+    Add<DisableUnlandedMovementCooldownSystem>(registry, "DisableUnlandedMovementCooldownSystem");
+    Add<JumpCooldownSystem>(registry, "JumpCooldownSystem");
+    Add<JumpHelpCooldownSystem>(registry, "JumpHelpCooldownSystem");
+    Add<PushCooldownSystem>(registry, "PushCooldownSystem");
+    Add<SlowMotionCooldownSystem>(registry, "SlowMotionCooldownSystem");
+    Add<PlayerStuckHelpEffectCooldownSystem>(registry, "PlayerStuckHelpEffectCooldownSystem");
 }
 
 } // namespace Game
