@@ -51,7 +51,7 @@ void SoundSystem::PlayEntity(ecs::Entity entity, SoundEventContainer& container)
     const auto* transformRef = _world->Get<Arvix::ECS::TransformRef>(entity);
     engine::Transform* transform = transformRef ? transformRef->Transform.get() : nullptr;
     if (!transform) {
-        ReportOnce(_reportedNoTransform, entity, "a transform");
+        ReportOnce(_reportedNoTransform, entity, "no transform; none of its sounds");
         return;
     }
     // The one-shots are played and dropped; the loops are kept, in order, with their instances.
@@ -69,7 +69,7 @@ void SoundSystem::PlayEntity(ecs::Entity entity, SoundEventContainer& container)
             const auto* bodyRef = _world->Get<Rigidbody2DRef>(entity);
             const engine::Rigidbody2D* body = bodyRef ? bodyRef->Rigidbody2D.get() : nullptr;
             if (!body) {
-                ReportOnce(_reportedNoBody, entity, "a body for its speed-bound loop");
+                ReportOnce(_reportedNoBody, entity, "no body; its speed- or spin-bound loop");
             } else {
                 const bool moving = entry.RotationVelocity ? std::fabs(body->angularVelocity()) > SpinThreshold
                                                            : body->velocity().magnitude() > SpeedThreshold;
@@ -135,7 +135,7 @@ void SoundSystem::StopAll() {
 void SoundSystem::ReportOnce(bool& reported, ecs::Entity entity, const char* missing) {
     if (reported) return;
     reported = true;
-    engine::Log::Error("SoundSystem: entity {} has sounds queued but no {}; its sounds are skipped", entity.Id, missing);
+    engine::Log::Error("SoundSystem: entity {} has {} can play (reported once)", entity.Id, missing);
 }
 
 } // namespace Game
