@@ -15,6 +15,13 @@
 #include "Game/Systems/FixedUpdate/PlayerUnlandedMovePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerUnlandedSlowdownEffectSystem.h"
 #include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
+#include "Game/Systems/FixedUpdate/SoundSystem.h"
+#include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
+#include "Game/Systems/Update/JumpCooldownSystem.h"
+#include "Game/Systems/Update/JumpHelpCooldownSystem.h"
+#include "Game/Systems/Update/PlayerStuckHelpEffectCooldownSystem.h"
+#include "Game/Systems/Update/PushCooldownSystem.h"
+#include "Game/Systems/Update/SlowMotionCooldownSystem.h"
 
 namespace Game {
 namespace {
@@ -40,9 +47,16 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerLandedMovePhysicsSystem>(registry, "PlayerLandedMovePhysicsSystem");
     Add<PlayerUnlandedMovePhysicsSystem>(registry, "PlayerUnlandedMovePhysicsSystem");
     Add<PlayerUnlandedSlowdownEffectSystem>(registry, "PlayerUnlandedSlowdownEffectSystem");
+    Add<SoundSystem>(registry, "SoundSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
 
     // Frame list.
+    Add<DisableUnlandedMovementCooldownSystem>(registry, "DisableUnlandedMovementCooldownSystem");
+    Add<JumpCooldownSystem>(registry, "JumpCooldownSystem");
+    Add<JumpHelpCooldownSystem>(registry, "JumpHelpCooldownSystem");
+    Add<PushCooldownSystem>(registry, "PushCooldownSystem");
+    Add<SlowMotionCooldownSystem>(registry, "SlowMotionCooldownSystem");
+    Add<PlayerStuckHelpEffectCooldownSystem>(registry, "PlayerStuckHelpEffectCooldownSystem");
 }
 
 } // namespace Game

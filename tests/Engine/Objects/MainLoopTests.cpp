@@ -19,6 +19,7 @@ TEST_F(MainLoopTest, FixedStepsFollowScaledTime) {
         {0.0f, 0.02f, 60, 0},  // paused
         {0.5f, 0.02f, 60, 25},
         {1.0f, 0.01f, 60, 100},
+        {0.6f, 0.012f, 60, 50}, // a slowed step under a slowed scale: 0.6 s of game time
     };
     for (const auto& c : cases) {
         Reset();
