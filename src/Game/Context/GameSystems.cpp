@@ -4,6 +4,17 @@
 #include <string_view>
 
 #include "Game/Context/SystemRegistry.h"
+#include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/FrictionEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerAngularVelocityEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/FreezeRotationEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/VelocityJumpEffectSystem.h"
+#include "Game/Systems/FixedUpdate/ImpulseJumpPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/JumpHelpPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerStandJumpEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerStuckHelpEffectSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerRotationPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
 
 namespace Game {
@@ -20,6 +31,17 @@ void Add(SystemRegistry& registry, std::string_view name) {
 // One line per system, in schedule order: physics-step list, then frame list.
 void RegisterGameSystems(SystemRegistry& registry) {
     // Physics-step list.
+    Add<VelocityJumpZonePhysicsSystem>(registry, "VelocityJumpZonePhysicsSystem");
+    Add<FrictionEffectPhysicsSystem>(registry, "FrictionEffectPhysicsSystem");
+    Add<PlayerAngularVelocityEffectPhysicsSystem>(registry, "PlayerAngularVelocityEffectPhysicsSystem");
+    Add<FreezeRotationEffectPhysicsSystem>(registry, "FreezeRotationEffectPhysicsSystem");
+    Add<VelocityJumpEffectSystem>(registry, "VelocityJumpEffectSystem");
+    Add<ImpulseJumpPhysicsSystem>(registry, "ImpulseJumpPhysicsSystem");
+    Add<VelocityJumpPhysicsSystem>(registry, "VelocityJumpPhysicsSystem");
+    Add<JumpHelpPhysicsSystem>(registry, "JumpHelpPhysicsSystem");
+    Add<PlayerStandJumpEffectPhysicsSystem>(registry, "PlayerStandJumpEffectPhysicsSystem");
+    Add<PlayerStuckHelpEffectSystem>(registry, "PlayerStuckHelpEffectSystem");
+    Add<PlayerRotationPhysicsSystem>(registry, "PlayerRotationPhysicsSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
 
     // Frame list.
