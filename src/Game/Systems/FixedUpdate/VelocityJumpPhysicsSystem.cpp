@@ -11,9 +11,6 @@
 namespace Game {
 namespace {
 
-// Below this a direction cannot be taken (Vector2::normalized's floor): the carrier is at rest.
-constexpr float kDirectionFloor = 1e-5f;
-
 // The velocity of the body that carries the jump, or nothing when it is gone or has no body.
 const engine::Rigidbody2D* CarrierBody(ecs::World& world, const engine::GameObject* object) {
     ecs::Entity carrier;
@@ -32,8 +29,10 @@ engine::Vector2 VelocityJumpPhysicsSystem::JumpVector(ecs::World& world, const V
     if (carrier) {
         // Signed: positive while the carrier moves against gravity, whichever way gravity points.
         const float along = engine::Vector2::Dot(carrier->velocity(), up);
+        // Judged by its signed speed, not by a direction: a carrier too slow to have one still
+        // counts as being at rest.
         const float magnitude = std::fabs(along);
-        if (!MoveInput::IsZero(magnitude) && magnitude > kDirectionFloor) {
+        if (!MoveInput::IsZero(magnitude)) {
             speed = along > 0.0f ? effect.JumpVelocity + magnitude * effect.JumpVelocityMultiplierUp
                                  : effect.JumpVelocity - magnitude * effect.JumpVelocityMultiplierDown;
         }
