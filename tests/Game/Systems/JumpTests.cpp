@@ -4,8 +4,6 @@
 
 #include "Arvix/ECS/ArEntityMappingService.h"
 #include "Engine/Objects/ObjectSystem.h"
-#include "Game/Authoring/CircleCollider2DRefAuthoring.h"
-#include "Game/Authoring/PlayerAuthoring.h"
 #include "Game/Authoring/Rigidbody2DAuthoring.h"
 #include "Game/Components/BottomCollision.h"
 #include "Game/Components/BottomSidesCollision.h"
@@ -31,7 +29,7 @@
 #include "Game/Systems/FixedUpdate/VelocityJumpEffectSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
-#include "SystemFixture.h"
+#include "PlayerBallFixture.h"
 
 namespace {
 
@@ -46,24 +44,19 @@ constexpr const char* kJumpSettings = R"({
         { "time": -5, "value": 2, "inTangent": -0.2, "outTangent": -0.2 },
         { "time": 5, "value": 0, "inTangent": -0.2, "outTangent": -0.2 } ] } })";
 
-class Jumps : public system_test::SystemTest {
+class Jumps : public system_test::PlayerBallTest {
 protected:
     void SetUp() override {
-        SystemTest::SetUp();
+        PlayerBallTest::SetUp();
         Physics(kJumpSettings);
     }
 
-    // A converted player ball without gravity, so that only the systems change its velocity.
+    // A player ball without gravity, so that only the systems change its velocity.
     ecs::Entity Player(Vector2 position = {0, 0}, float mass = 1.0f) {
-        engine::GameObject* object = Ball(position, 0.5f, "Player");
-        auto* body = object->GetComponent<engine::Rigidbody2D>();
-        body->SetGravityScale(0.0f);
-        body->SetMass(mass);
-        object->AddComponent<Game::Rigidbody2DAuthoring>()->SetRigidbody2D(body);
-        object->AddComponent<Game::CircleCollider2DRefAuthoring>()->Set(
-            object->GetComponent<engine::CircleCollider2D>());
-        object->AddComponent<Game::PlayerAuthoring>()->Set(kJumpSound);
-        return Convert(object);
+        const ecs::Entity player = PlayerBall(position, 0.5f, kJumpSound);
+        Body(player).SetGravityScale(0.0f);
+        Body(player).SetMass(mass);
+        return player;
     }
     // A converted body that can carry the player, moving at the given velocity.
     engine::GameObject* Carrier(Vector2 velocity) {
@@ -74,9 +67,6 @@ protected:
         object->AddComponent<Game::Rigidbody2DAuthoring>()->SetRigidbody2D(body);
         Convert(object);
         return object;
-    }
-    engine::Rigidbody2D& Body(ecs::Entity entity) {
-        return *World().Get<Game::Rigidbody2DRef>(entity)->Rigidbody2D;
     }
     int JumpSounds(ecs::Entity entity) {
         const auto* container = World().Get<Game::SoundEventContainer>(entity);
@@ -372,12 +362,13 @@ TEST_F(Jumps, LateJumpAllowanceIsGrantedOnLeavingTheGroundAndWithdrawnByTheJump)
     const ecs::Entity player = Player();
     SetInput(0, 1);
 
+    // One wide contact lost while another holds: still on the ground.
     World().Replace<Game::BottomWideCollision>(player, {});
+    World().Replace<Game::BottomWideSavedCollision>(player, {});
     RunFixedOnce();
     EXPECT_FALSE(World().Has<Game::JumpHelpCooldown>(player)) << "on the ground: nothing to grant";
 
     World().Del<Game::BottomWideCollision>(player);
-    World().Replace<Game::BottomWideSavedCollision>(player, {});
     RunFixedOnce();
     ASSERT_NE(World().Get<Game::JumpHelpCooldown>(player), nullptr);
     EXPECT_FLOAT_EQ(World().Get<Game::JumpHelpCooldown>(player)->Cooldown, 0.25f);

@@ -29,8 +29,8 @@ engine::Vector2 VelocityJumpPhysicsSystem::JumpVector(ecs::World& world, const V
     if (carrier) {
         // Signed: positive while the carrier moves against gravity, whichever way gravity points.
         const float along = engine::Vector2::Dot(carrier->velocity(), up);
-        // Judged by its signed speed, not by a direction: a carrier too slow to have one still
-        // counts as being at rest.
+        // Judged by the signed speed, not by a direction, so that a carrier too slow to have one
+        // (below the normalisation floor) still gives a jump.
         const float magnitude = std::fabs(along);
         if (!MoveInput::IsZero(magnitude)) {
             speed = along > 0.0f ? effect.JumpVelocity + magnitude * effect.JumpVelocityMultiplierUp
