@@ -34,6 +34,8 @@
 namespace {
 
 using engine::Vector2;
+using system_test::Tag;
+using system_test::Tagger;
 
 const engine::EventReference kJumpSound = *engine::EventReference::Parse("204dca78-7f21-4eda-b41a-f2e96634fd4a");
 
@@ -86,13 +88,6 @@ protected:
         return cooldown ? std::optional<float>(cooldown->Duration) : std::nullopt;
     }
 };
-
-using Tagger = std::function<void(ecs::World&, ecs::Entity)>;
-
-template <class T>
-Tagger Tag(T value = {}) {
-    return [value](ecs::World& world, ecs::Entity entity) { world.Replace<T>(entity, value); };
-}
 
 struct PermissionCase {
     const char* name;

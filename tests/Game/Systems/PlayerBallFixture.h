@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Game/Authoring/CircleCollider2DRefAuthoring.h"
 #include "Game/Authoring/PlayerAuthoring.h"
@@ -8,6 +10,14 @@
 #include "SystemFixture.h"
 
 namespace system_test {
+
+// Puts a component on an entity, the way another system would have written it this step.
+using Tagger = std::function<void(ecs::World&, ecs::Entity)>;
+
+template <class T>
+Tagger Tag(T value = {}) {
+    return [value](ecs::World& world, ecs::Entity entity) { world.Replace<T>(entity, value); };
+}
 
 // A converted player ball: Player, Rigidbody2DRef (with its defaults), CircleCollider2DRef and
 // TransformRef, as the player prefab gives them.

@@ -34,13 +34,8 @@
 namespace {
 
 using engine::Vector2;
-using Tagger = std::function<void(ecs::World&, ecs::Entity)>;
-
-template <class T>
-Tagger Tag(T value = {}) {
-    return [value](ecs::World& world, ecs::Entity entity) { world.Replace<T>(entity, value); };
-}
-
+using system_test::Tag;
+using system_test::Tagger;
 // Ground normal of a slope of the given angle, as the collision classification reports it.
 Vector2 SlopeNormal(float degrees) {
     return {std::sin(degrees * engine::Mathf::Deg2Rad), std::cos(degrees * engine::Mathf::Deg2Rad)};
