@@ -363,6 +363,7 @@ void Collider2D::SetOffset(Vector2 value) {
 }
 
 void Collider2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) {
+    if (material == _sharedMaterial) return; // no re-mix, and no wake-up of what it touches
     _sharedMaterial = std::move(material);
     if (IsInWorld()) World().RefreshMaterial(*this);
 }
