@@ -4,6 +4,11 @@
 #include <string_view>
 
 #include "Game/Context/SystemRegistry.h"
+#include "Game/Systems/FixedUpdate/FreezeRotationEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/FrictionEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/ImpulseJumpPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/JumpHelpPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerAngularVelocityEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputCancelEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputStartEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputSwitchEffectPhysicsSystem.h"
@@ -12,10 +17,16 @@
 #include "Game/Systems/FixedUpdate/PlayerLandedMovePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerLandedStopEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerMoveInputSwitchSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerRotationPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerStandJumpEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerStuckHelpEffectSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerUnlandedMovePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerUnlandedSlowdownEffectSystem.h"
 #include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
 #include "Game/Systems/FixedUpdate/SoundSystem.h"
+#include "Game/Systems/FixedUpdate/VelocityJumpEffectSystem.h"
+#include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
 #include "Game/Systems/Update/JumpCooldownSystem.h"
 #include "Game/Systems/Update/JumpHelpCooldownSystem.h"
@@ -39,13 +50,24 @@ void RegisterGameSystems(SystemRegistry& registry) {
     // Physics-step list.
     Add<PlayerMoveInputSwitchSystem>(registry, "PlayerMoveInputSwitchSystem");
     Add<PlayerLandedStopEffectPhysicsSystem>(registry, "PlayerLandedStopEffectPhysicsSystem");
+    Add<VelocityJumpZonePhysicsSystem>(registry, "VelocityJumpZonePhysicsSystem");
+    Add<FrictionEffectPhysicsSystem>(registry, "FrictionEffectPhysicsSystem");
+    Add<PlayerAngularVelocityEffectPhysicsSystem>(registry, "PlayerAngularVelocityEffectPhysicsSystem");
+    Add<FreezeRotationEffectPhysicsSystem>(registry, "FreezeRotationEffectPhysicsSystem");
     Add<PlayerJustLandedStopEffectPhysicsSystem>(registry, "PlayerJustLandedStopEffectPhysicsSystem");
     Add<PlayerLandedDecelerationEffectPhysicsSystem>(registry, "PlayerLandedDecelerationEffectPhysicsSystem");
+    Add<VelocityJumpEffectSystem>(registry, "VelocityJumpEffectSystem");
+    Add<ImpulseJumpPhysicsSystem>(registry, "ImpulseJumpPhysicsSystem");
+    Add<VelocityJumpPhysicsSystem>(registry, "VelocityJumpPhysicsSystem");
+    Add<JumpHelpPhysicsSystem>(registry, "JumpHelpPhysicsSystem");
+    Add<PlayerStandJumpEffectPhysicsSystem>(registry, "PlayerStandJumpEffectPhysicsSystem");
     Add<PlayerInputStartEffectPhysicsSystem>(registry, "PlayerInputStartEffectPhysicsSystem");
     Add<PlayerInputSwitchEffectPhysicsSystem>(registry, "PlayerInputSwitchEffectPhysicsSystem");
     Add<PlayerInputCancelEffectPhysicsSystem>(registry, "PlayerInputCancelEffectPhysicsSystem");
     Add<PlayerLandedMovePhysicsSystem>(registry, "PlayerLandedMovePhysicsSystem");
     Add<PlayerUnlandedMovePhysicsSystem>(registry, "PlayerUnlandedMovePhysicsSystem");
+    Add<PlayerStuckHelpEffectSystem>(registry, "PlayerStuckHelpEffectSystem");
+    Add<PlayerRotationPhysicsSystem>(registry, "PlayerRotationPhysicsSystem");
     Add<PlayerUnlandedSlowdownEffectSystem>(registry, "PlayerUnlandedSlowdownEffectSystem");
     Add<SoundSystem>(registry, "SoundSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
