@@ -4,7 +4,11 @@
 #include <string_view>
 
 #include "Game/Context/SystemRegistry.h"
+#include "Game/Systems/FixedUpdate/CollisionsPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/Physics2DResetSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerRaycastCollisionSystem.h"
 #include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
+#include "Game/Systems/FixedUpdate/VelocityLimitSystem.h"
 
 namespace Game {
 namespace {
@@ -20,6 +24,10 @@ void Add(SystemRegistry& registry, std::string_view name) {
 // One line per system, in schedule order: physics-step list, then frame list.
 void RegisterGameSystems(SystemRegistry& registry) {
     // Physics-step list.
+    Add<CollisionsPhysicsSystem>(registry, "CollisionsPhysicsSystem");
+    Add<PlayerRaycastCollisionSystem>(registry, "PlayerRaycastCollisionSystem");
+    Add<Physics2DResetSystem>(registry, "Physics2DResetSystem");
+    Add<VelocityLimitSystem>(registry, "VelocityLimitSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
 
     // Frame list.
