@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,8 @@ struct AngleCase {
     // The most stable direction under downward gravity; under upward gravity its x is negated.
     Vector2 positiveDirection;
 };
+
+void PrintTo(const AngleCase& c, std::ostream* os) { *os << c.name; }
 
 const float S = std::sqrt(0.5f);
 const float Sin60 = std::sqrt(3.0f) / 2.0f;
