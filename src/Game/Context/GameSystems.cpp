@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "Game/Context/SystemRegistry.h"
+#include "Game/Systems/FixedUpdate/CollisionsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FreezeRotationEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FrictionEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/ImpulseJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/JumpHelpPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/Physics2DResetSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerAngularVelocityEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputCancelEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputStartEffectPhysicsSystem.h"
@@ -17,6 +19,7 @@
 #include "Game/Systems/FixedUpdate/PlayerLandedMovePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerLandedStopEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerMoveInputSwitchSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerRaycastCollisionSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerRotationPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerStandJumpEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerStuckHelpEffectSystem.h"
@@ -27,6 +30,7 @@
 #include "Game/Systems/FixedUpdate/VelocityJumpEffectSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/VelocityLimitSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
 #include "Game/Systems/Update/JumpCooldownSystem.h"
 #include "Game/Systems/Update/JumpHelpCooldownSystem.h"
@@ -48,6 +52,8 @@ void Add(SystemRegistry& registry, std::string_view name) {
 // One line per system, in schedule order: physics-step list, then frame list.
 void RegisterGameSystems(SystemRegistry& registry) {
     // Physics-step list.
+    Add<CollisionsPhysicsSystem>(registry, "CollisionsPhysicsSystem");
+    Add<PlayerRaycastCollisionSystem>(registry, "PlayerRaycastCollisionSystem");
     Add<PlayerMoveInputSwitchSystem>(registry, "PlayerMoveInputSwitchSystem");
     Add<PlayerLandedStopEffectPhysicsSystem>(registry, "PlayerLandedStopEffectPhysicsSystem");
     Add<VelocityJumpZonePhysicsSystem>(registry, "VelocityJumpZonePhysicsSystem");
@@ -69,6 +75,8 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerStuckHelpEffectSystem>(registry, "PlayerStuckHelpEffectSystem");
     Add<PlayerRotationPhysicsSystem>(registry, "PlayerRotationPhysicsSystem");
     Add<PlayerUnlandedSlowdownEffectSystem>(registry, "PlayerUnlandedSlowdownEffectSystem");
+    Add<Physics2DResetSystem>(registry, "Physics2DResetSystem");
+    Add<VelocityLimitSystem>(registry, "VelocityLimitSystem");
     Add<SoundSystem>(registry, "SoundSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
 
