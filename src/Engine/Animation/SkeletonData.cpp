@@ -78,8 +78,9 @@ public:
                     _slots[pending.slot].Attachment = attachment;
             }
         }
-        for (auto& slot : _slots) _result.AddSlot(std::move(slot));
-        for (auto& attachment : _attachments) _result.AddAttachment(std::move(attachment));
+        // Copied: the animations' attachment keys are resolved against these lists too.
+        for (const auto& slot : _slots) _result.AddSlot(slot);
+        for (const auto& attachment : _attachments) _result.AddAttachment(attachment);
 
         const auto* animations = root.if_contains("animations");
         JsonFieldScope field(_context, "animations");

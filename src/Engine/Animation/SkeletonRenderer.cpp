@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Graphics/RenderView.h"
+#include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
 
 namespace engine {
