@@ -304,13 +304,15 @@ private:
 
     bool ReadShape(const boost::json::object& object, SkeletonAttachment& attachment) {
         const auto* type = object.if_contains("type");
-        JsonFieldScope typeField(_context, "type");
         const auto* text = type ? type->if_string() : nullptr;
-        if (!text) {
-            _context.Fail(type ? fmt::format("expected a shape name, got {}", detail::JsonKindName(*type))
-                               : std::string("is missing"));
+        auto failType = [&](std::string message) {
+            JsonFieldScope field(_context, "type");
+            _context.Fail(std::move(message));
             return false;
-        }
+        };
+        if (!text)
+            return failType(type ? fmt::format("expected a shape name, got {}", detail::JsonKindName(*type))
+                                 : std::string("is missing"));
         const std::string_view shape(*text);
         if (shape == "circle" || shape == "ellipse") {
             float rx = 0.0f, ry = 0.0f;
@@ -344,8 +346,7 @@ private:
             attachment.Shape = AttachmentShape::Polygon;
             return ReadPolygon(object, attachment.Points);
         }
-        _context.Fail(fmt::format("unknown shape \"{}\" (expected circle, ellipse, box or polygon)", shape));
-        return false;
+        return failType(fmt::format("unknown shape \"{}\" (expected circle, ellipse, box or polygon)", shape));
     }
 
     bool ReadPolygon(const boost::json::object& object, std::vector<Vector2>& points) {

@@ -10,12 +10,12 @@ namespace engine {
 namespace {
 
 // The keys around `time`: the last key at or before it and how far it is towards the next one
-// (0 for a stepped key, before the first key or after the last).
+// (0 for a stepped key or after the last). Null before the first key.
 template <class Key>
 std::pair<const Key*, const Key*> Around(const std::vector<Key>& keys, float time, float& fraction) {
     fraction = 0.0f;
     auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.Time; });
-    if (next == keys.begin()) return {&keys.front(), &keys.front()};
+    if (next == keys.begin()) return {nullptr, nullptr};
     const Key& before = *(next - 1);
     if (next == keys.end()) return {&before, &before};
     if constexpr (requires { before.Curve; }) {
@@ -75,6 +75,7 @@ void SkeletonPose::Apply(const SkeletonData& data, const SkeletonClip& clip, flo
         const auto bone = static_cast<std::size_t>(timeline.Bone);
         if (bone >= bones || timeline.Keys.empty()) continue;
         auto [a, b] = Around(timeline.Keys, time, f);
+        if (!a) continue;
         const float x = Mathf::LerpUnclamped(a->X, b->X, f);
         const float y = Mathf::LerpUnclamped(a->Y, b->Y, f);
         BonePose& pose = _bones[bone];
@@ -94,6 +95,7 @@ void SkeletonPose::Apply(const SkeletonData& data, const SkeletonClip& clip, flo
         const auto slot = static_cast<std::size_t>(timeline.Slot);
         if (slot >= _slots.size() || timeline.Keys.empty()) continue;
         auto [a, b] = Around(timeline.Keys, time, f);
+        if (!a) continue;
         _slots[slot].Tint = Color::LerpUnclamped(a->Value, b->Value, f);
     }
     const auto attachments = static_cast<int>(data.Attachments().size());
@@ -101,6 +103,7 @@ void SkeletonPose::Apply(const SkeletonData& data, const SkeletonClip& clip, flo
         const auto slot = static_cast<std::size_t>(timeline.Slot);
         if (slot >= _slots.size() || timeline.Keys.empty()) continue;
         auto [a, b] = Around(timeline.Keys, time, f);
+        if (!a) continue;
         _slots[slot].Attachment = a->Attachment < attachments ? a->Attachment : -1;
     }
 }

@@ -39,7 +39,8 @@ public:
     // The data's setup pose.
     void SetToSetup(const SkeletonData& data);
     // Samples `clip` at `time` seconds into it over the current pose: keyed values replace what is
-    // there, the rest stays. Keys hold their value before the first and after the last key.
+    // there, the rest stays. A timeline holds its last key's value after it and leaves the value
+    // alone before its first key.
     void Apply(const SkeletonData& data, const SkeletonClip& clip, float time);
     // The setup pose with every track's current entry applied over the tracks below it. While an
     // entry is mixing in, the result goes from the pose of the entry it replaced to its own over its
