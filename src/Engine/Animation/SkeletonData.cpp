@@ -535,16 +535,113 @@ void JsonTraits<SkeletonData>::Read(const boost::json::value& json, SkeletonData
     target = std::move(result);
 }
 
+namespace {
+
+boost::json::value ColorText(Color c) {
+    const Rgba8 v = c.ToRgba8();
+    return boost::json::value(fmt::format("#{:02X}{:02X}{:02X}{:02X}", v.r, v.g, v.b, v.a));
+}
+
+// A name the reader resolves back to the same index; null for none.
+template <class T>
+boost::json::value NameOf(const std::vector<T>& items, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return nullptr;
+    return boost::json::value(items[static_cast<std::size_t>(index)].Name);
+}
+
+void PutCurve(boost::json::object& key, KeyCurve curve) {
+    if (curve == KeyCurve::Stepped) key["curve"] = "stepped";
+}
+
+} // namespace
+
+// Shapes are written as the polygons they became when read.
 boost::json::value JsonTraits<SkeletonData>::Write(const SkeletonData& value) {
+    boost::json::array bones;
+    for (const auto& bone : value.Bones()) {
+        boost::json::object b{{"name", bone.Name}, {"x", engine::Write(bone.X)}, {"y", engine::Write(bone.Y)},
+                              {"rotation", engine::Write(bone.Rotation)}, {"scaleX", engine::Write(bone.ScaleX)},
+                              {"scaleY", engine::Write(bone.ScaleY)}};
+        if (bone.Parent >= 0) b["parent"] = NameOf(value.Bones(), bone.Parent);
+        bones.push_back(std::move(b));
+    }
+    boost::json::array slots;
+    for (const auto& slot : value.Slots())
+        slots.push_back(boost::json::object{{"name", slot.Name}, {"bone", NameOf(value.Bones(), slot.Bone)},
+                                            {"color", ColorText(slot.Tint)},
+                                            {"attachment", NameOf(value.Attachments(), slot.Attachment)}});
+    boost::json::array attachments;
+    for (const auto& attachment : value.Attachments()) {
+        boost::json::array points;
+        for (Vector2 p : attachment.Points) points.push_back(boost::json::array{engine::Write(p.x), engine::Write(p.y)});
+        attachments.push_back(boost::json::object{
+            {"name", attachment.Name}, {"slot", NameOf(value.Slots(), attachment.Slot)}, {"type", "polygon"},
+            {"points", std::move(points)}, {"color", ColorText(attachment.Fill)},
+            {"outline", boost::json::object{{"color", ColorText(attachment.OutlineColor)},
+                                            {"width", engine::Write(attachment.OutlineWidth)}}}});
+    }
     boost::json::array animations;
     for (const auto& clip : value.Animations()) {
         boost::json::array events;
         for (const auto& event : clip->Events)
             events.push_back(boost::json::object{{"name", event.Name}, {"time", engine::Write(event.Time)}});
-        animations.push_back(boost::json::object{
-            {"name", clip->Name}, {"duration", engine::Write(clip->Duration)}, {"events", std::move(events)}});
+        boost::json::object clipBones;
+        for (const auto& timeline : clip->Bones) {
+            boost::json::array keys;
+            for (const auto& k : timeline.Keys) {
+                boost::json::object key{{"time", engine::Write(k.Time)}};
+                if (timeline.Property == BoneProperty::Rotate) key["angle"] = engine::Write(k.X);
+                else {
+                    key["x"] = engine::Write(k.X);
+                    key["y"] = engine::Write(k.Y);
+                }
+                PutCurve(key, k.Curve);
+                keys.push_back(std::move(key));
+            }
+            const char* kind = timeline.Property == BoneProperty::Rotate      ? "rotate"
+                               : timeline.Property == BoneProperty::Translate ? "translate"
+                                                                              : "scale";
+            const auto bone = NameOf(value.Bones(), timeline.Bone);
+            if (!bone.is_string()) continue;
+            auto& entry = clipBones[bone.as_string()];
+            if (!entry.is_object()) entry.emplace_object();
+            entry.as_object()[kind] = std::move(keys);
+        }
+        boost::json::object clipSlots;
+        auto slotEntry = [&](int slot) -> boost::json::object* {
+            const auto name = NameOf(value.Slots(), slot);
+            if (!name.is_string()) return nullptr;
+            auto& entry = clipSlots[name.as_string()];
+            if (!entry.is_object()) entry.emplace_object();
+            return &entry.as_object();
+        };
+        for (const auto& timeline : clip->SlotColors) {
+            boost::json::array keys;
+            for (const auto& k : timeline.Keys) {
+                boost::json::object key{{"time", engine::Write(k.Time)}, {"color", ColorText(k.Value)}};
+                PutCurve(key, k.Curve);
+                keys.push_back(std::move(key));
+            }
+            if (auto* entry = slotEntry(timeline.Slot)) (*entry)["color"] = std::move(keys);
+        }
+        for (const auto& timeline : clip->SlotAttachments) {
+            boost::json::array keys;
+            for (const auto& k : timeline.Keys)
+                keys.push_back(boost::json::object{{"time", engine::Write(k.Time)},
+                                                   {"name", NameOf(value.Attachments(), k.Attachment)}});
+            if (auto* entry = slotEntry(timeline.Slot)) (*entry)["attachment"] = std::move(keys);
+        }
+        animations.push_back(boost::json::object{{"name", clip->Name},
+                                                 {"duration", engine::Write(clip->Duration)},
+                                                 {"events", std::move(events)},
+                                                 {"bones", std::move(clipBones)},
+                                                 {"slots", std::move(clipSlots)}});
     }
-    return boost::json::object{{"defaultMix", engine::Write(value.DefaultMix())}, {"animations", std::move(animations)}};
+    return boost::json::object{{"defaultMix", engine::Write(value.DefaultMix())},
+                               {"bones", std::move(bones)},
+                               {"slots", std::move(slots)},
+                               {"attachments", std::move(attachments)},
+                               {"animations", std::move(animations)}};
 }
 
 } // namespace engine

@@ -69,6 +69,38 @@ TEST_F(SkeletonPoseTests, ReadsBonesSlotsAndShapesFromTheFile) {
     EXPECT_EQ(data.FindAnimation("turn_stepped")->Bones[0].Keys[0].Curve, engine::KeyCurve::Stepped);
 }
 
+TEST_F(SkeletonPoseTests, AWrittenSkeletonReadsBackTheSame) {
+    const SkeletonData& data = Data();
+    SkeletonData copy;
+    engine::ReadContext context("copy.json");
+    engine::Read(engine::Write(data), copy, context);
+    ASSERT_TRUE(context.errors.empty()) << context.errors[0].path << ": " << context.errors[0].message;
+    ASSERT_EQ(copy.Bones().size(), data.Bones().size());
+    EXPECT_EQ(copy.Bones()[Hand].Parent, Arm);
+    ASSERT_EQ(copy.Attachments().size(), data.Attachments().size());
+    EXPECT_EQ(copy.Attachments()[1].Points, data.Attachments()[1].Points);
+    EXPECT_EQ(copy.Slots()[1].Attachment, 1);
+    for (const char* name : {"turn", "turn_stepped", "stretch", "fade"}) {
+        SCOPED_TRACE(name);
+        for (float time : {0.25f, 0.5f, 0.75f}) {
+            SkeletonPose a, b;
+            a.SetToSetup(data);
+            a.Apply(data, *data.FindAnimation(name), time);
+            b.SetToSetup(copy);
+            b.Apply(copy, *copy.FindAnimation(name), time);
+            for (std::size_t i = 0; i < a.Bones().size(); ++i) {
+                EXPECT_FLOAT_EQ(a.Bones()[i].Rotation, b.Bones()[i].Rotation);
+                EXPECT_FLOAT_EQ(a.Bones()[i].ScaleX, b.Bones()[i].ScaleX);
+                EXPECT_FLOAT_EQ(a.Bones()[i].Y, b.Bones()[i].Y);
+            }
+            for (std::size_t i = 0; i < a.Slots().size(); ++i) {
+                EXPECT_EQ(a.Slots()[i].Tint, b.Slots()[i].Tint);
+                EXPECT_EQ(a.Slots()[i].Attachment, b.Slots()[i].Attachment);
+            }
+        }
+    }
+}
+
 TEST_F(SkeletonPoseTests, KeysAreSampledOverTheSetupPose) {
     struct Case {
         const char* name;
