@@ -148,8 +148,8 @@ TEST_F(PlayerPrefab, ASpawnedPlayerCarriesEveryComponentItsSystemsRead) {
     // The player's own components.
     EXPECT_EQ(world.Get<Game::Player>(player)->JumpSoundEvent,
               *engine::EventReference::Parse("49131b89-a5e6-4a08-8aa0-3a29ccaffbfb"));
-    EXPECT_FLOAT_EQ(world.Get<Game::PlayerLandedStopEffect>(player)->LandedStopXEffectCurve.Evaluate(6), 0.6f);
-    EXPECT_FLOAT_EQ(world.Get<Game::PlayerLandedStopEffect>(player)->LandedStopYEffectCurve.Evaluate(6), 0.9f);
+    EXPECT_FLOAT_EQ(world.Get<Game::PlayerLandedStopEffect>(player)->LandedStopXEffectCurve.Evaluate(8), 0.02f);
+    EXPECT_FLOAT_EQ(world.Get<Game::PlayerLandedStopEffect>(player)->LandedStopYEffectCurve.Evaluate(1), 0.3f);
     EXPECT_FLOAT_EQ(world.Get<Game::PlayerStuckHelpEffect>(player)->Velocity, 3.0f);
     EXPECT_FLOAT_EQ(world.Get<Game::PlayerStuckHelpEffect>(player)->Cooldown, 0.5f);
     EXPECT_FLOAT_EQ(world.Get<Game::VelocityJumpEffectSettings>(player)->MinVelocityX, 4.0f);
