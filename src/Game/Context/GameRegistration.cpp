@@ -41,6 +41,7 @@
 #include "Game/Utils/UtilsTypes.h"
 #include "Game/Views/Game/GameViewsTypes.h"
 #include "Game/Views/UI/Screens/Game/ControlsViewTypes.h"
+#include "Game/Views/UI/UiViewTypes.h"
 #include "Tq/Async/UnityLoops.h"
 #include "Tq/Async/UnityThreadContextCapture.h"
 
@@ -87,6 +88,7 @@ void RegisterGameTypes() {
     RegisterInputServiceTypes();
     RegisterLevelsTypes();
     RegisterControlsViewTypes();
+    RegisterUiViewTypes();
     RegisterGameViewsTypes();
     RegisterContactAndAnimationTypes();
     RegisterReferenceAuthoringTypes();
