@@ -42,6 +42,7 @@
 #include "Game/Views/Game/GameViewsTypes.h"
 #include "Game/Views/UI/Screens/Game/ControlsViewTypes.h"
 #include "Game/Views/UI/UiViewTypes.h"
+#include "Game/NodeCanvas/GameTaskTypes.h"
 #include "Tq/Async/UnityLoops.h"
 #include "Tq/Async/UnityThreadContextCapture.h"
 
@@ -89,6 +90,7 @@ void RegisterGameTypes() {
     RegisterLevelsTypes();
     RegisterControlsViewTypes();
     RegisterUiViewTypes();
+    RegisterGameTaskTypes();
     RegisterGameViewsTypes();
     RegisterContactAndAnimationTypes();
     RegisterReferenceAuthoringTypes();
