@@ -64,6 +64,10 @@ void LoadingPopupView::OnCloseScreen() {
         .Target(gameObject());
 }
 
-void LoadingPopupView::OnScreenClosed() { _planeAnimation.Pause(); }
+void LoadingPopupView::OnScreenClosed() {
+    _planeAnimation.Pause();
+    // The look "Close" leaves behind: our animator plays state lengths, not pictures.
+    if (engine::CanvasGroup* group = _canvasGroup.get()) group->alpha = 0.0f;
+}
 
 } // namespace Game
