@@ -13,7 +13,10 @@ void LoadingPopupView::Reflect(engine::ClassBuilder<LoadingPopupView>& type) {
     type.Bases<Arvix::UI::ArScreenView>();
 }
 
-void LoadingPopupView::PreInit() { _canvasGroup = GetComponent<engine::CanvasGroup>(); }
+void LoadingPopupView::PreInit() {
+    _canvasGroup = GetComponent<engine::CanvasGroup>();
+    if (!_animator) _animator = GetComponent<engine::Animator>();
+}
 
 void LoadingPopupView::Init() {
     _planeAnimation.Kill();
