@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "Arvix/Core/ArContextRoot.h"
 #include "Arvix/Generated/ArButtons.h"
+#include "Engine/Loop/Application.h"
 #include "Arvix/UI/IArUIService.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Objects/GameObject.h"
@@ -38,7 +40,10 @@ void LevelWidgetView::Init() {
 
 void LevelWidgetView::OnDestroy() {
     _onSetActiveLevel.Unsubscribe();
-    if (_registered && _levelsService) _levelsService->UnregisterLevelWidget(_index);
+    // The service dies with the context that injected this view; at shutdown it may be gone first.
+    const bool serviceAlive = Container() && Container() == Arvix::Core::ArContextRoot::Container() &&
+                              !engine::Application::QuitRequested();
+    if (_registered && _levelsService && serviceAlive) _levelsService->UnregisterLevelWidget(_index);
     _registered = false;
     ArView::OnDestroy();
 }
