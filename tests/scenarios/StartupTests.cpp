@@ -171,6 +171,8 @@ TEST_F(Startup, WithConsentTheLoaderReachesTheContextAndTheInterfaceAndBothLists
 // The first level through the levels service of the running game: its objects become entities.
 TEST_F(Startup, TheFirstLevelOpensWithItsObjectsAsEntities) {
     engine::Prefs::SetBool("GDPR", true);
+    // Index 0 is the tutorial; the first level follows it.
+    engine::Prefs::SetInt("ACTIVE_LEVEL", 1);
     StartLoader();
     for (int frame = 0; frame < 120 && !IsOpen("UI"); ++frame) RunFrames(1);
     ASSERT_TRUE(IsOpen("UI"));

@@ -14,3 +14,15 @@ AudioResult EventInstance::SetParameterLabel(std::string_view parameter, std::st
 bool EventInstance::IsPlaying() const { return AudioSystem::IsPlaying(_handle); }
 
 } // namespace engine
+
+namespace engine {
+
+void JsonTraits<EventInstance>::Read(const boost::json::value& json, EventInstance& target, ReadContext& context) {
+    if (json.is_null()) {
+        target = EventInstance{};
+        return;
+    }
+    context.Fail("an audio event instance can only be null in content");
+}
+
+} // namespace engine

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Engine/Audio/AudioResult.h"
+#include "Engine/Reflection/Json.h"
 
 namespace engine {
 
@@ -35,6 +36,14 @@ public:
 
 private:
     std::uint64_t _handle = 0;
+};
+
+// A live instance cannot come from a file: content holds only null ("no instance"), and an instance
+// is written as null too.
+template <>
+struct JsonTraits<EventInstance> {
+    static void Read(const boost::json::value& json, EventInstance& target, ReadContext& context);
+    static boost::json::value Write(const EventInstance&) { return nullptr; }
 };
 
 } // namespace engine

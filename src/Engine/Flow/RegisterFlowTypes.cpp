@@ -6,6 +6,7 @@
 #include "Engine/Flow/StateMachineOwner.h"
 #include "Engine/Flow/TaskFactory.h"
 #include "Engine/Flow/WaitActionTask.h"
+#include "Engine/Flow/KeyReleasedConditionTask.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Engine/Scenes/ComponentRegistry.h"
 
@@ -42,6 +43,7 @@ void RegisterFlowTypes() {
     TaskFactory::Register<WaitActionTask>("WaitActionTask");
     TaskFactory::Register<SetActiveActionTask>("SetActiveActionTask");
     TaskFactory::Register<MoveToActionTask>("MoveToActionTask");
+    TaskFactory::Register<KeyReleasedConditionTask>("KeyReleasedConditionTask");
 }
 
 } // namespace engine

@@ -41,6 +41,8 @@
 #include "Game/Utils/UtilsTypes.h"
 #include "Game/Views/Game/GameViewsTypes.h"
 #include "Game/Views/UI/Screens/Game/ControlsViewTypes.h"
+#include "Game/Views/UI/UiViewTypes.h"
+#include "Game/NodeCanvas/GameTaskTypes.h"
 #include "Tq/Async/UnityLoops.h"
 #include "Tq/Async/UnityThreadContextCapture.h"
 
@@ -87,6 +89,8 @@ void RegisterGameTypes() {
     RegisterInputServiceTypes();
     RegisterLevelsTypes();
     RegisterControlsViewTypes();
+    RegisterUiViewTypes();
+    RegisterGameTaskTypes();
     RegisterGameViewsTypes();
     RegisterContactAndAnimationTypes();
     RegisterReferenceAuthoringTypes();

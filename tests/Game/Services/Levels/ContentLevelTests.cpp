@@ -24,8 +24,12 @@ TEST_F(LevelsTest, ContentLevelPlaysThroughAndIsSavedAndReported) {
     analytics.RegisterProvider(&amplitude);
     analytics.Connect("");
     Start(ContentDatabase());
-    ASSERT_EQ(levels->LevelsCount(), 1);
-    ASSERT_EQ(levels->GetLevelData(0).Scenes().size(), 3u);
+    // The tutorial comes first; the first level follows it, unlocked as the map leaves it.
+    ASSERT_EQ(levels->LevelsCount(), 2);
+    ASSERT_EQ(levels->GetLevelData(0).Scenes().size(), 1u);
+    ASSERT_EQ(levels->GetLevelData(1).Scenes().size(), 3u);
+    levels->SetLevelState(1, Game::LevelState::Unlocked);
+    levels->SetActiveLevel(1);
 
     levels->LoadLevel();
     Settle();
@@ -38,7 +42,7 @@ TEST_F(LevelsTest, ContentLevelPlaysThroughAndIsSavedAndReported) {
     EXPECT_EQ(OpenLevelScenes(), 0);
 
     const boost::json::value saved = boost::json::parse(Prefs::GetString(LevelsService::ModelsKey));
-    const auto& level = saved.as_array().at(0).as_object();
+    const auto& level = saved.as_array().at(1).as_object();
     EXPECT_EQ(level.at("LevelState").as_int64(), 1);
     EXPECT_TRUE(level.at("Completed").as_bool());
     for (const auto& sub : level.at("SubLevelModels").as_array()) EXPECT_TRUE(sub.as_object().at("Completed").as_bool());

@@ -20,7 +20,10 @@ protected:
     void SetUp() override {
         LevelsTest::SetUp();
         Start(ContentDatabase());
-        ASSERT_EQ(levels->LevelsCount(), 1);
+        // The content's first level, past the tutorial at index 0.
+        ASSERT_EQ(levels->LevelsCount(), 2);
+        levels->SetLevelState(1, Game::LevelState::Unlocked);
+        levels->SetActiveLevel(1);
         screens.push_back(ui.OnShowScreen().Subscribe([this](const Arvix::Types::ArScreen&) { trace.push_back("show"); }));
         screens.push_back(ui.OnCloseScreen().Subscribe([this](const Arvix::Types::ArScreen&) { trace.push_back("close"); }));
     }
@@ -53,7 +56,7 @@ TEST_F(LevelsLifecycleTest, ThreeSubLevelsPlayThroughWithEventsAnalyticsAndInter
     EXPECT_TRUE(worldModel.CanSpawnPlayer);
     EXPECT_EQ(OpenCopies(kLevelScenes[0]), 1);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().assetId(), kLevelScenes[0]);
-    EXPECT_EQ(trace, (Strings{"LevelLoad 0", "SubLevelLoad 0", "done", "level_start sub=0"}));
+    EXPECT_EQ(trace, (Strings{"LevelLoad 1", "SubLevelLoad 0", "done", "level_start sub=0"}));
     EXPECT_EQ(AudioCalls(), (Strings{"CreateInstance event:/Music/Level", "SetParameterLabel event:/Music/Level location=Forest",
                                      "Start event:/Music/Level", "CreateInstance event:/Ambience/Level",
                                      "Start event:/Ambience/Level"}));
@@ -70,7 +73,7 @@ TEST_F(LevelsLifecycleTest, ThreeSubLevelsPlayThroughWithEventsAnalyticsAndInter
         EXPECT_TRUE(worldModel.CanSpawnPlayer);
         EXPECT_EQ(OpenLevelScenes(), 1);
         EXPECT_EQ(OpenCopies(kLevelScenes[static_cast<std::size_t>(sub + 1)]), 1);
-        EXPECT_TRUE(levels->GetSubLevelModel(0, sub)->Completed);
+        EXPECT_TRUE(levels->GetSubLevelModel(1, sub)->Completed);
     }
     // Unfinished levels are not saved sub-level by sub-level.
     EXPECT_EQ(Prefs::GetString(LevelsService::ModelsKey).find("\"Completed\":true"), std::string::npos);
@@ -79,32 +82,32 @@ TEST_F(LevelsLifecycleTest, ThreeSubLevelsPlayThroughWithEventsAnalyticsAndInter
     engine::AudioSystem::ClearJournal();
     levels->Finish();
     Settle();
-    EXPECT_EQ(trace, (Strings{"close", "SubLevelUnload 2", "level_finish sub=2", "LevelCompleted 0", "interstitial", "show"}));
+    EXPECT_EQ(trace, (Strings{"close", "SubLevelUnload 2", "level_finish sub=2", "LevelCompleted 1", "interstitial", "show"}));
     EXPECT_EQ(levels->ActiveSubLevelIndex(), 0);
     EXPECT_EQ(OpenLevelScenes(), 0);
-    EXPECT_TRUE(levels->GetLevelModel(0)->Completed);
+    EXPECT_TRUE(levels->GetLevelModel(1)->Completed);
     EXPECT_EQ(AudioCalls(), (Strings{"Stop event:/Ambience/Level mode=FadeOut", "Stop event:/Music/Level mode=FadeOut",
                                      "Release event:/Ambience/Level", "Release event:/Music/Level"}));
     // Saved before the replay was counted: the store is one behind until the next save.
-    EXPECT_EQ(levels->GetLevelModel(0)->Replays, 1);
+    EXPECT_EQ(levels->GetLevelModel(1)->Replays, 1);
     const std::string saved = Prefs::GetString(LevelsService::ModelsKey);
     EXPECT_NE(saved.find(R"("Replays":0)"), std::string::npos) << saved;
     EXPECT_NE(saved.find(R"("Completed":true}])"), std::string::npos) << saved;
-    EXPECT_TRUE(levels->LevelCompletions().at(0).Completed);
+    EXPECT_TRUE(levels->LevelCompletions().at(1).Completed);
 
     // A second finish with nothing in play would count the level again.
     trace.clear();
     levels->Finish();
     Settle();
     EXPECT_TRUE(trace.empty());
-    EXPECT_EQ(levels->GetLevelModel(0)->Replays, 1);
+    EXPECT_EQ(levels->GetLevelModel(1)->Replays, 1);
 
     // Leaving after the last finish unloads a scene that is already gone, and still completes.
     bool unloaded = false;
     levels->UnloadLevel([&] { unloaded = true; });
     Settle();
     EXPECT_TRUE(unloaded);
-    EXPECT_EQ(trace, (Strings{"SubLevelUnload 0", "LevelUnload 0"}));
+    EXPECT_EQ(trace, (Strings{"SubLevelUnload 0", "LevelUnload 1"}));
 }
 
 TEST_F(LevelsLifecycleTest, RestartsReloadScenesAndRestoreApplesWithoutAdsOnTheLevelRestart) {
@@ -112,7 +115,7 @@ TEST_F(LevelsLifecycleTest, RestartsReloadScenesAndRestoreApplesWithoutAdsOnTheL
     levels->Finish();
     Settle();
     levels->ApplePickup(engine::Vector3{1.0f, 2.0f, 0.0f});
-    EXPECT_TRUE(levels->GetSubLevelModel(0, 1)->HasApple);
+    EXPECT_TRUE(levels->GetSubLevelModel(1, 1)->HasApple);
 
     // The apple of sub-level 1 is lost with a sub-level restart...
     trace.clear();
@@ -120,7 +123,7 @@ TEST_F(LevelsLifecycleTest, RestartsReloadScenesAndRestoreApplesWithoutAdsOnTheL
     levels->RestartSubLevel([&] { done = true; });
     Settle();
     EXPECT_TRUE(done);
-    EXPECT_FALSE(levels->GetSubLevelModel(0, 1)->HasApple);
+    EXPECT_FALSE(levels->GetSubLevelModel(1, 1)->HasApple);
     EXPECT_EQ(trace, (Strings{"SubLevelUnload 1", "SubLevelLoad 1", "interstitial"}));
     EXPECT_EQ(OpenCopies(kLevelScenes[1]), 1);
     EXPECT_EQ(OpenLevelScenes(), 1);
@@ -132,10 +135,10 @@ TEST_F(LevelsLifecycleTest, RestartsReloadScenesAndRestoreApplesWithoutAdsOnTheL
     levels->RestartLevel([&] { done = true; });
     Settle();
     EXPECT_TRUE(done);
-    EXPECT_EQ(trace, (Strings{"close", "SubLevelUnload 1", "LevelRestart 0", "SubLevelLoad 0", "show"}));
+    EXPECT_EQ(trace, (Strings{"close", "SubLevelUnload 1", "LevelRestart 1", "SubLevelLoad 0", "show"}));
     EXPECT_EQ(levels->ActiveSubLevelIndex(), 0);
-    EXPECT_FALSE(levels->GetSubLevelModel(0, 1)->HasApple);
-    EXPECT_FALSE(levels->GetSubLevelModel(0, 0)->Completed);
+    EXPECT_FALSE(levels->GetSubLevelModel(1, 1)->HasApple);
+    EXPECT_FALSE(levels->GetSubLevelModel(1, 0)->Completed);
     EXPECT_EQ(OpenCopies(kLevelScenes[0]), 1);
     EXPECT_EQ(OpenLevelScenes(), 1);
 
@@ -144,7 +147,7 @@ TEST_F(LevelsLifecycleTest, RestartsReloadScenesAndRestoreApplesWithoutAdsOnTheL
     levels->UnloadLevel([&] { done = true; });
     Settle();
     EXPECT_TRUE(done);
-    EXPECT_EQ(trace, (Strings{"SubLevelUnload 0", "LevelUnload 0"}));
+    EXPECT_EQ(trace, (Strings{"SubLevelUnload 0", "LevelUnload 1"}));
     EXPECT_EQ(OpenLevelScenes(), 0);
 
     // Nothing loaded: only the apple flag is cleared, and no callback comes.
@@ -155,7 +158,7 @@ TEST_F(LevelsLifecycleTest, RestartsReloadScenesAndRestoreApplesWithoutAdsOnTheL
     Settle();
     EXPECT_FALSE(done);
     EXPECT_TRUE(trace.empty());
-    EXPECT_FALSE(levels->GetSubLevelModel(0, 0)->HasApple);
+    EXPECT_FALSE(levels->GetSubLevelModel(1, 0)->HasApple);
 }
 
 TEST_F(LevelsLifecycleTest, ApplePickupSendsTheStarEventAndRaisesWithThePosition) {

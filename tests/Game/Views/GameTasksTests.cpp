@@ -1,0 +1,63 @@
+// The game's flow-graph tasks that decide something on their own: which stored level scene to
+// open, and when a started audio instance is let go.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Arvix/Types/ArScene.h"
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Prefs/Prefs.h"
+#include "Game/NodeCanvas/CreateFMODEventActionTask.h"
+#include "Game/NodeCanvas/LevelSceneList.h"
+#include "Support/EngineTest.h"
+
+namespace {
+
+class GameTasks : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Prefs::DeleteAll();
+    }
+    void TearDown() override {
+        engine::Prefs::DeleteAll();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(GameTasks, AStoredLevelIndexOutsideTheListFallsBackToTheFirstSceneAndAnEmptyListToNone) {
+    const Game::ArSceneList three(3);
+    struct Case {
+        std::optional<int> stored;
+        std::size_t listed;
+        std::optional<std::size_t> expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, 3, 0}, {2, 3, 2}, {3, 3, 0}, {17, 3, 0}, {-1, 3, 0}, {0, 0, std::nullopt}, {5, 0, std::nullopt},
+    };
+    for (const char* key : {"CurrentLevelIndex", "LevelIndex"})
+        for (const Case& c : cases) {
+            engine::Prefs::DeleteAll();
+            if (c.stored) engine::Prefs::SetInt(key, *c.stored);
+            const Game::ArSceneList levels(three.begin(), three.begin() + static_cast<long>(c.listed));
+            EXPECT_EQ(Game::StoredSceneIndex(key, levels), c.expected)
+                << key << " stored " << (c.stored ? std::to_string(*c.stored) : "nothing") << " of " << c.listed;
+        }
+}
+
+TEST_F(GameTasks, AStartedInstanceIsReleasedOnceItHasStoppedAndNotBefore) {
+    ASSERT_TRUE(engine::AudioSystem::LoadBank(std::filesystem::path(GAME_CONTENT_DIR) / "project" / "audio.json"));
+    // A looping event: only a stop ends it.
+    engine::EventInstance music =
+        engine::AudioSystem::CreateInstance(*engine::EventReference::Parse("ae6fe2a9-25a2-4c52-b494-8347ad3b966d"));
+    ASSERT_TRUE(music.IsValid());
+    music.Start();
+    Game::ReleaseWhenStopped(music, 0.1f);
+    RunFrames(30);
+    EXPECT_TRUE(music.IsValid()) << "still playing: the graph may still stop it";
+    music.Stop(engine::StopMode::Now);
+    RunFrames(12);
+    EXPECT_FALSE(music.IsValid()) << "released once stopped";
+}
+
+} // namespace
