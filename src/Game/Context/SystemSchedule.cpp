@@ -131,7 +131,8 @@ const ScheduleEntry Schedule[] = {
     {"DestroySystem", Fixed},
     {"PlayerDestroySystem", Fixed},
     // Cleared after the last physics-step system, so a one-frame component lives until the end of
-    // the next run of that list. The stay events and the bottom sides are not one-frame.
+    // the next run of that list. The stay events and the bottom, wide-bottom and bottom-bounce tags are
+    // not one-frame.
     {"AffectedByLaserMode", ScheduleSlot::OneFrame, &AddRemoval<AffectedByLaserMode>},
     {"TriggerEnter2DEvent", ScheduleSlot::OneFrame, &AddRemoval<TriggerEnter2DEvent>},
     {"TriggerExit2DEvent", ScheduleSlot::OneFrame, &AddRemoval<TriggerExit2DEvent>},

@@ -114,6 +114,17 @@ TEST_F(SlowMotion, ElapsedTimeIsRealTimeNotTheSlowedTime) {
     EXPECT_FLOAT_EQ(World().Get<Game::SlowMotionCooldown>(e)->ElapsedTime, 0.25f);
 }
 
+TEST_F(SlowMotion, OneEndingDoesNotGiveTheStepBackUnderAnotherStillSlow) {
+    const ecs::Entity shortOne = Begin(Slow(0.125f, 0.0f, 0.0f));
+    const ecs::Entity longOne = Begin(Slow(0.125f, 1.0f, 0.125f));
+    RunFrames(2);  // the short one ends in the second frame, the long one holds its slow phase
+    EXPECT_FALSE(World().Has<Game::SlowMotionCooldown>(shortOne));
+    ASSERT_TRUE(World().Has<Game::SlowMotionCooldown>(longOne));
+    EXPECT_NEAR(Time::StepDuration(), 0.012f, 1e-7f);
+    RunFrames(1);
+    EXPECT_NEAR(Time::StepDuration(), 0.012f, 1e-7f);
+}
+
 TEST_F(SlowMotion, AVanishedSlowMotionGivesTheStepAndScaleBack) {
     const ecs::Entity e = Begin(Slow(0.125f, 1.0f, 0.125f));
     RunFrames(1);

@@ -1,5 +1,8 @@
 #include "Game/Systems/FixedUpdate/PlayerRotationPhysicsSystem.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "Arvix/Core/ArContextRoot.h"
 #include "Arvix/ECS/TransformRef.h"
 #include "Engine/Math/Mathf.h"
@@ -10,7 +13,12 @@
 namespace Game {
 
 void PlayerRotationPhysicsSystem::Init() {
-    _gravity = Arvix::Core::ArContextRoot::Container()->Resolve<IGravityService>();
+    Arvix::Core::IArContainer* container = Arvix::Core::ArContextRoot::Container();
+    _input = container ? container->Resolve<IInputService>() : nullptr;
+    _settings = container ? container->Resolve<PlayerPhysicsSettings>() : nullptr;
+    _gravity = container ? container->Resolve<IGravityService>() : nullptr;
+    const char* missing = !_input ? "IInputService" : !_settings ? "PlayerPhysicsSettings" : !_gravity ? "IGravityService" : nullptr;
+    if (missing) throw std::runtime_error(std::string("PlayerRotationPhysicsSystem: ") + missing + " is not bound");
 }
 
 void PlayerRotationPhysicsSystem::Run() {

@@ -22,9 +22,8 @@ public:
     void Inject(ecs::Injector& injector) override {
         injector.Slot(_world);
         injector.Slot(_filter);
-        injector.Slot(_input);
-        injector.Slot(_settings);
     }
+    // Resolves the input service, the settings and the gravity service from the container.
     void Init() override;
     void Run() override;
 

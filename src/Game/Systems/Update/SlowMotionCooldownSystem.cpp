@@ -37,8 +37,9 @@ void SlowMotionCooldownSystem::Run() {
             engine::Time::SetStepDuration(slowStep + q * (base - slowStep));
         } else {
             SetScale(1.0f);
-            RestoreStep();
             _world->Del<SlowMotionCooldown>(entity);
+            // Another slow motion still running keeps the step it set.
+            if (_filter.Empty()) RestoreStep();
         }
     }
 }
