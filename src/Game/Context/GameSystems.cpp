@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "Game/Context/SystemRegistry.h"
+#include "Game/Systems/FixedUpdate/CheckpointsPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/FinishPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerDestroySystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputCancelEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputStartEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputSwitchEffectPhysicsSystem.h"
@@ -16,9 +19,14 @@
 #include "Game/Systems/FixedUpdate/PlayerUnlandedSlowdownEffectSystem.h"
 #include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
 #include "Game/Systems/FixedUpdate/SoundSystem.h"
+#include "Game/Systems/FixedUpdate/TutorialFinishPhysicsSystem.h"
+#include "Game/Systems/Update/CheckpointAnimationsSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
+#include "Game/Systems/Update/FinishAnimationSystem.h"
+#include "Game/Systems/Update/HealthSystem.h"
 #include "Game/Systems/Update/JumpCooldownSystem.h"
 #include "Game/Systems/Update/JumpHelpCooldownSystem.h"
+#include "Game/Systems/Update/PlayerSpawnSystem.h"
 #include "Game/Systems/Update/PlayerStuckHelpEffectCooldownSystem.h"
 #include "Game/Systems/Update/PushCooldownSystem.h"
 #include "Game/Systems/Update/SlowMotionCooldownSystem.h"
@@ -38,6 +46,9 @@ void Add(SystemRegistry& registry, std::string_view name) {
 void RegisterGameSystems(SystemRegistry& registry) {
     // Physics-step list.
     Add<PlayerMoveInputSwitchSystem>(registry, "PlayerMoveInputSwitchSystem");
+    Add<CheckpointsPhysicsSystem>(registry, "CheckpointsPhysicsSystem");
+    Add<FinishPhysicsSystem>(registry, "FinishPhysicsSystem");
+    Add<TutorialFinishPhysicsSystem>(registry, "TutorialFinishPhysicsSystem");
     Add<PlayerLandedStopEffectPhysicsSystem>(registry, "PlayerLandedStopEffectPhysicsSystem");
     Add<PlayerJustLandedStopEffectPhysicsSystem>(registry, "PlayerJustLandedStopEffectPhysicsSystem");
     Add<PlayerLandedDecelerationEffectPhysicsSystem>(registry, "PlayerLandedDecelerationEffectPhysicsSystem");
@@ -49,6 +60,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerUnlandedSlowdownEffectSystem>(registry, "PlayerUnlandedSlowdownEffectSystem");
     Add<SoundSystem>(registry, "SoundSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
+    Add<PlayerDestroySystem>(registry, "PlayerDestroySystem");
 
     // Frame list.
     Add<DisableUnlandedMovementCooldownSystem>(registry, "DisableUnlandedMovementCooldownSystem");
@@ -56,7 +68,11 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<JumpHelpCooldownSystem>(registry, "JumpHelpCooldownSystem");
     Add<PushCooldownSystem>(registry, "PushCooldownSystem");
     Add<SlowMotionCooldownSystem>(registry, "SlowMotionCooldownSystem");
+    Add<PlayerSpawnSystem>(registry, "PlayerSpawnSystem");
+    Add<HealthSystem>(registry, "HealthSystem");
     Add<PlayerStuckHelpEffectCooldownSystem>(registry, "PlayerStuckHelpEffectCooldownSystem");
+    Add<CheckpointAnimationsSystem>(registry, "CheckpointAnimationsSystem");
+    Add<FinishAnimationSystem>(registry, "FinishAnimationSystem");
 }
 
 } // namespace Game
