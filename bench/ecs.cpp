@@ -5,8 +5,11 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "Ecs/OrderedMap.h"
+#include "Ecs/OrderedSet.h"
 #include "Ecs/Systems.h"
 
 namespace {
@@ -39,7 +42,12 @@ class Timing {
     const double n = static_cast<double>(state.iterations());
     state.counters["ecs_ns"] = ecs_ / n;
     state.counters["plain_ns"] = plain_ / n;
-    state.counters["ratio"] = plain_ > 0 ? ecs_ / plain_ : 0;
+    state.counters["ratio"] = Ratio();
+  }
+  double Ratio() const { return plain_ > 0 ? ecs_ / plain_ : 0; }
+  // The ECS side's time per iteration and item.
+  double EcsPer(const benchmark::State& state, std::size_t items) const {
+    return ecs_ / static_cast<double>(state.iterations()) / static_cast<double>(items);
   }
 
  private:
@@ -102,7 +110,60 @@ BENCHMARK(FilterIteration<1>)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(FilterIteration<2>)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(FilterIteration<3>)->Arg(1000)->Arg(10000)->Arg(100000);
 
+// The plain counterpart of a component kind: a sparse set written plainly (entity id ->
+// dense index, packed ids and values, swap-and-pop removal). Opaque enough that the
+// compiler cannot fold a loop of adds and removes into a memset.
+template <class T>
+class PlainSparseSet {
+ public:
+  static constexpr uint32_t kAbsent = UINT32_MAX;
+
+  bool Has(uint32_t id) const { return id < sparse_.size() && sparse_[id] != kAbsent; }
+  T& Add(uint32_t id, T value = {}) {
+    if (id >= sparse_.size()) sparse_.resize(id + 1, kAbsent);
+    sparse_[id] = static_cast<uint32_t>(dense_.size());
+    dense_.push_back(id);
+    values_.push_back(value);
+    return values_.back();
+  }
+  void Remove(uint32_t id) {
+    const uint32_t at = sparse_[id];
+    const uint32_t last = dense_.back();
+    dense_[at] = last;
+    values_[at] = values_.back();
+    sparse_[last] = at;
+    dense_.pop_back();
+    values_.pop_back();
+    sparse_[id] = kAbsent;
+  }
+  std::size_t Count() const { return dense_.size(); }
+
+ private:
+  std::vector<uint32_t> sparse_;
+  std::vector<uint32_t> dense_;
+  std::vector<T> values_;
+};
+
+// Plain entity ids with a free list, the counterpart of NewEntity/DelEntity.
+class PlainIds {
+ public:
+  uint32_t New() {
+    if (!free_.empty()) {
+      const uint32_t id = free_.back();
+      free_.pop_back();
+      return id;
+    }
+    return next_++;
+  }
+  void Free(uint32_t id) { free_.push_back(id); }
+
+ private:
+  std::vector<uint32_t> free_;
+  uint32_t next_ = 1;
+};
+
 // Adds a marker to every entity and deletes it again, with a filter watching the marker.
+// The plain side keeps the marker in a sparse set and the watching filter as a second one.
 void AddRemove(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   ecs::World world;
@@ -112,7 +173,10 @@ void AddRemove(benchmark::State& state) {
     world.AddIfAbsent<Position>(entities.back());
   }
   auto tagged = world.Filter<ecs::Inc<Position, Tag>>();
-  std::vector<uint8_t> flags(n, 0);
+  PlainSparseSet<Position> positions;
+  for (std::size_t i = 0; i < n; ++i) positions.Add(static_cast<uint32_t>(i + 1));
+  PlainSparseSet<uint8_t> tags;
+  PlainSparseSet<uint8_t> watching;
   Timing timing;
   for (auto _ : state) {
     timing.Ecs([&] {
@@ -120,13 +184,22 @@ void AddRemove(benchmark::State& state) {
       for (ecs::Entity e : entities) world.Del<Tag>(e);
     });
     timing.Plain([&] {
-      for (std::size_t i = 0; i < n; ++i) flags[i] = 1;
-      benchmark::ClobberMemory();
-      for (std::size_t i = 0; i < n; ++i) flags[i] = 0;
+      for (uint32_t id = 1; id <= n; ++id) {
+        if (tags.Has(id)) continue;
+        tags.Add(id);
+        if (positions.Has(id)) watching.Add(id);
+      }
+      for (uint32_t id = 1; id <= n; ++id) {
+        if (!tags.Has(id)) continue;
+        tags.Remove(id);
+        if (watching.Has(id)) watching.Remove(id);
+      }
     });
   }
   benchmark::DoNotOptimize(tagged.Count());
+  benchmark::DoNotOptimize(watching.Count());
   timing.Report(state);
+  state.counters["ecs_ns_per_entity"] = timing.EcsPer(state, n);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
 }
 BENCHMARK(AddRemove)->Arg(1000)->Arg(10000);
@@ -176,6 +249,89 @@ void CreateDestroy(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
 }
 BENCHMARK(CreateDestroy)->Arg(1000)->Arg(10000);
+
+// Kinds that other entities of the world hold, so that the world has many pools.
+template <int K>
+struct Other {
+  int V = K;
+};
+
+template <int... K>
+void AddOtherKinds(ecs::World& world, std::integer_sequence<int, K...>) {
+  const ecs::Entity e = world.NewEntity();
+  (world.AddIfAbsent<Other<K>>(e), ...);
+}
+
+// Creation of entities with two components (timed), then their destruction (timed apart),
+// in a world that also has 32 other kinds. Per entity: create_ns_per_entity and
+// destroy_ns_per_entity; the plain side does the same with two sparse sets.
+void CreateTwoThenDestroy(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  ecs::World world;
+  AddOtherKinds(world, std::make_integer_sequence<int, 32>{});
+  std::vector<ecs::Entity> made(n);
+  PlainIds ids;
+  PlainSparseSet<Position> positions;
+  PlainSparseSet<Velocity> velocities;
+  std::vector<uint32_t> taken(n);
+  Timing create;
+  Timing destroy;
+  for (auto _ : state) {
+    create.Ecs([&] {
+      for (std::size_t i = 0; i < n; ++i) {
+        made[i] = world.NewEntity();
+        world.Replace<Position>(made[i], Position{1, 2});
+        world.Replace<Velocity>(made[i], Velocity{3});
+      }
+    });
+    destroy.Ecs([&] {
+      for (ecs::Entity e : made) world.DelEntity(e);
+    });
+    create.Plain([&] {
+      for (std::size_t i = 0; i < n; ++i) {
+        const uint32_t id = ids.New();
+        positions.Add(id, Position{1, 2});
+        velocities.Add(id, Velocity{3});
+        taken[i] = id;
+      }
+    });
+    destroy.Plain([&] {
+      for (uint32_t id : taken) {
+        if (positions.Has(id)) positions.Remove(id);
+        if (velocities.Has(id)) velocities.Remove(id);
+        ids.Free(id);
+      }
+    });
+  }
+  benchmark::DoNotOptimize(positions.Count());
+  state.counters["create_ratio"] = create.Ratio();
+  state.counters["destroy_ratio"] = destroy.Ratio();
+  state.counters["create_ns_per_entity"] = create.EcsPer(state, n);
+  state.counters["destroy_ns_per_entity"] = destroy.EcsPer(state, n);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
+}
+BENCHMARK(CreateTwoThenDestroy)->Arg(1000)->Arg(10000);
+
+// Removal from the ordered containers: n items in, then every other one removed from the
+// front half. Linear removal would grow with n per item; the per-item figure stays flat.
+template <class Container>
+void OrderedRemoval(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Container container;
+    for (int i = 0; i < n; ++i) {
+      if constexpr (requires { container.Add(i, i); }) container.Add(i, i);
+      else container.Add(i);
+    }
+    state.ResumeTiming();
+    for (int i = 0; i < n; i += 2) container.Remove(i);
+    benchmark::DoNotOptimize(container.Count());
+  }
+  state.SetItemsProcessed(state.iterations() * n / 2);
+}
+BENCHMARK(OrderedRemoval<ecs::OrderedSet<int>>)->Arg(1000)->Arg(10000);
+BENCHMARK(OrderedRemoval<ecs::OrderedMap<int, int>>)->Arg(1000)->Arg(10000);
 
 class MoveSystem : public ecs::IRunSystem {
  public:

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "Ecs/Entity.h"
+#include "Ecs/PoolBase.h"
 
 namespace ecs {
-
-class PoolBase;
 
 // The matching entities of one set of included and excluded kinds, in the order in which
 // they came to match. The world appends an entity when a structural change makes it match
@@ -22,13 +21,31 @@ class FilterCore {
   FilterCore(const FilterCore&) = delete;
   FilterCore& operator=(const FilterCore&) = delete;
 
-  bool Matches(int32_t id) const;
+  // Inline, with Append and Remove: they run on every structural change of a watched kind.
+  bool Matches(int32_t id) const {
+    for (const PoolBase* pool : include_)
+      if (!pool->Has(id)) return false;
+    for (const PoolBase* pool : exclude_)
+      if (pool->Has(id)) return false;
+    return true;
+  }
   bool Contains(int32_t id) const {
     return static_cast<uint32_t>(id) < position_.size() && position_[static_cast<uint32_t>(id)] != 0;
   }
 
-  void Append(Entity e);
-  void Remove(int32_t id);
+  void Append(Entity e) {
+    const auto index = static_cast<uint32_t>(e.Id);
+    if (index >= position_.size()) Grow(index);
+    entries_.push_back(e);
+    position_[index] = static_cast<uint32_t>(entries_.size());
+  }
+  void Remove(int32_t id) {
+    uint32_t& position = position_[static_cast<uint32_t>(id)];
+    entries_[position - 1] = Entity::Null();
+    position = 0;
+    ++holes_;
+    if (locks_ == 0 && holes_ * 4 >= entries_.size()) Compact();
+  }
   // Drops every entry (the world is going).
   void Clear();
 
@@ -51,7 +68,13 @@ class FilterCore {
   }
 
  private:
-  void CompactIfWorthIt();
+  // Squeezing costs a pass over the entries, so wait until holes make up a quarter of
+  // them: removals then pay for it, and iterations skip few holes.
+  void CompactIfWorthIt() {
+    if (holes_ != 0 && holes_ * 4 >= entries_.size()) Compact();
+  }
+  void Compact();
+  void Grow(uint32_t index);
 
   std::vector<PoolBase*> include_;
   std::vector<PoolBase*> exclude_;

@@ -50,18 +50,48 @@ class PoolBase {
     return static_cast<uint32_t>(id) < sparse_.size() ? sparse_[static_cast<uint32_t>(id)] : 0;
   }
 
-  // Records that `id` now holds the value in `slot`.
-  void Link(int32_t id, uint32_t slot, uint64_t stamp);
+  // Records that `id` now holds the value in `slot`. Inline: it is on every add.
+  void Link(int32_t id, uint32_t slot, uint64_t stamp) {
+    const auto index = static_cast<uint32_t>(id);
+    if (index >= sparse_.size()) Grow(index);
+    if (slot >= holderIndex_.size()) holderIndex_.resize(slot + 1, 0);
+    sparse_[index] = slot + 1;
+    stamps_[index] = stamp;
+    holderIndex_[slot] = static_cast<uint32_t>(holders_.size());
+    holders_.push_back(id);
+  }
   // Forgets the holder `id`, returning its slot to the free list. The value must already
   // be back at its reset state.
-  void Unlink(int32_t id, uint64_t stamp);
+  void Unlink(int32_t id, uint64_t stamp) {
+    const auto index = static_cast<uint32_t>(id);
+    const uint32_t slot = sparse_[index] - 1;
+    const uint32_t at = holderIndex_[slot];
+    const int32_t last = holders_.back();
+    holders_[at] = last;
+    holderIndex_[sparse_[static_cast<uint32_t>(last)] - 1] = at;
+    holders_.pop_back();
+    sparse_[index] = 0;
+    stamps_[index] = stamp;
+    freeSlots_.push_back(slot);
+  }
   uint32_t SlotOf(int32_t id) const { return sparse_[static_cast<uint32_t>(id)] - 1; }
   // A free slot to reuse, or UINT32_MAX when every constructed slot is in use.
-  uint32_t TakeFreeSlot();
+  uint32_t TakeFreeSlot() {
+    if (freeSlots_.empty()) return UINT32_MAX;
+    const uint32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    return slot;
+  }
   void ReturnFreeSlot(uint32_t slot) { freeSlots_.push_back(slot); }
   void ClearBookkeeping();
 
  private:
+  // Makes room for entity ids up to `index`, with headroom so that growth is amortised.
+  void Grow(uint32_t index);
+
+  // Position among the world's pools (creation order); the world keeps a per-entity mask
+  // of the first 64 so that destroying an entity visits only the pools it holds.
+  uint32_t index_ = 0;
   std::vector<uint32_t> sparse_;       // entity id -> slot + 1, 0 when absent
   std::vector<uint64_t> stamps_;       // entity id -> see Stamp()
   std::vector<int32_t> holders_;       // packed entity ids

@@ -1,5 +1,6 @@
 #include "Ecs/World.h"
 
+#include <bit>
 #include <limits>
 #include <stdexcept>
 
@@ -63,11 +64,14 @@ Entity World::NewEntity() {
 bool World::DelEntity(Entity e) {
   if (!IsAlive(e)) return false;
   const auto index = static_cast<std::size_t>(e.Id);
-  entities_[index].Dying = true;
-  for (PoolBase* pool : pools_) {
-    if (entities_[index].Components == 0) break;
-    if (pool->Has(e.Id)) Removed(*pool, e.Id);
-  }
+  EntitySlot& slot = entities_[index];
+  slot.Dying = true;
+  // The mask names the kinds among the first 64 pools; only an entity holding more than
+  // those scans the rest. Pools go in creation order either way.
+  for (uint64_t kinds = slot.Kinds; kinds != 0; kinds &= kinds - 1)
+    Removed(*pools_[static_cast<std::size_t>(std::countr_zero(kinds))], e.Id);
+  for (std::size_t p = 64; p < pools_.size() && slot.Components > 0; ++p)
+    if (pools_[p]->Has(e.Id)) Removed(*pools_[p], e.Id);
   Free(e.Id);
   return true;
 }
@@ -77,34 +81,13 @@ void World::Free(int32_t id) {
   slot.InUse = false;
   slot.Dying = false;
   slot.Components = 0;
+  slot.Kinds = 0;
   --liveEntities_;
   // An id whose generation would wrap is retired instead, so no old handle can come back
   // to life on it.
   if (slot.Generation == std::numeric_limits<uint16_t>::max()) return;
   ++slot.Generation;
   freeIds_.push_back(id);
-}
-
-void World::Added(PoolBase& pool, Entity e) {
-  ++entities_[static_cast<std::size_t>(e.Id)].Components;
-  for (FilterCore* filter : pool.IncludedBy)
-    if (filter->Matches(e.Id)) filter->Append(e);
-  for (FilterCore* filter : pool.ExcludedBy)
-    if (filter->Contains(e.Id)) filter->Remove(e.Id);
-}
-
-void World::Removed(PoolBase& pool, int32_t id) {
-  pool.Remove(id, ++changes_);
-  for (FilterCore* filter : pool.IncludedBy)
-    if (filter->Contains(id)) filter->Remove(id);
-  EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
-  if (slot.Dying) {
-    --slot.Components;
-    return;
-  }
-  for (FilterCore* filter : pool.ExcludedBy)
-    if (filter->Matches(id)) filter->Append(Entity{id, slot.Generation, id_});
-  if (--slot.Components == 0) Free(id);
 }
 
 void World::RemoveAll(PoolBase& pool) {

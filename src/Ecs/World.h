@@ -132,6 +132,7 @@ class World {
     bool InUse = false;
     bool Dying = false;  // inside DelEntity: no filter may take it in
     int32_t Components = 0;
+    uint64_t Kinds = 0;  // bit i: holds the kind of pools_[i], for the first 64 pools
   };
 
   template <class T>
@@ -148,6 +149,7 @@ class World {
     if (kind >= poolsByKind_.size()) poolsByKind_.resize(kind + 1);
     auto pool = std::make_unique<Pool<T>>();
     Pool<T>& result = *pool;
+    result.index_ = static_cast<uint32_t>(pools_.size());
     poolsByKind_[kind] = std::move(pool);
     pools_.push_back(&result);
     return result;
@@ -165,10 +167,34 @@ class World {
 
   FilterCore& FindOrMakeFilter(std::vector<PoolBase*> include, std::vector<PoolBase*> exclude,
                                std::vector<uint32_t> includeKinds, std::vector<uint32_t> excludeKinds);
-  // Bookkeeping after `e` gained a component of `pool`.
-  void Added(PoolBase& pool, Entity e);
+  // Bookkeeping after `e` gained a component of `pool`. Templates on the pool's type, so
+  // that the calls on a typed pool (final) bind statically and everything inlines.
+  template <class P>
+  void Added(P& pool, Entity e) {
+    EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
+    ++slot.Components;
+    if (pool.index_ < 64) slot.Kinds |= uint64_t{1} << pool.index_;
+    for (FilterCore* filter : pool.IncludedBy)
+      if (filter->Matches(e.Id)) filter->Append(e);
+    for (FilterCore* filter : pool.ExcludedBy)
+      if (filter->Contains(e.Id)) filter->Remove(e.Id);
+  }
   // Deletes the component of `pool` from the live entity `id`.
-  void Removed(PoolBase& pool, int32_t id);
+  template <class P>
+  void Removed(P& pool, int32_t id) {
+    pool.Remove(id, ++changes_);
+    for (FilterCore* filter : pool.IncludedBy)
+      if (filter->Contains(id)) filter->Remove(id);
+    EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
+    if (pool.index_ < 64) slot.Kinds &= ~(uint64_t{1} << pool.index_);
+    if (slot.Dying) {
+      --slot.Components;
+      return;
+    }
+    for (FilterCore* filter : pool.ExcludedBy)
+      if (filter->Matches(id)) filter->Append(Entity{id, slot.Generation, id_});
+    if (--slot.Components == 0) Free(id);
+  }
   // Deletes the kind from every entity.
   void RemoveAll(PoolBase& pool);
   void Free(int32_t id);

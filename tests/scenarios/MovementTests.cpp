@@ -166,14 +166,14 @@ protected:
 // The tuning on flat ground, measured; docs/tuning.md gives the same figures. A change of feel
 // shows here as a change of numbers.
 constexpr float kTopSpeed = 8.0f;         // world units per second, the soft cap
-constexpr float kJumpHeight = 2.87f;      // 7.5^2 / (2 * 9.81): the impulse jump from rest
+constexpr float kJumpHeight = 2.87f;      // 7.5^2 / (2 * 9.81): the impulse jump from rest, without drag
 constexpr float kZoneJumpHeight = 7.34f;  // the jump zone's 12 units per second
 
 TEST_F(Movement, TheBallRestsWhereItIsPlacedWithoutInput) {
     const auto samples = Play("", 60);
     ASSERT_EQ(samples.size(), 60u);
     EXPECT_TRUE(samples.back().grounded);
-    EXPECT_NEAR(samples.back().position.x, -10.0f, 0.05f);
+    EXPECT_NEAR(samples.back().position.x, -26.0f, 0.05f);
     EXPECT_NEAR(samples.back().velocity.magnitude(), 0.0f, 0.05f);
 }
 
@@ -198,10 +198,10 @@ TEST_F(Movement, ReversingTurnsQuickly) {
 }
 
 TEST_F(Movement, AJumpFromRestReachesTheTunedHeight) {
-    const auto samples = Play("30 down Space\n31 up Space\n", 120);
-    ASSERT_EQ(samples.size(), 120u);
+    const auto samples = Play("30-35 hold Space\n", 150);
+    ASSERT_EQ(samples.size(), 150u);
     const float ground = samples[29].position.y;
-    const float apex = MaxY(samples, 30, 120) - ground;
+    const float apex = MaxY(samples, 30, 150) - ground;
     EXPECT_NEAR(apex, kJumpHeight, 0.15f * kJumpHeight);
     EXPECT_TRUE(samples.back().grounded) << "landed again";
 }
@@ -216,19 +216,19 @@ TEST_F(Movement, AHeldJumpDoesNotJumpAgainDuringItsCooldownOrInTheAir) {
 }
 
 TEST_F(Movement, TheJumpZoneLaunchesHigher) {
-    // The zone sits at x = -4 on the floor: roll into it, stop, jump.
-    const auto rolled = Play("10-30 hold RightArrow\n", 200);
-    ASSERT_EQ(rolled.size(), 200u);
-    ASSERT_NEAR(rolled.back().position.x, -4.0f, 1.0f) << "the approach no longer ends in the zone: tune the script";
-    const auto samples = Play("10-30 hold RightArrow\n200 down Space\n201 up Space\n", 300);
+    // The zone lies on the floor just right of the start: roll into it, stop, jump.
+    const auto rolled = Play("10-30 hold RightArrow\n", 150);
+    ASSERT_EQ(rolled.size(), 150u);
+    ASSERT_NEAR(rolled.back().position.x, -24.0f, 0.9f) << "the approach no longer ends in the zone: tune the script";
+    const auto samples = Play("10-30 hold RightArrow\n150-155 hold Space\n", 300);
     ASSERT_EQ(samples.size(), 300u);
-    const float ground = samples[199].position.y;
-    EXPECT_GT(MaxY(samples, 200, 300) - ground, 0.8f * kZoneJumpHeight);
+    const float ground = samples[149].position.y;
+    EXPECT_GT(MaxY(samples, 150, 300) - ground, 0.8f * kZoneJumpHeight);
 }
 
 TEST_F(Movement, SteeringInTheAirMovesTheBallSideways) {
-    const auto still = Play("30 down Space\n31 up Space\n", 80);
-    const auto steered = Play("30 down Space\n31 up Space\n35-70 hold RightArrow\n", 80);
+    const auto still = Play("30-35 hold Space\n", 80);
+    const auto steered = Play("30-35 hold Space\n36-70 hold RightArrow\n", 80);
     ASSERT_EQ(still.size(), 80u);
     ASSERT_EQ(steered.size(), 80u);
     ASSERT_FALSE(steered[60].grounded);
@@ -236,32 +236,31 @@ TEST_F(Movement, SteeringInTheAirMovesTheBallSideways) {
 }
 
 TEST_F(Movement, ALateJumpIsAllowedJustAfterLeavingALedgeAndNotLater) {
-    // Roll right up the slope and over the plateau's edge into the gap.
+    // Roll right over the gap and off the landing's far edge (x = 14) onto the lower floor.
     const std::string roll = "10-400 hold RightArrow\n";
     const auto base = Play(roll, 400);
     ASSERT_EQ(base.size(), 400u);
     int left = -1;
-    for (int i = 60; i < 400; ++i)
-        if (base[i - 1].position.x < 7.0f && base[i].position.x >= 7.0f) {
-            left = FirstAirborne(base, i - 10);
-            break;
-        }
-    ASSERT_GT(left, 0) << "the ball never reached the gap";
+    for (int i = 1; i < 400 && left < 0; ++i)
+        if (base[i - 1].position.x < 13.0f && base[i].position.x >= 13.0f) left = FirstAirborne(base, i);
+    ASSERT_GT(left, 0) << "the ball never reached the landing's edge";
+    ASSERT_LT(base[left].position.x, 15.0f);
+    // The highest upward speed after the jump key is held from `frame` on, while still falling.
     auto jumpAt = [&](int frame) {
-        const auto run = Play(roll + std::to_string(frame) + " down Space\n" + std::to_string(frame + 1) + " up Space\n",
-                              frame + 20);
+        const auto run = Play(roll + std::to_string(frame) + "-" + std::to_string(frame + 5) + " hold Space\n", frame + 12);
         float rise = -1e9f;
         for (int i = frame; i < static_cast<int>(run.size()); ++i) rise = std::max(rise, run[i].velocity.y);
         return rise;
     };
     EXPECT_GT(jumpAt(left + 3), 3.0f) << "three frames after leaving the edge";
-    EXPECT_LT(jumpAt(left + 30), 1.0f) << "half a second later the allowance is over";
+    EXPECT_LT(jumpAt(left + 20), 0.0f) << "a third of a second later the allowance is over";
 }
 
 TEST_F(Movement, TheStuckHelpKicksTheBallOutOfTheGroove) {
-    // Roll into the gap: the ball wedges in the groove, and holding right kicks it.
-    const auto samples = Play("10-500 hold RightArrow\n", 500);
-    ASSERT_EQ(samples.size(), 500u);
+    // Over the gap to the landing, back left into the gap, then right into the groove's bottom,
+    // where the ball is wedged between its two sides.
+    const auto samples = Play("10-300 hold RightArrow\n380-450 hold LeftArrow\n470-560 hold RightArrow\n", 560);
+    ASSERT_EQ(samples.size(), 560u);
     bool helped = false;
     for (const Sample& sample : samples) helped = helped || sample.stuckHelped;
     EXPECT_TRUE(helped) << "the groove never triggered the stuck help";
@@ -275,7 +274,7 @@ struct Tuning {
     float jumpHeight;    // apex of a jump from rest
     float jumpLength;    // distance from take-off to landing, jumping at top speed
 };
-constexpr Tuning kTuning{8.0f, 0.5f, 1.0f, kJumpHeight, 4.0f};
+constexpr Tuning kTuning{8.0f, 0.4f, 0.55f, 2.8f, 11.8f};
 
 TEST_F(Movement, TheTuningOnFlatGroundGivesTheDocumentedFigures) {
     // Held from frame 10 to 69, released at 70.
@@ -288,12 +287,12 @@ TEST_F(Movement, TheTuningOnFlatGroundGivesTheDocumentedFigures) {
     while (stopped < 199 && std::abs(roll[stopped].velocity.x) > 0.05f) ++stopped;
     const float stopDistance = roll[stopped].position.x - roll[69].position.x;
 
-    const auto jump = Play("30 down Space\n31 up Space\n", 120);
+    const auto jump = Play("30-35 hold Space\n", 120);
     ASSERT_EQ(jump.size(), 120u);
     const float height = MaxY(jump, 30, 120) - jump[29].position.y;
 
     // At speed (held from frame 10), jump at frame 50 and keep holding.
-    const auto leap = Play("10-150 hold RightArrow\n50 down Space\n51 up Space\n", 150);
+    const auto leap = Play("10-150 hold RightArrow\n50-55 hold Space\n", 150);
     ASSERT_EQ(leap.size(), 150u);
     int takeOff = 50;
     while (takeOff < 149 && leap[takeOff].grounded) ++takeOff;
@@ -313,7 +312,7 @@ TEST_F(Movement, TheTuningOnFlatGroundGivesTheDocumentedFigures) {
 }
 
 TEST_F(Movement, TheSameInputGivesTheSameRunBitForBit) {
-    const std::string script = "10-60 hold RightArrow\n70 down Space\n71 up Space\n80-120 hold LeftArrow\n";
+    const std::string script = "10-60 hold RightArrow\n70-75 hold Space\n80-100 hold LeftArrow\n";
     const auto first = Play(script, 150);
     const auto second = Play(script, 150);
     ASSERT_EQ(first.size(), 150u);
@@ -322,7 +321,7 @@ TEST_F(Movement, TheSameInputGivesTheSameRunBitForBit) {
     const Sample& b = second.back();
     EXPECT_EQ(std::memcmp(&a.position, &b.position, sizeof a.position), 0);
     EXPECT_EQ(std::memcmp(&a.velocity, &b.velocity, sizeof a.velocity), 0);
-    EXPECT_GT(std::abs(a.position.x + 10.0f), 0.5f) << "the run moved the ball";
+    EXPECT_GT(std::abs(a.position.x + 26.0f), 0.5f) << "the run moved the ball";
 }
 
 } // namespace

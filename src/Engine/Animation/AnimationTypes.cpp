@@ -5,6 +5,7 @@
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Animation/SkeletonData.h"
+#include "Engine/Animation/SkeletonRenderer.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/ComponentRegistry.h"
 
@@ -15,6 +16,7 @@ void RegisterAnimationTypes() {
     if (done) return;
     done = true;
     ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
+    ComponentRegistry::Register<SkeletonRenderer>("SkeletonRenderer");
     ComponentRegistry::Register<Animator>("Animator");
     Assets::RegisterClass<SkeletonData>("SkeletonData");
     Assets::RegisterClass<AnimatorController>("AnimatorController");

@@ -31,8 +31,12 @@ bool Name(const boost::json::object& object, std::string_view key, std::string& 
     return true;
 }
 
-bool Number(const boost::json::object& object, std::string_view key, float& target, bool required, float minimum,
-            ReadContext& context) {
+namespace {
+
+// Reads a float member; `bad` names what is wrong with a number it rejects.
+template <class Accept>
+bool CheckedNumber(const boost::json::object& object, std::string_view key, float& target, bool required,
+                   ReadContext& context, Accept accept, std::string_view bad) {
     const auto* found = object.if_contains(key);
     JsonFieldScope scope(context, key);
     if (!found) {
@@ -43,12 +47,24 @@ bool Number(const boost::json::object& object, std::string_view key, float& targ
     float value = std::numeric_limits<float>::quiet_NaN();
     engine::Read(*found, value, context);
     if (context.errors.size() != before) return false;
-    if (!std::isfinite(value) || value < minimum) {
-        context.Fail(fmt::format("must be a finite number of at least {}", minimum));
+    if (!std::isfinite(value) || !accept(value)) {
+        context.Fail(std::string(bad));
         return false;
     }
     target = value;
     return true;
+}
+
+} // namespace
+
+bool Number(const boost::json::object& object, std::string_view key, float& target, bool required, float minimum,
+            ReadContext& context) {
+    return CheckedNumber(object, key, target, required, context, [minimum](float v) { return v >= minimum; },
+                         fmt::format("must be a finite number of at least {}", minimum));
+}
+
+bool Finite(const boost::json::object& object, std::string_view key, float& target, bool required, ReadContext& context) {
+    return CheckedNumber(object, key, target, required, context, [](float) { return true; }, "must be a finite number");
 }
 
 bool Flag(const boost::json::object& object, std::string_view key, bool& target, ReadContext& context) {

@@ -19,6 +19,8 @@ bool Name(const boost::json::object& object, std::string_view key, std::string& 
 // A finite number not below `minimum`; absent is fine unless `required`.
 bool Number(const boost::json::object& object, std::string_view key, float& target, bool required, float minimum,
             ReadContext& context);
+// A finite number of any sign; absent is fine unless `required`.
+bool Finite(const boost::json::object& object, std::string_view key, float& target, bool required, ReadContext& context);
 // true or false; absent is fine.
 bool Flag(const boost::json::object& object, std::string_view key, bool& target, ReadContext& context);
 

@@ -55,10 +55,30 @@ void RemapValue(T& value, const RefRemap& remap) {
     }
 }
 
+// The public members a class declares, then those of each of its bases that is described too: a
+// described base that is not itself a ComponentOf (a template base of several converters) would
+// otherwise keep handles into the original. Remapping a handle twice is harmless, as copies are
+// never sources. Bases named in a description but not described themselves are passed over.
+template <class T, class Object>
+void RemapDescribedClass(Object& object, const RefRemap& remap) {
+    if constexpr (boost::describe::has_describe_members<T>::value) {
+        using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
+        boost::mp11::mp_for_each<Members>([&](auto member) { RemapValue(object.*member.pointer, remap); });
+    }
+    if constexpr (boost::describe::has_describe_bases<T>::value) {
+        using Bases = boost::describe::describe_bases<T, boost::describe::mod_public>;
+        boost::mp11::mp_for_each<Bases>([&](auto base) {
+            using B = typename decltype(base)::type;
+            if constexpr (boost::describe::has_describe_bases<B>::value) RemapDescribedClass<B>(object, remap);
+        });
+    }
+}
+
 } // namespace detail
 
 // Base for concrete components: cloning by copy, and handle remapping over the public members
-// that the class describes with BOOST_DESCRIBE_CLASS (handles, lists of handles, nested records).
+// that the class and its described bases declare with BOOST_DESCRIBE_CLASS (handles, lists of
+// handles, nested records).
 template <class Derived, class Base = Behaviour>
 class ComponentOf : public Base {
 public:
@@ -68,10 +88,7 @@ public:
     void RemapRefs(const RefRemap& remap) override {
         Base::RemapRefs(remap);
         if constexpr (boost::describe::has_describe_members<Derived>::value) {
-            using Members = boost::describe::describe_members<Derived, boost::describe::mod_public>;
-            boost::mp11::mp_for_each<Members>([&](auto member) {
-                detail::RemapValue(static_cast<Derived&>(*this).*member.pointer, remap);
-            });
+            detail::RemapDescribedClass<Derived>(static_cast<Derived&>(*this), remap);
         }
     }
 };

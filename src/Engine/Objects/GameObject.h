@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Objects/Behaviour.h"
+#include "Engine/Objects/Behaviour.h"
 #include "Engine/Objects/Object.h"
 #include "Engine/Objects/Scene.h"
 #include "Engine/Objects/Transform.h"
@@ -42,7 +43,7 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        auto component = MakeComponent<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         AddComponentInstance(std::move(component));
         return raw;

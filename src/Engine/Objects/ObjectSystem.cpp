@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 #include "Engine/Core/Log.h"
 
@@ -137,11 +138,12 @@ void ObjectSystem::CompleteCreation(const std::vector<GameObject*>& objects) {
     std::vector<Ref<GameObject>> order;
     order.reserve(objects.size());
     for (GameObject* object : objects) object->_building = false;
+    const std::unordered_set<const GameObject*> inBatch(objects.begin(), objects.end());
     // Hierarchy order: each batch root (an object whose parent was not built with it) in batch order,
     // then its subtree pre-order.
     for (GameObject* object : objects) {
         Transform* parent = object->_transform->parent();
-        bool parentInBatch = parent && std::find(objects.begin(), objects.end(), parent->gameObject()) != objects.end();
+        bool parentInBatch = parent && inBatch.contains(parent->gameObject());
         if (parentInBatch) continue;
         ForEachInTree(*object, [&](GameObject& o) {
             const Transform* p = o._transform->parent();
@@ -161,28 +163,60 @@ void ObjectSystem::CompleteCreation(const std::vector<GameObject*>& objects) {
     }
 }
 
-void ObjectSystem::Register(Behaviour& behaviour) {
-    if (behaviour._registered) return;
-    behaviour._registered = true;
-    // The newest behaviour sorts after every other of its order, so the place is found from the
-    // end; slots emptied during a pass are stepped over.
+namespace {
+
+// The newest behaviour sorts after every other of its order, so the place is found from the
+// end; emptied slots are stepped over.
+void InsertSorted(std::vector<Behaviour*>& list, Behaviour& behaviour) {
     const int order = behaviour.ExecutionOrder();
-    std::size_t index = _behaviours.size();
+    std::size_t index = list.size();
     while (index > 0) {
-        const Behaviour* previous = _behaviours[index - 1];
+        const Behaviour* previous = list[index - 1];
         if (previous && previous->ExecutionOrder() <= order) break;
         --index;
     }
-    _behaviours.insert(_behaviours.begin() + static_cast<std::ptrdiff_t>(index), &behaviour);
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), &behaviour);
+}
+
+void EraseSorted(std::vector<Behaviour*>& list, Behaviour& behaviour) {
+    auto it = std::lower_bound(list.begin(), list.end(), &behaviour, SortsBefore);
+    if (it != list.end() && *it == &behaviour) list.erase(it);
+}
+
+bool HasHook(const Behaviour& behaviour, int hook) { return (behaviour.Hooks() & (1 << hook)) != 0; }
+
+} // namespace
+
+void ObjectSystem::Register(Behaviour& behaviour) {
+    if (behaviour._registered) return;
+    behaviour._registered = true;
+    InsertSorted(_behaviours, behaviour);
+    if (_passDepth > 0) {
+        _hookArrivals.push_back(&behaviour);
+        return;
+    }
+    for (int hook = 0; hook < 3; ++hook)
+        if (HasHook(behaviour, hook)) InsertSorted(_hookLists[hook], behaviour);
 }
 
 void ObjectSystem::Unregister(Behaviour& behaviour) {
     if (!behaviour._registered) return;
     behaviour._registered = false;
     if (_passDepth > 0) {
-        // A pass is walking its own snapshot; empty the slot and compact when it ends.
+        // Passes are walking the lists; empty the slots and compact when the outermost ends.
         auto it = std::find(_behaviours.begin(), _behaviours.end(), &behaviour);
         if (it != _behaviours.end()) *it = nullptr;
+        auto arrival = std::find(_hookArrivals.begin(), _hookArrivals.end(), &behaviour);
+        if (arrival != _hookArrivals.end()) {
+            _hookArrivals.erase(arrival);
+        } else {
+            for (int hook = 0; hook < 3; ++hook) {
+                if (!HasHook(behaviour, hook)) continue;
+                auto& list = _hookLists[hook];
+                auto slot = std::find(list.begin(), list.end(), &behaviour);
+                if (slot != list.end()) *slot = nullptr;
+            }
+        }
         _needsCompaction = true;
         return;
     }
@@ -190,8 +224,25 @@ void ObjectSystem::Unregister(Behaviour& behaviour) {
         std::erase(_behaviours, nullptr);
         _needsCompaction = false;
     }
-    auto it = std::lower_bound(_behaviours.begin(), _behaviours.end(), &behaviour, SortsBefore);
-    if (it != _behaviours.end() && *it == &behaviour) _behaviours.erase(it);
+    EraseSorted(_behaviours, behaviour);
+    for (int hook = 0; hook < 3; ++hook)
+        if (HasHook(behaviour, hook)) EraseSorted(_hookLists[hook], behaviour);
+}
+
+void ObjectSystem::EndPass() {
+    if (--_passDepth > 0) return;
+    if (_needsCompaction) {
+        std::erase(_behaviours, nullptr);
+        for (auto& list : _hookLists) std::erase(list, nullptr);
+        _needsCompaction = false;
+    }
+    std::vector<Behaviour*> arrivals;
+    arrivals.swap(_hookArrivals);
+    for (Behaviour* behaviour : arrivals)
+        for (int hook = 0; hook < 3; ++hook)
+            if (HasHook(*behaviour, hook)) InsertSorted(_hookLists[hook], *behaviour);
+    arrivals.clear();
+    if (_hookArrivals.empty()) _hookArrivals.swap(arrivals); // keeps the capacity
 }
 
 template <class Fn>
@@ -205,22 +256,45 @@ void ObjectSystem::RunPass(const char* hookName, Fn&& call) {
         if (!behaviour || !behaviour->_live || behaviour->_destroying || behaviour->gameObject()->_destroying) continue;
         Guarded(*behaviour, hookName, [&] { call(*behaviour); });
     }
-    --_passDepth;
     snapshot.clear();
-    if (_passDepth == 0 && _needsCompaction) {
-        std::erase(_behaviours, nullptr);
-        _needsCompaction = false;
+    EndPass();
+}
+
+template <class Fn>
+void ObjectSystem::RunHookPass(int hook, const char* hookName, Fn&& call) {
+    auto visit = [&](Behaviour* behaviour) {
+        // Disabled or marked for destruction since the pass began: skipped when reached.
+        if (!behaviour || !behaviour->_live || behaviour->_destroying || behaviour->gameObject()->_destroying) return;
+        Guarded(*behaviour, hookName, [&] { call(*behaviour); });
+    };
+    if (_passDepth > 0) {
+        // A pass inside a hook: its snapshot includes the arrivals of the outer pass.
+        std::vector<Behaviour*> snapshot;
+        for (Behaviour* behaviour : _hookLists[hook])
+            if (behaviour) snapshot.push_back(behaviour);
+        for (Behaviour* behaviour : _hookArrivals)
+            if (HasHook(*behaviour, hook)) snapshot.push_back(behaviour);
+        std::stable_sort(snapshot.begin(), snapshot.end(), SortsBefore);
+        ++_passDepth;
+        for (Behaviour* behaviour : snapshot) visit(behaviour);
+        EndPass();
+        return;
     }
+    // The list neither grows nor shifts during the pass, so its length now is the snapshot.
+    const std::vector<Behaviour*>& list = _hookLists[hook];
+    ++_passDepth;
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) visit(list[i]);
+    EndPass();
 }
 
 void ObjectSystem::RunStepPass() {
-    RunPass("OnStep", [](Behaviour& b) { b.OnStep(); });
+    RunHookPass(0, "OnStep", [](Behaviour& b) { b.OnStep(); });
 }
 void ObjectSystem::RunFramePass() {
-    RunPass("OnFrame", [](Behaviour& b) { b.OnFrame(); });
+    RunHookPass(1, "OnFrame", [](Behaviour& b) { b.OnFrame(); });
 }
 void ObjectSystem::RunLateFramePass() {
-    RunPass("OnLateFrame", [](Behaviour& b) { b.OnLateFrame(); });
+    RunHookPass(2, "OnLateFrame", [](Behaviour& b) { b.OnLateFrame(); });
 }
 void ObjectSystem::BroadcastFocus(bool hasFocus) {
     RunPass("OnFocusChanged", [hasFocus](Behaviour& b) { b.OnFocusChanged(hasFocus); });
@@ -414,6 +488,8 @@ void ObjectSystem::ResetForTests() {
         if (GameObject* object = root.get()) DestroyNow(*object);
     _objects.clear();
     _behaviours.clear();
+    for (auto& list : _hookLists) list.clear();
+    _hookArrivals.clear();
     _firstFramePending.clear();
     _destroyQueue.clear();
     _needsCompaction = false;

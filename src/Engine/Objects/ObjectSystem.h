@@ -92,6 +92,9 @@ private:
     void SetLive(Component& component, bool live);
     template <class Fn>
     void RunPass(const char* hookName, Fn&& call);
+    template <class Fn>
+    void RunHookPass(int hook, const char* hookName, Fn&& call);
+    void EndPass();
     void DestroyObjectTree(GameObject& object);
     void DestroyComponentNow(Component& component);
     void RemoveObject(GameObject& object);
@@ -99,6 +102,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Behaviour*> _behaviours; // sorted; nulls are compacted after passes
     std::vector<Behaviour*> _passBuffer;
+    // Per hook (step, frame, late frame): the behaviours whose type overrides it, sorted like
+    // _behaviours. A pass walks its list in place by index: behaviours registered meanwhile
+    // wait in _hookArrivals and removals leave nulls, both settled when the outermost pass ends.
+    std::vector<Behaviour*> _hookLists[3];
+    std::vector<Behaviour*> _hookArrivals;
     std::vector<Ref<Component>> _firstFramePending;
     std::vector<Ref<Component>> _firstFrameBuffer;
     std::vector<Ref<Object>> _destroyQueue;

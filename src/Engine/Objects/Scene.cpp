@@ -47,6 +47,12 @@ bool Scene::IsPersistent() const {
     auto* data = SceneRegistry::Find(_handle);
     return data && data->persistent;
 }
+void SceneData::PruneParentedRoots() {
+    std::erase_if(roots, [this](const GameObject* object) {
+        return object->transform()->parent() != nullptr || object->sceneData() != this;
+    });
+}
+
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     auto* data = SceneRegistry::Find(_handle);
     return data ? data->roots : std::vector<GameObject*>{};

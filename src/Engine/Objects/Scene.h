@@ -43,6 +43,11 @@ struct SceneData {
     bool loaded = false;
     bool persistent = false;
     std::vector<GameObject*> roots;
+    // While set, an object reparented out of the roots stays listed until
+    // PruneParentedRoots drops all such objects in one pass: a scene build reparents
+    // thousands of objects, and erasing each from the list would be quadratic.
+    bool deferRootRemoval = false;
+    void PruneParentedRoots();
 };
 
 // The scenes that exist right now, the active scene and the persistent scene.

@@ -222,7 +222,7 @@ void Transform::Reparent(Transform* child, Transform* newParent, int index) {
     if (child->_parent) {
         child->_parent->DetachChild(child);
     } else if (SceneData* scene = object->sceneData()) {
-        std::erase(scene->roots, object);
+        if (!newParent || !scene->deferRootRemoval) std::erase(scene->roots, object);
     }
     if (newParent) {
         newParent->AttachChild(child, index);

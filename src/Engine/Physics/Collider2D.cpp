@@ -252,12 +252,16 @@ void WorldImpl::RefreshMaterial(Collider2D& collider) {
         fixture->SetFriction(friction);
         fixture->SetRestitution(restitution);
     }
-    // Box2D mixes a contact's values only when it is made; touching contacts are mixed again.
+    // Box2D mixes a contact's values only when it is made; touching contacts are mixed again, and
+    // their bodies woken, since a body asleep on a slope would otherwise never feel the new grip.
     for (b2ContactEdge* edge = state.host->GetContactList(); edge; edge = edge->next) {
         b2Contact* contact = edge->contact;
         if (ColliderOf(contact->GetFixtureA()) != &collider && ColliderOf(contact->GetFixtureB()) != &collider) continue;
         contact->ResetFriction();
         contact->ResetRestitution();
+        if (!contact->IsTouching()) continue;
+        contact->GetFixtureA()->GetBody()->SetAwake(true);
+        contact->GetFixtureB()->GetBody()->SetAwake(true);
     }
 }
 
@@ -359,6 +363,7 @@ void Collider2D::SetOffset(Vector2 value) {
 }
 
 void Collider2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) {
+    if (material == _sharedMaterial) return; // no re-mix, and no wake-up of what it touches
     _sharedMaterial = std::move(material);
     if (IsInWorld()) World().RefreshMaterial(*this);
 }

@@ -149,6 +149,8 @@ int OverlapShape(const b2Shape& shape, int layerMask, std::span<Ref<Collider2D>>
 
 const PhysicsSettings& Physics2D::Settings() { return Store().current; }
 
+float Physics2D::defaultContactOffset() { return b2_polygonRadius; }
+
 bool Physics2D::LoadSettings(const std::filesystem::path& path) {
     auto loaded = PhysicsSettings::Load(path);
     if (!loaded) return false;

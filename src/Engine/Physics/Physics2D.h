@@ -39,6 +39,10 @@ public:
     static Vector2 gravity();
     static void SetGravity(Vector2 value);
 
+    // The skin around shapes within which contacts begin (world units). Only Box2D's polygon skin
+    // can be honoured, so this is that skin whatever the settings file asked for.
+    static float defaultContactOffset();
+
     // Whether queries report triggers (default from the settings: true).
     static bool QueryHitsTriggers();
     static void SetQueryHitsTriggers(bool value);

@@ -354,6 +354,8 @@ void Rigidbody2D::SetIsBullet(bool value) {
 }
 
 void Rigidbody2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) {
+    // Callers may set a material every step; only a change re-mixes the touching contacts.
+    if (material == _sharedMaterial) return;
     _sharedMaterial = std::move(material);
     if (!HasSimulationBody()) return;
     auto& world = World();

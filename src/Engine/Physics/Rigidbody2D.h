@@ -77,7 +77,8 @@ public:
     bool isBullet() const { return _isBullet; }
     void SetIsBullet(bool value);
 
-    // Applies to the body's colliders that have no material of their own.
+    // Applies to the body's colliders that have no material of their own; their touching contacts
+    // are mixed again at once. Setting the material it already has does nothing.
     const std::shared_ptr<PhysicsMaterial2D>& sharedMaterial() const { return _sharedMaterial; }
     void SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material);
 

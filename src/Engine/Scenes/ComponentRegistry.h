@@ -9,6 +9,7 @@
 
 #include <boost/json/value.hpp>
 
+#include "Engine/Objects/Behaviour.h"
 #include "Engine/Objects/Component.h"
 #include "Engine/Reflection/Json.h"
 #include "Engine/Scenes/RefJson.h"
@@ -35,7 +36,7 @@ public:
     // JSON binding; a type may instead specialise JsonTraits for itself.
     template <class T>
     static void Register(std::string name) {
-        Add(Entry{std::move(name), typeid(T), [] { return std::make_unique<T>(); },
+        Add(Entry{std::move(name), typeid(T), [] { return MakeComponent<T>(); },
                   [](Component& component, const boost::json::value& json, ReadContext& context) {
                       if constexpr (JsonBindable<T>) engine::Read(json, static_cast<T&>(component), context);
                   },
@@ -60,7 +61,7 @@ public:
     template <class T>
     static void RegisterCustom(std::string name, std::function<void(T&, const boost::json::value&, ReadContext&)> bind,
                                std::vector<std::string> fieldNames, std::function<void(T&, bool)> setEnabled = {}) {
-        Entry entry{std::move(name), typeid(T), [] { return std::make_unique<T>(); },
+        Entry entry{std::move(name), typeid(T), [] { return MakeComponent<T>(); },
                     [bind = std::move(bind)](Component& component, const boost::json::value& json, ReadContext& context) {
                         bind(static_cast<T&>(component), json, context);
                     },

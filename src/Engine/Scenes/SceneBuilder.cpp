@@ -1,5 +1,9 @@
 #include "Engine/Scenes/SceneBuilder.h"
 
+#include <cstddef>
+
+#include <boost/json/monotonic_resource.hpp>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Reflection/MathJson.h"
@@ -15,8 +19,8 @@ const boost::json::value* Member(const boost::json::object& object, std::string_
 
 // The component entry without the loader's own keys, so the binding sees fields only. A field
 // whose name the loader claims ("type", "enabled") is written inside the entry's "fields" object.
-boost::json::object FieldsOf(const boost::json::object& entry) {
-    boost::json::object fields = entry;
+boost::json::object FieldsOf(const boost::json::object& entry, boost::json::storage_ptr storage) {
+    boost::json::object fields(entry, std::move(storage));
     fields.erase("type");
     fields.erase("enabled");
     if (auto* nested = fields.if_contains("fields"); nested && nested->is_object()) {
@@ -70,6 +74,16 @@ bool SceneBuilder::Build(const boost::json::value& document, std::string& error)
         BuildObject(list[i].get_object(), i);
     }
     // Parents after every object exists, in file order, so children keep the listed order.
+    // The scene's roots are pruned once afterwards, keeping the order of those that stay.
+    {
+    struct PruneRoots {
+        SceneData& scene;
+        ~PruneRoots() {
+            scene.deferRootRemoval = false;
+            scene.PruneParentedRoots();
+        }
+    } prune{_scene};
+    _scene.deferRootRemoval = true;
     for (std::size_t i = 0; i < _parents.size(); ++i) {
         auto [child, parentId] = _parents[i];
         GameObject* parent = ResolveObject(parentId);
@@ -78,6 +92,7 @@ bool SceneBuilder::Build(const boost::json::value& document, std::string& error)
             continue;
         }
         child->transform()->SetParent(parent->transform(), false);
+    }
     }
     for (const auto& [instance, overrides, path] : _overrides) ApplyOverrides(*instance, *overrides, path);
     for (const auto& pending : _binds) Bind(pending);
@@ -270,7 +285,12 @@ void SceneBuilder::Bind(const PendingBind& pending) {
     context.logErrors = false;
     context.logUnknown = false;
     context.user = static_cast<IRefResolver*>(this);
-    boost::json::value fields = pending.entry ? FieldsOf(*pending.fields) : boost::json::object(*pending.fields);
+    // The working copy lives in a stack buffer: one heap copy per component adds up over a scene.
+    alignas(std::max_align_t) unsigned char buffer[4096];
+    boost::json::monotonic_resource scratch(buffer, sizeof buffer);
+    boost::json::storage_ptr storage(&scratch);
+    boost::json::value fields = pending.entry ? boost::json::value(FieldsOf(*pending.fields, storage), storage)
+                                              : boost::json::value(boost::json::object(*pending.fields, storage), storage);
     entry->bind(*pending.component, fields, context);
     GameObject* object = pending.component->gameObject();
     for (const auto& error : context.errors) {

@@ -188,6 +188,25 @@ TEST_F(Lifecycle, CopyRemapsReferencesInsideTheHierarchyAndKeepsOthers) {
     EXPECT_EQ(engine::Instantiate(static_cast<GameObject*>(nullptr)), nullptr);
 }
 
+// A described base that is not a ComponentOf, holding a handle the concrete class inherits.
+struct LinkerBase : engine::Behaviour {
+    Ref<GameObject> inherited;
+    BOOST_DESCRIBE_CLASS(LinkerBase, (), (inherited), (), ())
+};
+struct DerivedLinker : engine::ComponentOf<DerivedLinker, LinkerBase> {
+    BOOST_DESCRIBE_CLASS(DerivedLinker, (LinkerBase), (), (), ())
+};
+
+TEST_F(Lifecycle, CopyRemapsTheHandlesOfDescribedBasesToo) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(root->transform(), false);
+    root->AddComponent<DerivedLinker>()->inherited = child;
+    GameObject* copy = engine::Instantiate(root);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<DerivedLinker>()->inherited.get(), copy->transform()->GetChild(0)->gameObject());
+}
+
 TEST_F(Lifecycle, CopyOfAComponentReturnsTheMatchingComponent) {
     GameObject* root = GameObject::Create("Root");
     AddRecorder(root, "one", trace);

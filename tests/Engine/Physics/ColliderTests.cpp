@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "Engine/Physics/EdgeCollider2D.h"
@@ -160,6 +161,55 @@ TEST_F(ColliderTest, MaterialChangeReachesContactsThatAlreadyTouch) {
         float before = box->velocity().x;
         Step(10);
         EXPECT_NEAR(box->velocity().x, before, 1e-3f) << c.name;
+    }
+}
+
+struct SlopeMaterialCase {
+    const char* name;
+    bool asleep; // left resting long enough to fall asleep
+    std::function<void(Rigidbody2D& box, PhysicsMaterial2D& grip)> change;
+};
+
+// A box held by friction on a 20 degree slope slides off as soon as its grip is lowered, the
+// contact it already has included, awake or asleep, and stays on the ground while it does.
+TEST_F(ColliderTest, LoweredFrictionReleasesABoxRestingOnASlope) {
+    const SlopeMaterialCase cases[] = {
+        {"body material swapped", false,
+         [](Rigidbody2D& box, PhysicsMaterial2D&) { box.SetSharedMaterial(PhysicsMaterial2D::Create("Ice", 0, 0)); }},
+        {"body material swapped while asleep", true,
+         [](Rigidbody2D& box, PhysicsMaterial2D&) { box.SetSharedMaterial(PhysicsMaterial2D::Create("Ice", 0, 0)); }},
+        {"material's friction lowered while asleep", true,
+         [](Rigidbody2D&, PhysicsMaterial2D& grip) { grip.SetFriction(0.0f); }},
+    };
+    const float angle = 20.0f;
+    const Vector2 normal(-std::sin(angle * Mathf::Deg2Rad), std::cos(angle * Mathf::Deg2Rad));
+    const Vector2 downhill(-normal.y, normal.x);
+    for (const SlopeMaterialCase& c : cases) {
+        Reset();
+        Make("Slope", {0.0f, 0.0f}, angle)->AddComponent<BoxCollider2D>()->SetSize({40.0f, 1.0f});
+        GameObject* boxObject = Make("Box", normal * 1.0f, angle);
+        auto* box = boxObject->AddComponent<Rigidbody2D>();
+        boxObject->AddComponent<BoxCollider2D>();
+        auto grip = PhysicsMaterial2D::Create("Grip", 1.0f, 0.0f); // mixed with the ground: 0.63 > tan 20
+        box->SetSharedMaterial(grip);
+        Step(c.asleep ? 150 : 20);
+        const Vector2 rest = box->position();
+        ASSERT_LT(box->velocity().magnitude(), 0.05f) << c.name;
+        ASSERT_EQ(box->IsSleeping(), c.asleep) << c.name;
+
+        box->SetSharedMaterial(grip); // the material it already has: not even a wake-up
+        Step(5);
+        ASSERT_EQ(box->IsSleeping(), c.asleep) << c.name;
+        ASSERT_LT(Vector2::Distance(box->position(), rest), 0.01f) << c.name;
+
+        c.change(*box, *grip);
+        std::array<ContactPoint2D, 4> contacts;
+        for (int i = 0; i < 25; ++i) {
+            Step();
+            ASSERT_GT(box->GetContacts(contacts), 0) << c.name << ": left the ground at step " << i;
+        }
+        // Frictionless: g sin 20 = 3.36 per second squared, about 1.7 after half a second.
+        EXPECT_GT(Vector2::Dot(box->velocity(), downhill), 1.4f) << c.name;
     }
 }
 

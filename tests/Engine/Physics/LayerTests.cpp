@@ -161,5 +161,12 @@ TEST_F(SettingsFileTest, GoodFileReplacesTheSettingsAndTheSwitches) {
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(1, 1));
 }
 
+TEST_F(SettingsFileTest, TheContactOffsetInUseIsThePolygonSkinWhateverTheFileAsks) {
+    EXPECT_FLOAT_EQ(Physics2D::defaultContactOffset(), 0.01f);
+    auto path = Write("{ \"defaultContactOffset\": 0.05 }");
+    ASSERT_TRUE(Physics2D::LoadSettings(path));
+    EXPECT_FLOAT_EQ(Physics2D::defaultContactOffset(), 0.01f);
+}
+
 } // namespace
 } // namespace physics_test

@@ -1,5 +1,6 @@
 #include "Support/EngineTest.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "Ecs/World.h"
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Animation/SkeletonAnimation.h"
+#include "Engine/Animation/SkeletonRenderer.h"
 #include "Engine/Audio/EventReference.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Objects/GameObject.h"
@@ -27,6 +29,7 @@
 #include "Game/Authoring/PlayerAuthoringTypes.h"
 #include "Game/Authoring/ReferenceAuthoringTypes.h"
 #include "Game/Components/AnimationsRef.h"
+#include "Game/Components/CanDestroy.h"
 #include "Game/Components/CircleCollider2DRef.h"
 #include "Game/Components/Collider2DRef.h"
 #include "Game/Components/CollisionsDetection.h"
@@ -139,16 +142,14 @@ TEST_F(PlayerPrefab, ASpawnedPlayerCarriesEveryComponentItsSystemsRead) {
     EXPECT_EQ(world.Get<Game::CircleCollider2DRef>(player)->CircleCollider2D.get(), circle);
     EXPECT_EQ(world.Get<Game::Collider2DRef>(player)->Collider2D.get(), circle);
     EXPECT_EQ(world.Get<Game::TagRef>(player)->Tag.ToString(), "Player/Player");
-    EXPECT_EQ(world.Get<Game::SkeletonAnimationRef>(player)->SkeletonAnimation.get(),
-              body->GetComponent<engine::SkeletonAnimation>());
     EXPECT_EQ(world.Get<Game::FacingDirection>(player)->Direction, Game::Direction::Right);
     EXPECT_FLOAT_EQ(world.Get<Game::VelocityLimit>(player)->Limit, 25.0f);
 
     // The player's own components.
     EXPECT_EQ(world.Get<Game::Player>(player)->JumpSoundEvent,
               *engine::EventReference::Parse("49131b89-a5e6-4a08-8aa0-3a29ccaffbfb"));
-    EXPECT_FLOAT_EQ(world.Get<Game::PlayerLandedStopEffect>(player)->LandedStopXEffectCurve.Evaluate(6), 0.6f);
-    EXPECT_FLOAT_EQ(world.Get<Game::PlayerLandedStopEffect>(player)->LandedStopYEffectCurve.Evaluate(6), 0.9f);
+    EXPECT_FLOAT_EQ(world.Get<Game::PlayerLandedStopEffect>(player)->LandedStopXEffectCurve.Evaluate(8), 0.02f);
+    EXPECT_FLOAT_EQ(world.Get<Game::PlayerLandedStopEffect>(player)->LandedStopYEffectCurve.Evaluate(1), 0.3f);
     EXPECT_FLOAT_EQ(world.Get<Game::PlayerStuckHelpEffect>(player)->Velocity, 3.0f);
     EXPECT_FLOAT_EQ(world.Get<Game::PlayerStuckHelpEffect>(player)->Cooldown, 0.5f);
     EXPECT_FLOAT_EQ(world.Get<Game::VelocityJumpEffectSettings>(player)->MinVelocityX, 4.0f);
@@ -164,6 +165,47 @@ TEST_F(PlayerPrefab, ASpawnedPlayerCarriesEveryComponentItsSystemsRead) {
     const auto& animations = *world.Get<Game::AnimationsRef<Game::PlayerAnimationState>>(player);
     EXPECT_EQ(animations.State, Game::PlayerAnimationState::Idle);
     EXPECT_EQ(animations.AnimationStates->size(), 8u);
+
+    // The skeleton and its renderer sit on the child "Graphics", so the body's rotation rolls them.
+    engine::Transform* graphics = body->transform()->Find("Graphics");
+    ASSERT_NE(graphics, nullptr);
+    auto* skeleton = graphics->gameObject()->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(body->GetComponent<engine::SkeletonAnimation>(), nullptr);
+    const Game::SkeletonAnimationRef& skeletonRef = *world.Get<Game::SkeletonAnimationRef>(player);
+    EXPECT_EQ(skeletonRef.SkeletonAnimation.get(), skeleton);
+    EXPECT_EQ(skeletonRef.MeshRenderer.get(), graphics->gameObject()->GetComponent<engine::SkeletonRenderer>());
+    EXPECT_NE(skeletonRef.MeshRenderer.get(), nullptr);
+    EXPECT_EQ(animations.SkeletonAnimation.get(), skeleton);
+
+    // Every animation a state names is in the skeleton, and the death lets a waiting destruction go on.
+    const engine::SkeletonData* data = skeleton->skeletonData.get();
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(data->Slots().empty()) << "the player is drawn";
+    for (const auto& [state, entries] : *animations.AnimationStates)
+        for (const Game::AnimationEntry& entry : entries) EXPECT_NE(data->FindAnimation(entry.Name), nullptr) << entry.Name;
+    auto death = data->FindAnimation("death");
+    ASSERT_NE(death, nullptr);
+    EXPECT_TRUE(std::any_of(death->Events.begin(), death->Events.end(),
+                            [](const engine::SkeletonEvent& e) { return e.Name == "CanDestroy"; }));
+}
+
+TEST_F(PlayerPrefab, TheDeathAnimationOfTheSpawnedPlayerMarksItDestroyable) {
+    GameObject* prefab = engine::Prefabs::Get(PlayerPrefabId);
+    ASSERT_NE(prefab, nullptr);
+    Arvix::ECS::ArEntity* view = Arvix::Core::ArExtensions::ArInstantiate(
+        prefab->GetComponent<Arvix::ECS::ArEntity>(), engine::Vector3{0, 0, 0}, engine::Quaternion::identity);
+    ASSERT_NE(view, nullptr);
+    ecs::World& world = root->worlds.Default();
+    const ecs::Entity player = view->Entity();
+    RunFrames(1);
+    engine::SkeletonAnimation* skeleton = world.Get<Game::SkeletonAnimationRef>(player)->SkeletonAnimation.get();
+    ASSERT_NE(skeleton, nullptr);
+    ASSERT_NE(skeleton->animationState().SetAnimation(0, "death", false), nullptr);
+    RunFrames(50);
+    EXPECT_FALSE(world.Has<Game::CanDestroy>(player)) << "not before the end of the death";
+    RunFrames(10);
+    EXPECT_TRUE(world.Has<Game::CanDestroy>(player));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/Log.h"
 #include "Game/Components/BottomSidesCollision.h"
 #include "Game/Components/BottomWideCollision.h"
 #include "Game/Components/ConveyorMode.h"
@@ -157,6 +159,30 @@ TEST_F(AirMovement, TheSlowdownBleedsSidewaysSpeedAndPullsDownOnlyWhileFalling) 
         EXPECT_NEAR(body->velocity().x, c.after.x, 1e-4f);
         EXPECT_NEAR(body->velocity().y, c.after.y, 1e-4f);
     }
+}
+
+TEST_F(AirMovement, WithNoSpeedCapSetTheSlowdownStaysFiniteAndLeavesAStillBodyAlone) {
+    // accelerationMaxVelocity 0 (the asset's default): no sideways speed must not read as 0 / 0.
+    Physics(R"({"accelerationMaxVelocity": 0})");
+    AddFixed<Game::PlayerUnlandedSlowdownEffectSystem>();
+    MakePlayer();
+    Start();
+    std::vector<std::string> errors;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+        if (level >= engine::LogLevel::Warning) errors.emplace_back(line);
+    });
+    SetTags(Slowdown);
+    SetInput(0.0f);
+    body->SetVelocity({0, -2});
+    StepOnce();
+    engine::Log::RemoveSink(sink);
+    EXPECT_TRUE(errors.empty()) << "a non-finite force was offered: " << errors.front();
+    EXPECT_NEAR(body->velocity().x, 0.0f, 1e-6f);
+    EXPECT_NEAR(body->velocity().y, -2.0f, 1e-6f) << "no pull without sideways speed";
+    body->SetVelocity({3, -2});
+    StepOnce();
+    EXPECT_NEAR(body->velocity().x, 2.6f, 1e-4f) << "any sideways speed is at the cap";
+    EXPECT_NEAR(body->velocity().y, -2.3f, 1e-4f);
 }
 
 } // namespace
