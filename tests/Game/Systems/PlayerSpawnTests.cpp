@@ -112,7 +112,7 @@ TEST_F(PlayerSpawn, WithoutSavedHeartsThePlayerHasNoHitPointsAndAlwaysFacesRight
     SpawnPointAt({0, 0}, {0, 0});
     inventory.SetHeart(0);
     engine::GameObject* prefab = engine::Prefabs::Get(level_play_test::kPlayerPrefab);
-    auto* graphic = prefab->GetComponent<engine::SkeletonAnimation>()->transform();
+    auto* graphic = prefab->GetComponentInChildren<engine::SkeletonAnimation>(true)->transform();
     graphic->SetLocalScale({-1, 1, 1});
     worldModel.CanSpawnPlayer = true;
     StartWithServices();
