@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/AsyncOperation.h"
 #include "Engine/Scenes/AssetIndex.h"
@@ -158,6 +160,9 @@ void ArScenesService::Init(Types::ArScenesDatabase* database) {
         return;
     }
     const auto& groups = database->Groups();
+    // Scenes the database lists before their content exists are expected; one line names them all.
+    std::string unbuilt;
+    int unbuiltCount = 0;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const auto& records = groups[g].Scenes();
         std::vector<ArScene> scenes;
@@ -165,13 +170,15 @@ void ArScenesService::Init(Types::ArScenesDatabase* database) {
         for (std::size_t s = 0; s < records.size(); ++s) {
             const Types::ArSceneContainer& record = records[s];
             _availableScenes[scenes.emplace_back(record.Id_(), record.Name_())] = record.Scene();
-            if (!record.Scene().IsSet())
-                engine::Log::Warning("{}: _groups[{}]._scenes[{}]._scene: scene '{}/{}' has no scene reference; "
-                                     "loading it will fail",
-                                     SourceOf(*database), g, s, groups[g].Name_(), record.Name_());
+            if (!record.Scene().IsSet()) {
+                unbuilt += fmt::format("{}'{}/{}'", unbuiltCount++ ? ", " : "", groups[g].Name_(), record.Name_());
+            }
         }
         _scenesMap[Types::ArScenesGroup(groups[g].Id_(), groups[g].Name_())] = std::move(scenes);
     }
+    if (unbuiltCount > 0)
+        engine::Log::Warning("{}: {} scenes have no scene reference yet, and loading them will fail: {}",
+                             SourceOf(*database), unbuiltCount, unbuilt);
 }
 
 bool ArScenesService::IsLoading(const ArScene& arScene) const {

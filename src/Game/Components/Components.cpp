@@ -119,6 +119,7 @@
 #include "Game/Components/Platform.h"
 #include "Game/Components/Player.h"
 #include "Game/Components/PlayerLandedStopEffect.h"
+#include "Game/Components/PlayerDeathStarted.h"
 #include "Game/Components/PlayerMoveInputStart.h"
 #include "Game/Components/PlayerMoveInputSwitch.h"
 #include "Game/Components/PlayerPush.h"

@@ -4,13 +4,16 @@
 #include <string_view>
 
 #include "Game/Context/SystemRegistry.h"
+#include "Game/Systems/FixedUpdate/CheckpointsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/CollisionsPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/FinishPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FreezeRotationEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FrictionEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/ImpulseJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/JumpHelpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/Physics2DResetSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerAngularVelocityEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerDestroySystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputCancelEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputStartEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputSwitchEffectPhysicsSystem.h"
@@ -27,13 +30,18 @@
 #include "Game/Systems/FixedUpdate/PlayerUnlandedSlowdownEffectSystem.h"
 #include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
 #include "Game/Systems/FixedUpdate/SoundSystem.h"
+#include "Game/Systems/FixedUpdate/TutorialFinishPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpEffectSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityLimitSystem.h"
+#include "Game/Systems/Update/CheckpointAnimationsSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
+#include "Game/Systems/Update/FinishAnimationSystem.h"
+#include "Game/Systems/Update/HealthSystem.h"
 #include "Game/Systems/Update/JumpCooldownSystem.h"
 #include "Game/Systems/Update/JumpHelpCooldownSystem.h"
+#include "Game/Systems/Update/PlayerSpawnSystem.h"
 #include "Game/Systems/Update/PlayerStuckHelpEffectCooldownSystem.h"
 #include "Game/Systems/Update/PushCooldownSystem.h"
 #include "Game/Systems/Update/SlowMotionCooldownSystem.h"
@@ -55,6 +63,9 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<CollisionsPhysicsSystem>(registry, "CollisionsPhysicsSystem");
     Add<PlayerRaycastCollisionSystem>(registry, "PlayerRaycastCollisionSystem");
     Add<PlayerMoveInputSwitchSystem>(registry, "PlayerMoveInputSwitchSystem");
+    Add<CheckpointsPhysicsSystem>(registry, "CheckpointsPhysicsSystem");
+    Add<FinishPhysicsSystem>(registry, "FinishPhysicsSystem");
+    Add<TutorialFinishPhysicsSystem>(registry, "TutorialFinishPhysicsSystem");
     Add<PlayerLandedStopEffectPhysicsSystem>(registry, "PlayerLandedStopEffectPhysicsSystem");
     Add<VelocityJumpZonePhysicsSystem>(registry, "VelocityJumpZonePhysicsSystem");
     Add<FrictionEffectPhysicsSystem>(registry, "FrictionEffectPhysicsSystem");
@@ -79,6 +90,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<VelocityLimitSystem>(registry, "VelocityLimitSystem");
     Add<SoundSystem>(registry, "SoundSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
+    Add<PlayerDestroySystem>(registry, "PlayerDestroySystem");
 
     // Frame list.
     Add<DisableUnlandedMovementCooldownSystem>(registry, "DisableUnlandedMovementCooldownSystem");
@@ -86,7 +98,11 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<JumpHelpCooldownSystem>(registry, "JumpHelpCooldownSystem");
     Add<PushCooldownSystem>(registry, "PushCooldownSystem");
     Add<SlowMotionCooldownSystem>(registry, "SlowMotionCooldownSystem");
+    Add<PlayerSpawnSystem>(registry, "PlayerSpawnSystem");
+    Add<HealthSystem>(registry, "HealthSystem");
     Add<PlayerStuckHelpEffectCooldownSystem>(registry, "PlayerStuckHelpEffectCooldownSystem");
+    Add<CheckpointAnimationsSystem>(registry, "CheckpointAnimationsSystem");
+    Add<FinishAnimationSystem>(registry, "FinishAnimationSystem");
 }
 
 } // namespace Game

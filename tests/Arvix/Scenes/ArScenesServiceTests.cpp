@@ -149,7 +149,9 @@ TEST_F(ScenesServiceTest, InitComesFromTheContainerAndReportsBadRecords) {
         container.Inject();
     }
     EXPECT_EQ(injected.GetArScenes(ArScenesGroup(kLevelsGroupId, "Levels")).size(), 3u);
-    EXPECT_TRUE(log.Contains("scenes.json: _groups[1]._scenes[0]._scene: scene 'General/Unset' has no scene reference",
+    // One line lists every scene without its file, rather than one warning each.
+    EXPECT_TRUE(log.Contains("scenes.json: 1 scenes have no scene reference yet, and loading them will fail: "
+                             "'General/Unset'",
                              engine::LogLevel::Warning))
         << log.Joined();
 

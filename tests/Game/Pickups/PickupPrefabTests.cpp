@@ -24,6 +24,7 @@
 #include "Game/Authoring/PickupAuthoringTypes.h"
 #include "Game/Authoring/ReferenceAuthoringTypes.h"
 #include "Game/Authoring/TriggerReceiverAuthoring.h"
+#include "Game/Context/GameRegistration.h"
 #include "Game/Components/Apple.h"
 #include "Game/Components/CanActivate.h"
 #include "Game/Components/Checkpoint.h"
@@ -57,6 +58,8 @@ protected:
         Arvix::ECS::RegisterECSTypes();
         Game::RegisterReferenceAuthoringTypes();
         Game::RegisterPickupAuthoringTypes();
+        // The flags' skeletons and the player template the spawn point carries need the rest.
+        Game::RegisterGameTypes();
     }
     void SetUp() override {
         EngineTest::SetUp();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <boost/json.hpp>
 
@@ -51,6 +52,9 @@ public:
     Game::GameSettings game;
     Game::InputSettings inputSettings;
 
+    // Further bindings a test needs (set before the fixture creates the root, cleared after).
+    static inline std::function<void(Arvix::Core::ArContainer&)> ExtraBindings;
+
 protected:
     void PreInit() override {}
     void Setup(Arvix::Core::ArContainer& container) override {
@@ -61,6 +65,7 @@ protected:
         container.Bind(&physics);
         container.Bind(&game);
         container.Bind(&inputSettings);
+        if (ExtraBindings) ExtraBindings(container);
     }
     void Init(Arvix::Core::IArContainer&) override {}
 };
@@ -91,6 +96,7 @@ protected:
         frame = std::make_unique<ecs::Systems>(World());
     }
     void TearDown() override {
+        Root::ExtraBindings = nullptr;
         if (fixed) fixed->Destroy();
         if (frame) frame->Destroy();
         fixed.reset();
@@ -135,6 +141,7 @@ protected:
             list->Inject(root->physics);
             list->Inject(root->game);
             list->Inject(root->inputSettings);
+            for (const ecs::Injectable& offer : offers) list->Inject(offer);
             list->ProcessInjects();
         }
         fixed->Init();
@@ -146,6 +153,12 @@ protected:
             frame->Run();
         };
     }
+    // Offers one more object to both lists' injection (before Start).
+    template <class T>
+    void Offer(T& object) {
+        offers.push_back(ecs::Injectable::Of(object));
+    }
+
     // Runs only the physics-step list once, without simulating.
     void RunFixedOnce() { fixed->Run(); }
     void RunFrameListOnce() { frame->Run(); }
@@ -187,6 +200,7 @@ protected:
     Root* root = nullptr;
     std::unique_ptr<ecs::Systems> fixed;
     std::unique_ptr<ecs::Systems> frame;
+    std::vector<ecs::Injectable> offers;
 
 private:
     template <class T>

@@ -197,13 +197,33 @@ void LevelsService::StopLevelMusic() {
     _levelMusicInstance = {};
 }
 
-void LevelsService::LoadLevel(Done onDone) { RunLoadLevel(_alive, std::move(onDone)); }
-void LevelsService::Finish() { RunFinish(_alive); }
-void LevelsService::RestartLevel(Done onDone) { RunRestartLevel(_alive, std::move(onDone)); }
-void LevelsService::RestartSubLevel(Done onDone) { RunRestartSubLevel(_alive, std::move(onDone)); }
-void LevelsService::UnloadLevel(Done onDone) { RunUnloadLevel(_alive, std::move(onDone)); }
+bool LevelsService::BeginTransition(const char* name) {
+    if (_runningTransition) {
+        engine::Log::Warning("LevelsService: {} refused while {} is under way", name, _runningTransition);
+        return false;
+    }
+    _runningTransition = name;
+    return true;
+}
+
+void LevelsService::LoadLevel(Done onDone) {
+    if (BeginTransition("LoadLevel")) RunLoadLevel(_alive, std::move(onDone));
+}
+void LevelsService::Finish() {
+    if (BeginTransition("Finish")) RunFinish(_alive);
+}
+void LevelsService::RestartLevel(Done onDone) {
+    if (BeginTransition("RestartLevel")) RunRestartLevel(_alive, std::move(onDone));
+}
+void LevelsService::RestartSubLevel(Done onDone) {
+    if (BeginTransition("RestartSubLevel")) RunRestartSubLevel(_alive, std::move(onDone));
+}
+void LevelsService::UnloadLevel(Done onDone) {
+    if (BeginTransition("UnloadLevel")) RunUnloadLevel(_alive, std::move(onDone));
+}
 
 Tq::Async::Routine LevelsService::RunLoadLevel(Alive alive, Done onDone) {
+    const TransitionSlot slot{this, alive};
     try {
         ReloadModels();
         const LevelData level = GetLevelData(_activeLevelIndex);
@@ -236,6 +256,7 @@ Tq::Async::Routine LevelsService::RunLoadLevel(Alive alive, Done onDone) {
 }
 
 Tq::Async::Routine LevelsService::RunFinish(Alive alive) {
+    const TransitionSlot slot{this, alive};
     try {
         // A second finish of the last sub-level would count the level twice.
         if (!_currentSceneInstance.IsValid()) {
@@ -286,6 +307,7 @@ Tq::Async::Routine LevelsService::RunFinish(Alive alive) {
 }
 
 Tq::Async::Routine LevelsService::RunRestartLevel(Alive alive, Done onDone) {
+    const TransitionSlot slot{this, alive};
     try {
         ReloadModels();
         const LevelData level = GetLevelData(_activeLevelIndex);
@@ -323,6 +345,7 @@ Tq::Async::Routine LevelsService::RunRestartLevel(Alive alive, Done onDone) {
 }
 
 Tq::Async::Routine LevelsService::RunRestartSubLevel(Alive alive, Done onDone) {
+    const TransitionSlot slot{this, alive};
     try {
         GetSubLevelModel(_activeLevelIndex, _activeSubLevelIndex)->HasApple = false;
         if (!_currentSceneInstance.IsValid() || !_currentAssetReferenceScene) co_return;
@@ -347,6 +370,7 @@ Tq::Async::Routine LevelsService::RunRestartSubLevel(Alive alive, Done onDone) {
 }
 
 Tq::Async::Routine LevelsService::RunUnloadLevel(Alive alive, Done onDone) {
+    const TransitionSlot slot{this, alive};
     try {
         StopLevelMusic();
         // After the last Finish the scene is already gone; this unload then completes without effect.

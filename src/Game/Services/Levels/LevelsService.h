@@ -37,6 +37,10 @@ namespace Game {
 // A transition that fails (a scene that does not load, a damaged document) stops at that step
 // with a log line; its later events and its callback do not happen. Transitions still waiting
 // when the service is destroyed end without touching it.
+//
+// One transition runs at a time: a load, finish, restart or unload asked for while another is
+// under way is refused with a log line (its callback is never called), since running both would
+// load and unload the same scenes twice over.
 class LevelsService final : public ILevelsService {
 public:
     static constexpr const char* ModelsKey = "LEVELS_MODELS";
@@ -99,6 +103,17 @@ private:
     Tq::Async::Routine RunRestartSubLevel(Alive alive, Done onDone);
     Tq::Async::Routine RunUnloadLevel(Alive alive, Done onDone);
 
+    // Claims the one transition slot for `name`; false (logged) while another holds it. The
+    // routine that got it releases it when it ends, however it ends.
+    bool BeginTransition(const char* name);
+    struct TransitionSlot {
+        LevelsService* service;
+        Alive alive;
+        ~TransitionSlot() {
+            if (*alive) service->_runningTransition = nullptr;
+        }
+    };
+
     void SaveModels();
     // Replaces the models with the saved document; throws when it cannot be read.
     void ReloadModels();
@@ -139,6 +154,9 @@ private:
     engine::Event<std::int32_t> _onLevelCompleted;
     engine::Event<> _onSetActiveLevel;
     engine::Event<engine::Vector3> _onApplePickup;
+
+    // The transition under way, null when none.
+    const char* _runningTransition = nullptr;
 
     // False once the service is gone; running transitions hold a copy.
     Alive _alive;
