@@ -42,6 +42,8 @@ TEST_F(LevelsTest, LevelConditionsAnswerOnceAfterTheirEventAndLeaveNoHandlerBehi
 // one ends as if alone; the next request after it is served.
 TEST_F(LevelsTest, ATransitionAskedForWhileAnotherRunsIsRefused) {
     Start(ContentDatabase());
+    levels->SetLevelState(1, Game::LevelState::Unlocked);
+    levels->SetActiveLevel(1);  // the first level: three sub-levels
     engine::LogCapture log;
     int loaded = 0;
     levels->LoadLevel([&] { ++loaded; });
@@ -50,7 +52,7 @@ TEST_F(LevelsTest, ATransitionAskedForWhileAnotherRunsIsRefused) {
     Settle();
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(levels->ActiveSubLevelIndex(), 0) << "the refused finish did not move on";
-    EXPECT_EQ(OpenLevelScenes(), 1);
+    EXPECT_EQ(OpenLevelScenes(), 1) << log.Joined();
     EXPECT_TRUE(log.Contains("Finish refused while LoadLevel is under way", engine::LogLevel::Warning)) << log.Joined();
 
     levels->Finish();
