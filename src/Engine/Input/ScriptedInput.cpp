@@ -99,6 +99,11 @@ std::optional<PointerKind> PointerKindFromAction(std::string_view action) {
 } // namespace
 
 std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& file, std::string& error) {
+    // A folder opens as a stream and reads as empty: it would pass for an empty script.
+    if (std::error_code ec; std::filesystem::is_directory(file, ec)) {
+        error = fmt::format("{}: is a folder, not a script file", file.string());
+        return std::nullopt;
+    }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         error = fmt::format("{}: cannot read the file", file.string());

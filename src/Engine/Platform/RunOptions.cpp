@@ -43,6 +43,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options, 
                 error = fmt::format("{} needs a value", arg);
                 return false;
             }
+            if (args[i + 1].empty()) {
+                error = fmt::format("{} needs a value, not an empty one", arg);
+                return false;
+            }
             out = args[++i];
             return true;
         };
@@ -68,6 +72,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options, 
             options.physicsDebug = true;
         } else if (arg == "--frames") {
             if (!count(options.frames, "a whole number of frames")) return false;
+            if (*options.frames == 0) {
+                error = "--frames needs at least 1 frame, not 0";
+                return false;
+            }
         } else if (arg == "--screenshot-frame") {
             if (!count(options.screenshotFrame, "a frame number")) return false;
         } else if (arg == "--seed") {
