@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -57,7 +59,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options, 
             bool negative = false;
             if constexpr (std::is_signed_v<decltype(number)>) negative = number < 0;
             if (!ParseNumber(text, number) || negative || (std::is_signed_v<decltype(number)> && text[0] == '-')) {
-                error = fmt::format("{} needs {}, not '{}'", arg, what, text);
+                error = fmt::format("{} needs {}, not '{}'", arg, what, Excerpt(text));
                 return false;
             }
             out = number;
@@ -99,7 +101,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options, 
             if (!value(text)) return false;
             options.contentDir = text;
         } else {
-            error = fmt::format("unknown option '{}' (see --help)", arg);
+            error = fmt::format("unknown option '{}' (see --help)", Excerpt(arg));
             return false;
         }
     }

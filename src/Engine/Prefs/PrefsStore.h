@@ -54,12 +54,15 @@ private:
     const T* Find(std::string_view key) const;
     void Put(std::string_view key, Value value);
     void MoveAside(const std::string& reason);
+    void ReportSaveFailure(const std::string& reason);
 
     std::filesystem::path _file;
     std::map<std::string, Value, std::less<>> _entries;
     bool _dirty = false;
     // Set when a damaged file could not be moved aside: saving would overwrite it.
     bool _saveBlocked = false;
+    // The reason of the last failed save, until one succeeds.
+    std::string _lastSaveFailure;
 };
 
 } // namespace engine
