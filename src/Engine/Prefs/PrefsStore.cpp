@@ -264,6 +264,27 @@ void PrefsStore::SetVector2(std::string_view key, Vector2 value) { Put(key, valu
 
 bool PrefsStore::HasKey(std::string_view key) const { return _entries.find(key) != _entries.end(); }
 
+std::optional<std::string> PrefsStore::StoredText(std::string_view key) const {
+    auto it = _entries.find(key);
+    if (it == _entries.end()) return std::nullopt;
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>) return v;
+            else if constexpr (std::is_same_v<T, bool>) return v ? "true" : "false";
+            else if constexpr (std::is_same_v<T, Vector2>) return fmt::format("[{}, {}]", v.x, v.y);
+            else return fmt::format("{}", v);
+        },
+        it->second);
+}
+
+std::string PrefsStore::FreeRecoveryKey(std::string_view key) const {
+    const std::string first = std::string(key) + ".damaged";
+    if (!HasKey(first)) return first;
+    for (int n = 2;; ++n)
+        if (std::string next = fmt::format("{}.{}", first, n); !HasKey(next)) return next;
+}
+
 void PrefsStore::DeleteKey(std::string_view key) {
     auto it = _entries.find(key);
     if (it == _entries.end()) return;
