@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Log.h"
 
 namespace engine {

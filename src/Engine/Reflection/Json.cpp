@@ -1,5 +1,6 @@
 #include "Engine/Reflection/Json.h"
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Log.h"
 
 #include <algorithm>

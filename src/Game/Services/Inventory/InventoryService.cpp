@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Prefs/Prefs.h"
 

@@ -8,6 +8,7 @@
 
 #include "Arvix/Generated/ArScreens.h"
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Clock.h"
 #include "Engine/Prefs/Prefs.h"
