@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <ostream>
 
 #include "Engine/Graphics/SortingLayers.h"
 #include "Engine/Physics/Physics2D.h"
@@ -23,6 +24,9 @@ struct RejectedCase {
     std::vector<std::string> args;
     const char* message; // a part of the error
 };
+
+// Test names then show the case, not its bytes (which hold addresses and change between runs).
+void PrintTo(const RejectedCase& c, std::ostream* os) { *os << c.name; }
 
 class RejectedOptions : public ::testing::TestWithParam<RejectedCase> {};
 
