@@ -8,6 +8,7 @@
 
 #include <boost/json/object.hpp>
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/EdgeCollider2D.h"
@@ -127,7 +128,7 @@ std::optional<RigidbodyType2D> BodyType(const Json& json, ReadContext& context) 
     if (const auto* name = json.if_string()) {
         for (std::size_t i = 0; i < std::size(Names); ++i)
             if (*name == Names[i]) return static_cast<RigidbodyType2D>(i);
-        context.Fail(fmt::format("unknown body type \"{}\" (Dynamic, Kinematic or Static)", std::string_view(*name)));
+        context.Fail(fmt::format("unknown body type \"{}\" (Dynamic, Kinematic or Static)", Excerpt(std::string_view(*name))));
         return std::nullopt;
     }
     auto number = ReadAs<int>(json, context);

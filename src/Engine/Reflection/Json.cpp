@@ -219,7 +219,7 @@ void JsonTraits<Color>::Read(const boost::json::value& json, Color& target, Read
         return;
     }
     if (auto color = detail::ParseHexColor(std::string_view(*text))) target = *color;
-    else context.Fail(fmt::format("\"{}\" is not a colour of the form #RRGGBB or #RRGGBBAA", std::string_view(*text)));
+    else context.Fail(fmt::format("\"{}\" is not a colour of the form #RRGGBB or #RRGGBBAA", Excerpt(std::string_view(*text))));
 }
 
 namespace {
