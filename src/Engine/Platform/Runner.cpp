@@ -180,6 +180,8 @@ bool Runner::Start(std::string& error) {
     if (!_signalsHooked) {
         _previousSigint = std::signal(SIGINT, OnQuitSignal);
         _previousSigterm = std::signal(SIGTERM, OnQuitSignal);
+        if (_previousSigint == SIG_ERR) _previousSigint = SIG_DFL;
+        if (_previousSigterm == SIG_ERR) _previousSigterm = SIG_DFL;
         _signalsHooked = true;
     }
     return true;
