@@ -223,6 +223,18 @@ TEST_F(Startup, TheGameRunHeadlessSavesItsPreferencesOnQuit) {
     EXPECT_TRUE(prefs.HasKey("LEVELS_MODELS")) << "the levels service's models reach the disk";
 }
 
+// A run ended while start-up is still loading and fetching exits cleanly: under the sanitizers a
+// coroutine left waiting at shutdown shows as a leak and a non-zero exit.
+TEST_F(Startup, ARunEndedDuringStartUpExitsCleanly) {
+    {
+        engine::PrefsStore prefs(dataDir / "prefs.json");
+        prefs.SetBool("GDPR", true);
+        ASSERT_TRUE(prefs.Save());
+    }
+    for (int frames = 2; frames <= 5; ++frames)
+        EXPECT_TRUE(RunGame(dataDir, "--frames " + std::to_string(frames))) << frames << " frames";
+}
+
 // A first start: the player clicks the consent pop-up's Accept button and the game goes on.
 TEST_F(Startup, AFirstStartGoesOnOnceThePlayerClicksAccept) {
     // The button sits at the middle of the 960x540 screen, 212 pixels up from the bottom.

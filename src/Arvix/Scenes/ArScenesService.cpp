@@ -258,6 +258,9 @@ Task<SceneInstance> ArScenesService::LoadScene(ArScene arScene, bool setActive, 
             co_await Transition::Awaiter(*running);
             ThrowIfGone(*alive);
             if (running->kind == Transition::Kind::Unload) continue;
+            // A request that met the same transition earlier may already have started a newer one
+            // (an unload): the finished copy is then not what this request ends with.
+            if (const auto newer = RunningTransition(arScene); newer && newer != running) continue;
             if (running->error) std::rethrow_exception(running->error);
             co_return Adopt(running->instance, setActive, loadCallback);
         }
@@ -299,6 +302,8 @@ Task<void> ArScenesService::UnloadScene(ArScene arScene, UnloadCallback unloadCa
         co_await Transition::Awaiter(*running);
         ThrowIfGone(*alive);
         if (running->kind != Transition::Kind::Unload) continue;
+        // The same holds the other way: a load started since means the scene is not closed.
+        if (const auto newer = RunningTransition(arScene); newer && newer != running) continue;
         if (running->error) std::rethrow_exception(running->error);
         if (unloadCallback) unloadCallback();
         co_return;

@@ -49,7 +49,7 @@ void JsonTraits<Sprite>::Read(const boost::json::value& json, Sprite& target, Re
         return;
     }
     detail::ReadRecordMembers(*object, target, context);
-    if (context.logUnknown && Log::DebugEnabled()) {
+    if (context.ReportsUnknown()) {
         for (const auto& entry : *object)
             if (!detail::RecordHasMember<Sprite>(entry.key())) context.Unknown(entry.key());
     }

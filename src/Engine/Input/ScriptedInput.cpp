@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Excerpt.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 
 namespace engine {
@@ -61,23 +63,23 @@ std::pair<int, int> ParseFrames(std::string_view text) {
         return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     if (!isDigits(first) || !isDigits(last))
-        throw LineError{fmt::format("'{}' is not a frame number or range (for example 12 or 12-40)", text)};
+        throw LineError{fmt::format("'{}' is not a frame number or range (for example 12 or 12-40)", Excerpt(text))};
     const auto a = ParseNumber<int>(first);
     const auto b = ParseNumber<int>(last);
-    if (!a || !b) throw LineError{fmt::format("frame number '{}' is too large", text)};
-    if (*b < *a) throw LineError{fmt::format("frame range '{}' ends before it starts", text)};
+    if (!a || !b) throw LineError{fmt::format("frame number '{}' is too large", Excerpt(text))};
+    if (*b < *a) throw LineError{fmt::format("frame range '{}' ends before it starts", Excerpt(text))};
     return {*a, *b};
 }
 
 KeyCode ParseKey(std::string_view text) {
     if (text.empty()) throw LineError{"missing key name"};
     const auto key = KeyCodeFromString(text);
-    if (!key || *key == KeyCode::None) throw LineError{fmt::format("unknown key '{}'", text)};
+    if (!key || *key == KeyCode::None) throw LineError{fmt::format("unknown key '{}'", Excerpt(text))};
     return *key;
 }
 
 void ExpectEnd(std::string_view rest) {
-    if (!rest.empty()) throw LineError{fmt::format("unexpected '{}' at end of line", rest)};
+    if (!rest.empty()) throw LineError{fmt::format("unexpected '{}' at end of line", Excerpt(rest))};
 }
 
 std::string_view KindName(PointerKind kind) {
@@ -99,6 +101,11 @@ std::optional<PointerKind> PointerKindFromAction(std::string_view action) {
 } // namespace
 
 std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& file, std::string& error) {
+    // A folder opens as a stream and reads as empty: it would pass for an empty script.
+    if (std::error_code ec; std::filesystem::is_directory(file, ec)) {
+        error = fmt::format("{}: is a folder, not a script file", file.string());
+        return std::nullopt;
+    }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         error = fmt::format("{}: cannot read the file", file.string());
@@ -131,7 +138,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
             const std::string_view action = NextWord(rest);
             if (action.empty()) throw LineError{"missing action after the frame"};
             if (first != last && action != "hold")
-                throw LineError{fmt::format("a frame range is only allowed with 'hold', not '{}'", action)};
+                throw LineError{fmt::format("a frame range is only allowed with 'hold', not '{}'", Excerpt(action))};
 
             Action entry;
             entry.frame = first;
@@ -160,7 +167,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
                 if (value != "none") {
                     const auto number = ParseFinite(value);
                     if (!number || *number < -1.0f || *number > 1.0f)
-                        throw LineError{fmt::format("axis value '{}' is not a number in [-1, 1] or 'none'", value)};
+                        throw LineError{fmt::format("axis value '{}' is not a number in [-1, 1] or 'none'", Excerpt(value))};
                     entry.axisValue = *number;
                 }
                 ExpectEnd(rest);
@@ -171,11 +178,11 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
                 const std::string_view yText = NextWord(rest);
                 if (yText.empty()) throw LineError{fmt::format("'{}' needs a pointer id, x and y", action)};
                 const auto id = ParseNumber<int>(idText);
-                if (!id || *id < -1) throw LineError{fmt::format("pointer id '{}' is not -1 (mouse) or a touch id of 0 or more", idText)};
+                if (!id || *id < -1) throw LineError{fmt::format("pointer id '{}' is not -1 (mouse) or a touch id of 0 or more", Excerpt(idText))};
                 const auto x = ParseFinite(xText);
                 const auto y = ParseFinite(yText);
-                if (!x) throw LineError{fmt::format("x '{}' is not a number", xText)};
-                if (!y) throw LineError{fmt::format("y '{}' is not a number", yText)};
+                if (!x) throw LineError{fmt::format("x '{}' is not a number", Excerpt(xText))};
+                if (!y) throw LineError{fmt::format("y '{}' is not a number", Excerpt(yText))};
                 ExpectEnd(rest);
                 entry.kind = ActionKind::Pointer;
                 entry.pointer = PointerEvent{*id, *kind, Vector2{*x, *y}, first};
@@ -201,7 +208,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
             } else {
                 throw LineError{fmt::format(
                     "unknown action '{}' (expected down, up, hold, axis, press, move, release, cancel, focus, console or quit)",
-                    action)};
+                    Excerpt(action))};
             }
         } catch (const LineError& lineError) {
             return fail(lineNumber, lineError.what);

@@ -1,5 +1,6 @@
 #include "Engine/Loop/AsyncOperation.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "Engine/Core/Log.h"
@@ -18,7 +19,20 @@ std::deque<Due>& Queue() {
     return queue;
 }
 
+// Every live operation, so shutdown can reach the ones nobody will finish.
+std::vector<AsyncOperation*>& Live() {
+    static std::vector<AsyncOperation*> live;
+    return live;
+}
+
 } // namespace
+
+AsyncOperation::AsyncOperation() { Live().push_back(this); }
+
+AsyncOperation::~AsyncOperation() {
+    auto& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
 
 void AsyncOperation::Finish(std::string error) {
     if (_done) return;
@@ -54,6 +68,31 @@ void AsyncScheduler::Pump() {
 }
 
 std::size_t AsyncScheduler::PendingCount() { return Queue().size(); }
+
+bool AsyncScheduler::DropPending() {
+    bool dropped = false;
+    for (;;) {
+        bool any = false;
+        {
+            std::deque<Due> queue = std::move(Queue());
+            Queue().clear();
+            any = !queue.empty();
+        }
+        // Dropping a waiter can destroy other operations: each is looked up again before use.
+        const std::vector<AsyncOperation*> snapshot = Live();
+        for (AsyncOperation* operation : snapshot) {
+            const auto& live = Live();
+            if (std::find(live.begin(), live.end(), operation) == live.end()) continue;
+            if (operation->isDone() || operation->completed.SubscriberCount() == 0) continue;
+            any = true;
+            // Moved out first: dropping the handlers may destroy the operation itself.
+            Event<AsyncOperation&> waiters = std::move(operation->completed);
+            operation->completed = Event<AsyncOperation&>();
+        }
+        if (!any) return dropped;
+        dropped = true;
+    }
+}
 void AsyncScheduler::ResetForTests() { Queue().clear(); }
 
 } // namespace engine

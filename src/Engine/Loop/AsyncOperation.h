@@ -15,7 +15,10 @@ namespace engine {
 // business (test isDone first).
 class AsyncOperation {
 public:
-    virtual ~AsyncOperation() = default;
+    AsyncOperation();
+    virtual ~AsyncOperation();
+    AsyncOperation(const AsyncOperation&) = delete;
+    AsyncOperation& operator=(const AsyncOperation&) = delete;
 
     bool isDone() const { return _done; }
     float progress() const { return _done ? 1.0f : _progress; }
@@ -42,6 +45,10 @@ public:
     // pump runs waits for its own due frame.
     static void Pump();
     static std::size_t PendingCount();
+    // At shutdown: drops the work still queued and whatever waits on an unfinished operation (a
+    // coroutine waiting there and its operation keep each other alive otherwise). True when
+    // something was dropped.
+    static bool DropPending();
     static void ResetForTests();
 };
 

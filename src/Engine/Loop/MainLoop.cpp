@@ -160,6 +160,13 @@ void MainLoop::Shutdown() {
     SceneData& persistent = SceneRegistry::Persistent();
     objects.DestroySceneObjects(persistent);
     objects.FlushDestroys();
+    // Work that will never run now, and what waits on it, is destroyed rather than leaked.
+    AsyncScheduler::DropPending();
+    try {
+        stopped.Raise();
+    } catch (const std::exception& error) {
+        Log::Exception(error, "stopping");
+    }
 }
 
 void MainLoop::ResetForTests() {

@@ -50,6 +50,9 @@ public:
     std::int64_t StepCount() const { return _stepCount; }
     // Raised before the store is saved and the scenes unload at quit.
     Event<> quitting;
+    // Raised at the end of Shutdown, once the scenes are gone and pending engine work is dropped,
+    // so other queues can drop what they still hold.
+    Event<> stopped;
 
     // Saves, unloads every scene in reverse load order (the persistent scene last) and stops.
     void Shutdown();

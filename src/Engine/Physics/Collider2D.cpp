@@ -56,6 +56,7 @@ public:
         b2CircleShape shape;
         shape.m_p = ToHost(center);
         shape.m_radius = scaled;
+        if (!WithinExtent(shape.m_p, scaled)) return OutOfRange("circle");
         Create(shape);
     }
 
@@ -68,6 +69,7 @@ public:
         int count = 0;
         for (Vector2 p : points) {
             b2Vec2 v = ToHost(p);
+            if (!WithinExtent(v)) return OutOfRange("polygon");
             // Points closer than Box2D welds them would leave it a different outline.
             bool duplicate = false;
             for (int i = 0; i < count; ++i)
@@ -91,6 +93,7 @@ public:
         vertices.reserve(points.size());
         for (Vector2 p : points) {
             b2Vec2 v = ToHost(p);
+            if (!WithinExtent(v)) return OutOfRange("edge");
             if (!vertices.empty() && b2DistanceSquared(v, vertices.back()) <= b2_linearSlop * b2_linearSlop) continue;
             vertices.push_back(v);
         }
@@ -125,6 +128,17 @@ private:
     void Create(const b2Shape& shape) {
         _def.shape = &shape;
         _fixtures.push_back(_host->CreateFixture(&_def));
+    }
+
+    static bool WithinExtent(b2Vec2 point, float radius = 0.0f) {
+        const float limit = Physics2D::MaxShapeExtent;
+        return std::fabs(point.x) + radius <= limit && std::fabs(point.y) + radius <= limit;
+    }
+
+    void OutOfRange(std::string_view what) {
+        _collider.ReportBadValue(fmt::format("the {} reaches beyond {} m of its body at the object's scale; that shape "
+                                             "is left out",
+                                             what, Physics2D::MaxShapeExtent));
     }
 
     void Degenerate(std::string_view what) {

@@ -28,6 +28,10 @@ public:
     static constexpr int AllLayers = ~0;
     // Rays longer than this (an infinite distance included) are cut to it.
     static constexpr float MaxCastDistance = 100000.0f;
+    // The largest distance, in metres, a collider's shape may reach from its body (radius, size,
+    // offset and points, at the object's scale). Beyond it the physics' mass and bounds arithmetic
+    // overflows, so such a shape is reported and left out.
+    static constexpr float MaxShapeExtent = 100000.0f;
 
     // The project settings, read from content/project/physics.json on first use.
     static const PhysicsSettings& Settings();

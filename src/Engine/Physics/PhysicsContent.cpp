@@ -8,10 +8,12 @@
 
 #include <boost/json/object.hpp>
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/EdgeCollider2D.h"
 #include "Engine/Physics/HingeJoint2D.h"
+#include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PhysicsMaterial2DAsset.h"
 #include "Engine/Physics/PlatformEffector2D.h"
 #include "Engine/Physics/PolygonCollider2D.h"
@@ -75,6 +77,29 @@ std::optional<Vector2> Point(const Json& json, ReadContext& context) {
     return value;
 }
 
+// Shape sizes, offsets and points: finite and within the extent the physics handles.
+bool WithinExtent(float value) { return std::fabs(value) <= Physics2D::MaxShapeExtent; }
+
+std::optional<float> Extent(const Json& json, ReadContext& context) {
+    auto value = NumberAbove0(json, context);
+    if (value && !WithinExtent(*value)) {
+        context.Fail(fmt::format("{} is beyond the largest shape extent {}; the default is kept", *value,
+                                 Physics2D::MaxShapeExtent));
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<Vector2> ShapePoint(const Json& json, ReadContext& context) {
+    auto value = Point(json, context);
+    if (value && !(WithinExtent(value->x) && WithinExtent(value->y))) {
+        context.Fail(fmt::format("({}, {}) is beyond the largest shape extent {}; the default is kept", value->x,
+                                 value->y, Physics2D::MaxShapeExtent));
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<std::vector<Vector2>> Points(const Json& json, std::size_t atLeast, ReadContext& context) {
     auto points = ReadAs<std::vector<Vector2>>(json, context);
     if (!points) return std::nullopt;
@@ -82,6 +107,12 @@ std::optional<std::vector<Vector2>> Points(const Json& json, std::size_t atLeast
         if (!Finite((*points)[i])) {
             JsonIndexScope scope(context, i);
             context.Fail("the point is not finite; the default is kept");
+            return std::nullopt;
+        }
+        if (!WithinExtent((*points)[i].x) || !WithinExtent((*points)[i].y)) {
+            JsonIndexScope scope(context, i);
+            context.Fail(fmt::format("the point is beyond the largest shape extent {}; the default is kept",
+                                     Physics2D::MaxShapeExtent));
             return std::nullopt;
         }
     }
@@ -97,7 +128,7 @@ std::optional<RigidbodyType2D> BodyType(const Json& json, ReadContext& context) 
     if (const auto* name = json.if_string()) {
         for (std::size_t i = 0; i < std::size(Names); ++i)
             if (*name == Names[i]) return static_cast<RigidbodyType2D>(i);
-        context.Fail(fmt::format("unknown body type \"{}\" (Dynamic, Kinematic or Static)", std::string_view(*name)));
+        context.Fail(fmt::format("unknown body type \"{}\" (Dynamic, Kinematic or Static)", Excerpt(std::string_view(*name))));
         return std::nullopt;
     }
     auto number = ReadAs<int>(json, context);
@@ -169,7 +200,7 @@ std::vector<Field<Rigidbody2D>> BodyFields() {
         PHYSICS_FIELD(Rigidbody2D, "gravityScale", Number, SetGravityScale),
         PHYSICS_FIELD(Rigidbody2D, "freezeRotation", ReadAs<bool>, SetFreezeRotation),
         PHYSICS_FIELD(Rigidbody2D, "isBullet", ReadAs<bool>, SetIsBullet),
-        PHYSICS_FIELD(Rigidbody2D, "centerOfMass", Point, SetCenterOfMass),
+        PHYSICS_FIELD(Rigidbody2D, "centerOfMass", ShapePoint, SetCenterOfMass),
         PHYSICS_FIELD(Rigidbody2D, "sharedMaterial", Material, SetSharedMaterial),
     };
 }
@@ -179,7 +210,7 @@ template <class T>
 std::vector<Field<T>> ColliderFields(std::vector<Field<T>> own) {
     std::vector<Field<T>> fields{
         PHYSICS_FIELD(T, "isTrigger", ReadAs<bool>, SetIsTrigger),
-        PHYSICS_FIELD(T, "offset", Point, SetOffset),
+        PHYSICS_FIELD(T, "offset", ShapePoint, SetOffset),
         PHYSICS_FIELD(T, "sharedMaterial", Material, SetSharedMaterial),
     };
     fields.insert(fields.end(), own.begin(), own.end());
@@ -306,13 +337,13 @@ void RegisterPhysicsTypes() {
     RegisterTable<Rigidbody2D>("Rigidbody2D", BodyFields());
     RegisterTable<CircleCollider2D>(
         "CircleCollider2D",
-        ColliderFields<CircleCollider2D>({PHYSICS_FIELD(CircleCollider2D, "radius", NumberAbove0, SetRadius)}),
+        ColliderFields<CircleCollider2D>({PHYSICS_FIELD(CircleCollider2D, "radius", Extent, SetRadius)}),
         SetColliderEnabled<CircleCollider2D>);
     RegisterTable<BoxCollider2D>(
         "BoxCollider2D",
         ColliderFields<BoxCollider2D>({{"size",
                                         [](const Json& json, BoxCollider2D& target, ReadContext& context) {
-                                            auto size = Point(json, context);
+                                            auto size = ShapePoint(json, context);
                                             if (size && (size->x <= 0.0f || size->y <= 0.0f)) {
                                                 context.Fail(fmt::format("size ({}, {}) must be above 0; the default is kept",
                                                                          size->x, size->y));

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Excerpt.h"
+#include "Engine/Core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -43,6 +46,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options, 
                 error = fmt::format("{} needs a value", arg);
                 return false;
             }
+            if (args[i + 1].empty()) {
+                error = fmt::format("{} needs a value, not an empty one", arg);
+                return false;
+            }
             out = args[++i];
             return true;
         };
@@ -53,7 +60,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options, 
             bool negative = false;
             if constexpr (std::is_signed_v<decltype(number)>) negative = number < 0;
             if (!ParseNumber(text, number) || negative || (std::is_signed_v<decltype(number)> && text[0] == '-')) {
-                error = fmt::format("{} needs {}, not '{}'", arg, what, text);
+                error = fmt::format("{} needs {}, not '{}'", arg, what, Excerpt(text));
                 return false;
             }
             out = number;
@@ -68,6 +75,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options, 
             options.physicsDebug = true;
         } else if (arg == "--frames") {
             if (!count(options.frames, "a whole number of frames")) return false;
+            if (*options.frames == 0) {
+                error = "--frames needs at least 1 frame, not 0";
+                return false;
+            }
         } else if (arg == "--screenshot-frame") {
             if (!count(options.screenshotFrame, "a frame number")) return false;
         } else if (arg == "--seed") {
@@ -91,7 +102,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options, 
             if (!value(text)) return false;
             options.contentDir = text;
         } else {
-            error = fmt::format("unknown option '{}' (see --help)", arg);
+            error = fmt::format("unknown option '{}' (see --help)", Excerpt(arg));
             return false;
         }
     }

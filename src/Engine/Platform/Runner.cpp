@@ -2,10 +2,17 @@
 
 #include <SDL.h>
 
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/GraphicsOutput.h"
 #include "Engine/Graphics/GraphicsTypes.h"
 #include "Engine/Graphics/PhysicsDebugDraw.h"
+#include "Engine/Graphics/SortingLayers.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/UI.h"
 #include "Engine/UI/UiComponents.h"
@@ -16,6 +23,7 @@
 #include "Engine/Loop/MainThread.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PhysicsContent.h"
 #include "Engine/Prefs/Prefs.h"
 #include "Engine/Render/SdlWindow.h"
@@ -26,10 +34,36 @@
 #include "Engine/Scenes/SceneManager.h"
 
 namespace engine {
+namespace {
+
+volatile std::sig_atomic_t g_quitSignal = 0;
+
+extern "C" void OnQuitSignal(int) { g_quitSignal = 1; }
+
+// Empty when the folder exists (created if need be) and a file can be made in it.
+std::string CheckDataFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return fmt::format("the data folder '{}' cannot be created: {}", folder.string(), ec.message());
+    if (!std::filesystem::is_directory(folder, ec))
+        return fmt::format("the data folder '{}' is not a folder", folder.string());
+    const std::filesystem::path probe = folder / fmt::format(".write-check-{}", ::getpid());
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return fmt::format("the data folder '{}' cannot be written: {}", folder.string(), std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+} // namespace
 
 Runner::Runner(RunOptions options) : _options(std::move(options)) {}
 
-Runner::~Runner() = default;
+Runner::~Runner() {
+    if (!_signalsHooked) return;
+    std::signal(SIGINT, _previousSigint);
+    std::signal(SIGTERM, _previousSigterm);
+}
 
 bool Runner::Start(std::string& error) {
     MainThread::Capture();
@@ -46,18 +80,38 @@ bool Runner::Start(std::string& error) {
     }
     AssetIndex::SetContentRootKeepingIndex(content);
     Input::LoadAxes(content / "project" / "input.json");
+    // The project files come from the chosen content folder too, not the built-in one.
+    if (!Physics2D::LoadSettings(content / "project" / "physics.json")) {
+        error = fmt::format("the physics settings '{}' could not be read (see the log)",
+                            (content / "project" / "physics.json").string());
+        return false;
+    }
+    if (!SortingLayers::Load(content / "project" / "sorting.json")) {
+        error = fmt::format("the sorting layers '{}' could not be read (see the log)",
+                            (content / "project" / "sorting.json").string());
+        return false;
+    }
 
     if (!_options.inputFile.empty()) {
         _script = ScriptedInput::Load(_options.inputFile, error);
         if (!_script) return false;
     }
     const std::filesystem::path scene = _options.scene.empty() ? content / "scenes" / "sample.json" : _options.scene;
+    if (std::error_code ec; std::filesystem::is_directory(scene, ec)) {
+        error = fmt::format("the scene '{}' is a folder, not a scene file", scene.string());
+        return false;
+    }
     if (!std::filesystem::is_regular_file(scene)) {
         error = fmt::format("the scene file '{}' does not exist", scene.string());
         return false;
     }
 
     const std::filesystem::path dataDir = _options.dataDir.empty() ? Prefs::DefaultDataDir() : _options.dataDir;
+    // Playing on without a usable data folder would silently save nothing.
+    if (std::string problem = CheckDataFolder(dataDir); !problem.empty()) {
+        error = std::move(problem);
+        return false;
+    }
     auto sdkSettings = SdkSettings::Load(content / "project" / "sdk.json");
     if (!sdkSettings) {
         error = fmt::format("the SDK settings '{}' could not be read (see the log)",
@@ -120,6 +174,16 @@ bool Runner::Start(std::string& error) {
         started.Raise(_startError);
     });
     sub.Release();
+
+    // An interrupt or a terminate request ends the run the way closing the window does.
+    g_quitSignal = 0;
+    if (!_signalsHooked) {
+        _previousSigint = std::signal(SIGINT, OnQuitSignal);
+        _previousSigterm = std::signal(SIGTERM, OnQuitSignal);
+        if (_previousSigint == SIG_ERR) _previousSigint = SIG_DFL;
+        if (_previousSigterm == SIG_ERR) _previousSigterm = SIG_DFL;
+        _signalsHooked = true;
+    }
     return true;
 }
 
@@ -153,6 +217,7 @@ void Runner::PollWindowEvents() {
 bool Runner::Frame() {
     auto& loop = MainLoop::Get();
     if (loop.Stopped()) return false;
+    if (g_quitSignal) Application::Quit();
     loop.RunFrame();
     return !loop.Stopped();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,8 @@ public:
 
     // Everything up to the first frame. False with a message that says what to fix.
     bool Start(std::string& error);
-    // One frame; false once the loop has stopped.
+    // One frame; false once the loop has stopped. After SIGINT or SIGTERM (caught from Start on)
+    // the frame quits the way closing the window does.
     bool Frame();
     // Quits (saves, unloads), writes the final screenshot. The exit status.
     int Finish();
@@ -53,6 +55,9 @@ private:
     std::string _startError;
     bool _startDone = false;
     int _exitCode = 0;
+    bool _signalsHooked = false;
+    void (*_previousSigint)(int) = SIG_DFL;
+    void (*_previousSigterm)(int) = SIG_DFL;
 };
 
 } // namespace engine

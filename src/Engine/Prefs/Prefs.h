@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,8 @@ public:
     static void SetVector2(std::string_view key, Vector2 value) { Store().SetVector2(key, value); }
 
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+    static std::optional<std::string> StoredText(std::string_view key) { return Store().StoredText(key); }
+    static std::string FreeRecoveryKey(std::string_view key) { return Store().FreeRecoveryKey(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     static bool Save() { return Store().Save(); }

@@ -17,6 +17,7 @@
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Prefs/PrefsChecksum.h"
 #include "Engine/Prefs/PrefsNumbers.h"
@@ -136,7 +137,7 @@ std::string DecodeEntry(const json::value& entry, Variant& out) {
         if (!x || !y) return "\"value\" is not an array of two floats";
         out = Vector2{*x, *y};
     } else {
-        return fmt::format("unknown type \"{}\"", std::string_view(name));
+        return fmt::format("unknown type \"{}\"", Excerpt(std::string_view(name)));
     }
     return {};
 }
@@ -149,7 +150,7 @@ std::string CheckDocument(const json::value& document) {
     if (!format) return "\"format\" is missing";
     if (!format->is_int64() && !format->is_uint64()) return "\"format\" is not an integer";
     if (!format->is_int64() || format->get_int64() != FormatVersion)
-        return fmt::format("unsupported format version {}", json::serialize(*format));
+        return fmt::format("unsupported format version {}", Excerpt(json::serialize(*format)));
     const json::value* entries = top->if_contains("entries");
     if (!entries || !entries->is_object()) return "\"entries\" is missing or not an object";
     const json::value* checksum = top->if_contains("checksum");
@@ -157,7 +158,7 @@ std::string CheckDocument(const json::value& document) {
     std::string expected = PrefsChecksum(entries->get_object());
     if (checksum->get_string() != expected)
         return fmt::format("checksum mismatch (file says {}, entries give {})",
-                           json::serialize(checksum->get_string()), expected);
+                           Excerpt(json::serialize(checksum->get_string())), expected);
     return {};
 }
 
@@ -264,6 +265,27 @@ void PrefsStore::SetVector2(std::string_view key, Vector2 value) { Put(key, valu
 
 bool PrefsStore::HasKey(std::string_view key) const { return _entries.find(key) != _entries.end(); }
 
+std::optional<std::string> PrefsStore::StoredText(std::string_view key) const {
+    auto it = _entries.find(key);
+    if (it == _entries.end()) return std::nullopt;
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>) return v;
+            else if constexpr (std::is_same_v<T, bool>) return v ? "true" : "false";
+            else if constexpr (std::is_same_v<T, Vector2>) return fmt::format("[{}, {}]", v.x, v.y);
+            else return fmt::format("{}", v);
+        },
+        it->second);
+}
+
+std::string PrefsStore::FreeRecoveryKey(std::string_view key) const {
+    const std::string first = std::string(key) + ".damaged";
+    if (!HasKey(first)) return first;
+    for (int n = 2;; ++n)
+        if (std::string next = fmt::format("{}.{}", first, n); !HasKey(next)) return next;
+}
+
 void PrefsStore::DeleteKey(std::string_view key) {
     auto it = _entries.find(key);
     if (it == _entries.end()) return;
@@ -316,7 +338,7 @@ void PrefsStore::Load() {
     for (const auto& pair : document.get_object().at("entries").get_object()) {
         Value value;
         if (std::string problem = DecodeEntry(pair.value(), value); !problem.empty()) {
-            Log::Warning("Prefs file {}: dropped the entry \"{}\": {}", _file.string(), std::string_view(pair.key()),
+            Log::Warning("Prefs file {}: dropped the entry \"{}\": {}", _file.string(), Excerpt(std::string_view(pair.key())),
                          problem);
             // The next save writes the cleaned store.
             _dirty = true;
@@ -351,7 +373,7 @@ bool PrefsStore::Save() {
     if (_file.empty()) return false;
     if (!_dirty) return true;
     if (_saveBlocked) {
-        Log::Error("Prefs file {} not saved: a damaged file there could not be moved aside", _file.string());
+        ReportSaveFailure("a damaged file there could not be moved aside");
         return false;
     }
     json::object entries;
@@ -364,11 +386,20 @@ bool PrefsStore::Save() {
     std::string text = json::serialize(document);
     text += '\n';
     if (std::string error = WriteAtomically(_file, text); !error.empty()) {
-        Log::Error("Prefs file {} not saved: {}", _file.string(), error);
+        ReportSaveFailure(error);
         return false;
     }
     _dirty = false;
+    _lastSaveFailure.clear();
     return true;
+}
+
+void PrefsStore::ReportSaveFailure(const std::string& reason) {
+    // Saves are retried every time something asks; the same failure again adds nothing to the log.
+    if (reason == _lastSaveFailure) return;
+    _lastSaveFailure = reason;
+    Log::Error("Prefs file {} not saved: {} (the same failure is not reported again until a save succeeds)",
+               _file.string(), reason);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,6 +41,12 @@ public:
     void SetVector2(std::string_view key, Vector2 value);
 
     bool HasKey(std::string_view key) const;
+    // The entry written as text whatever its type (a string as it is, a bool as true or false,
+    // numbers in their shortest form, a vector as "[x, y]"); nullopt when there is no entry.
+    std::optional<std::string> StoredText(std::string_view key) const;
+    // Where a damaged entry can be kept without overwriting an earlier copy: "<key>.damaged",
+    // else the first free "<key>.damaged.2", "<key>.damaged.3", ...
+    std::string FreeRecoveryKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -54,12 +61,15 @@ private:
     const T* Find(std::string_view key) const;
     void Put(std::string_view key, Value value);
     void MoveAside(const std::string& reason);
+    void ReportSaveFailure(const std::string& reason);
 
     std::filesystem::path _file;
     std::map<std::string, Value, std::less<>> _entries;
     bool _dirty = false;
     // Set when a damaged file could not be moved aside: saving would overwrite it.
     bool _saveBlocked = false;
+    // The reason of the last failed save, until one succeeds.
+    std::string _lastSaveFailure;
 };
 
 } // namespace engine

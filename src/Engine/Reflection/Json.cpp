@@ -1,10 +1,15 @@
 #include "Engine/Reflection/Json.h"
 
+#include "Engine/Core/Excerpt.h"
+#include "Engine/Core/Log.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/stream_parser.hpp>
 
@@ -193,17 +198,102 @@ void JsonTraits<Vector2>::Read(const boost::json::value& json, Vector2& target, 
 
 void JsonTraits<Color>::Read(const boost::json::value& json, Color& target, ReadContext& context) {
     const auto* text = json.if_string();
-    if (!text) return NamedObjectTraits::Read(json, target, context);
+    if (!text) {
+        if (const auto* object = json.if_object(); object && object->empty()) {
+            context.Fail("an empty colour {} gives no channel; give r, g, b (and a) or \"#RRGGBB\"; the colour is kept");
+            return;
+        }
+        Color read = target;
+        const std::size_t before = context.errors.size();
+        NamedObjectTraits::Read(json, read, context);
+        if (detail::FailedHere(context, before)) return;
+        const float channels[] = {read.r, read.g, read.b, read.a};
+        for (std::size_t i = 0; i < std::size(channels); ++i) {
+            if (!(channels[i] >= 0.0f && channels[i] <= 1.0f)) {
+                JsonFieldScope scope(context, std::string_view("rgba" + i, 1));
+                context.Fail(fmt::format("channel {} is outside 0 to 1; the colour is kept", channels[i]));
+                return;
+            }
+        }
+        target = read;
+        return;
+    }
     if (auto color = detail::ParseHexColor(std::string_view(*text))) target = *color;
-    else context.Fail(fmt::format("\"{}\" is not a colour of the form #RRGGBB or #RRGGBBAA", std::string_view(*text)));
+    else context.Fail(fmt::format("\"{}\" is not a colour of the form #RRGGBB or #RRGGBBAA", Excerpt(std::string_view(*text))));
 }
+
+namespace {
+
+// The parser keeps the last of two equal keys without a word; a duplicate in content is nearly
+// always a mistake, so each is reported with its JSON path. `text` is already known to be valid.
+void ReportDuplicateKeys(std::string_view text, std::string_view source) {
+    struct Level {
+        bool object;
+        std::string segment; // how this container is reached from its parent
+        std::vector<std::string> keys;
+        std::size_t index = 0;
+        std::string pendingKey;
+    };
+    std::vector<Level> stack;
+    auto pathOf = [&](std::string_view last) {
+        std::string path;
+        for (std::size_t i = 1; i < stack.size(); ++i) path += stack[i].segment;
+        path += last;
+        if (!path.empty() && path.front() == '.') path.erase(0, 1);
+        return path.empty() ? std::string("<root>") : path;
+    };
+    auto childSegment = [&]() -> std::string {
+        if (stack.empty()) return {};
+        Level& parent = stack.back();
+        if (parent.object) return "." + parent.pendingKey;
+        return fmt::format("[{}]", parent.index);
+    };
+    bool expectKey = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            std::size_t end = i + 1;
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            const std::string_view token = text.substr(i, end - i + 1);
+            i = end;
+            if (!expectKey || stack.empty() || !stack.back().object) continue;
+            expectKey = false;
+            boost::system::error_code code;
+            const boost::json::value decoded = boost::json::parse(token, code);
+            const std::string key = code ? std::string(token) : std::string(decoded.get_string());
+            Level& level = stack.back();
+            level.pendingKey = key;
+            if (std::find(level.keys.begin(), level.keys.end(), key) != level.keys.end())
+                Log::Warning("{}: {}: duplicate key \"{}\"; the last one is used", source,
+                             pathOf("." + Excerpt(key)), Excerpt(key));
+            else
+                level.keys.push_back(key);
+        } else if (c == '{' || c == '[') {
+            std::string segment = childSegment();
+            stack.push_back({c == '{', std::move(segment), {}, 0, {}});
+            expectKey = c == '{';
+        } else if (c == '}' || c == ']') {
+            if (!stack.empty()) stack.pop_back();
+        } else if (c == ',') {
+            if (!stack.empty()) {
+                if (stack.back().object) expectKey = true;
+                else ++stack.back().index;
+            }
+        }
+    }
+}
+
+} // namespace
 
 std::optional<boost::json::value> ParseJson(std::string_view text, std::string_view source, std::string& error) {
     boost::json::stream_parser parser;
     boost::system::error_code code;
     std::size_t consumed = parser.write(text.data(), text.size(), code);
     if (!code) parser.finish(code);
-    if (!code) return parser.release();
+    if (!code) {
+        ReportDuplicateKeys(text, source);
+        return parser.release();
+    }
     std::size_t line = 1, column = 1;
     for (std::size_t i = 0; i < consumed && i < text.size(); ++i) {
         if (text[i] == '\n') {

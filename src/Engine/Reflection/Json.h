@@ -266,7 +266,7 @@ struct JsonTraits<T, std::enable_if_t<DescribedRecord<T>>> {
         const auto* object = json.if_object();
         if (!object) return detail::ExpectedKind(context, "an object", json);
         detail::ReadRecordMembers(*object, target, context);
-        if (context.logUnknown && Log::DebugEnabled()) {
+        if (context.ReportsUnknown()) {
             for (const auto& entry : *object)
                 if (!detail::RecordHasMember<T>(entry.key())) context.Unknown(entry.key());
         }

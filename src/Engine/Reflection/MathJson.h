@@ -35,7 +35,7 @@ void ReadNamedMembers(const boost::json::object& object, T& target, std::type_id
             member.read(*found, target, context);
         }
     }
-    if (context.logUnknown && Log::DebugEnabled()) {
+    if (context.ReportsUnknown()) {
         for (const auto& entry : object) {
             bool known = false;
             for (const auto& member : members) known = known || member.name == entry.key();

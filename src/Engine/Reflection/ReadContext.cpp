@@ -39,8 +39,12 @@ void ReadContext::Fail(std::string message) {
 }
 
 void ReadContext::Unknown(std::string_view member) {
-    if (logUnknown) Log::Debug("{}: {}: unknown member ignored", source, PathText(member));
+    if (!logUnknown) return;
+    if (warnUnknown) Log::Warning("{}: {}: unknown member ignored", source, PathText(member));
+    else Log::Debug("{}: {}: unknown member ignored", source, PathText(member));
 }
+
+bool ReadContext::ReportsUnknown() const { return logUnknown && (warnUnknown || Log::DebugEnabled()); }
 
 void ReadContext::Note(std::string_view message) {
     Log::Debug("{}: {}: {}", source, PathText(), message);

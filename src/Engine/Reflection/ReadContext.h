@@ -30,6 +30,8 @@ struct ReadContext {
     void* user = nullptr;
     // Unknown members are reported as debug lines; loaders that strip their own keys may turn this off.
     bool logUnknown = true;
+    // Unknown members are warnings instead (settings assets, where one is nearly always a typo).
+    bool warnUnknown = false;
     // Each error is also written to the log as it is recorded.
     bool logErrors = true;
 
@@ -43,8 +45,10 @@ struct ReadContext {
 
     // Records an error at the current path.
     void Fail(std::string message);
-    // Reports a member that nothing reads (debug line only; never an error).
+    // Reports a member that nothing reads (a debug line, or a warning with warnUnknown; never an error).
     void Unknown(std::string_view member);
+    // Whether Unknown writes anything, so readers can skip looking for unknown members.
+    bool ReportsUnknown() const;
     // A debug note at the current path (e.g. an enum number with no name).
     void Note(std::string_view message);
 

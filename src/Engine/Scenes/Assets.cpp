@@ -69,6 +69,7 @@ DataAsset* Assets::LoadAny(const std::string& id) {
             created->_assetName = std::string(name->get_string());
         if (const auto* data = object.if_contains("data")) {
             ReadContext context(source);
+            context.warnUnknown = true;
             JsonFieldScope scope(context, "data");
             cls->second.bind(*created, *data, context);
         }

@@ -4,6 +4,7 @@
 
 #include <boost/json/monotonic_resource.hpp>
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Reflection/MathJson.h"
@@ -193,7 +194,7 @@ void SceneBuilder::BuildObject(const boost::json::object& entry, std::size_t ind
             }
             const ComponentRegistry::Entry* registered = ComponentRegistry::Find(typeName);
             if (!registered) {
-                Report(componentPath + ".type", object, fmt::format("unknown component type '{}'", typeName));
+                Report(componentPath + ".type", object, fmt::format("unknown component type '{}'", Excerpt(typeName)));
                 continue;
             }
             Component* component = object->AddComponentInstance(registered->create());
@@ -246,7 +247,7 @@ void SceneBuilder::ApplyOverrides(GameObject& instance, const boost::json::array
         if (const auto* p = Member(*item, "path"); p && p->is_string() && !p->get_string().empty()) {
             Transform* found = instance.transform()->Find(std::string_view(p->get_string()));
             if (!found) {
-                Report(itemPath + ".path", &instance, fmt::format("no child '{}' in the prefab", std::string_view(p->get_string())));
+                Report(itemPath + ".path", &instance, fmt::format("no child '{}' in the prefab", Excerpt(std::string_view(p->get_string()))));
                 continue;
             }
             target = found->gameObject();
@@ -302,7 +303,7 @@ void SceneBuilder::Bind(const PendingBind& pending) {
     for (const auto& member : fields.get_object()) {
         if (!entry->hasField(member.key())) {
             Report(pending.path + "." + std::string(member.key()), object,
-                   fmt::format("{} has no field '{}'", typeName, std::string_view(member.key())));
+                   fmt::format("{} has no field '{}'", typeName, Excerpt(std::string_view(member.key()))));
         }
     }
 }

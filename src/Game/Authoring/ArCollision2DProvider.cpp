@@ -48,7 +48,14 @@ void ArCollision2DProvider::OnCollisionStay2D(const engine::Collision2D& collisi
 void ArCollision2DProvider::OnCollisionExit2D(const engine::Collision2D& collision) {
     ecs::World* world = nullptr;
     ecs::Entity other;
-    if (!Resolve(_entity, collision, world, other)) return;
+    if (!Resolve(_entity, collision, world, other)) {
+        // A partner gone before its exit: whatever handle of it died leaves the records.
+        if (world != nullptr) {
+            detail::PruneDead<CollisionStay2DEvent>(*world, _entity);
+            detail::PruneDead<CollisionEnter2DEvent>(*world, _entity);
+        }
+        return;
+    }
     detail::Prune<CollisionStay2DEvent>(*world, _entity, other);
     detail::Fill<CollisionExit2DEvent>(*world, _entity, other);
 }

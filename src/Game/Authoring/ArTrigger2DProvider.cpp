@@ -48,7 +48,14 @@ void ArTrigger2DProvider::OnTriggerStay2D(engine::Collider2D& collider) {
 void ArTrigger2DProvider::OnTriggerExit2D(engine::Collider2D* collider) {
     ecs::World* world = nullptr;
     ecs::Entity other;
-    if (!Resolve(_entity, collider, world, other)) return;
+    if (!Resolve(_entity, collider, world, other)) {
+        // A partner gone before its exit: whatever handle of it died leaves the records.
+        if (world != nullptr) {
+            detail::PruneDead<TriggerStay2DEvent>(*world, _entity);
+            detail::PruneDead<TriggerEnter2DEvent>(*world, _entity);
+        }
+        return;
+    }
     detail::Prune<TriggerStay2DEvent>(*world, _entity, other);
     detail::Fill<TriggerExit2DEvent>(*world, _entity, other);
 }

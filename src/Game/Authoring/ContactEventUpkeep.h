@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Arvix/Core/ArDebug.h"
 #include "Arvix/ECS/ArEntityMappingService.h"
 #include "Ecs/Entity.h"
@@ -26,6 +28,22 @@ void Prune(ecs::World& world, ecs::Entity self, ecs::Entity other) {
     if (record == nullptr) return;
     if constexpr (requires { record->Remove(other); }) record->Remove(other);
     else record->Other.Remove(other);
+    if (record->Other.Empty()) world.Del<R>(self);
+}
+
+// Removes every entity that is no longer alive from the record R, deleting R once it is empty.
+// An exit whose partner was destroyed names nobody; without this its dead handle would stay.
+template <class R>
+void PruneDead(ecs::World& world, ecs::Entity self) {
+    R* record = world.Get<R>(self);
+    if (record == nullptr) return;
+    std::vector<ecs::Entity> dead;
+    for (const ecs::Entity& e : record->Other)
+        if (!world.IsAlive(e)) dead.push_back(e);
+    for (const ecs::Entity& e : dead) {
+        if constexpr (requires { record->Remove(e); }) record->Remove(e);
+        else record->Other.Remove(e);
+    }
     if (record->Other.Empty()) world.Del<R>(self);
 }
 

@@ -23,7 +23,7 @@ void ReadPathCarrier(const boost::json::value& json, T& target, float& accuracyP
     if (!object) return engine::detail::ExpectedKind(context, "an object", json);
     const float previousStep = accuracyPath;
     engine::detail::ReadRecordMembers(*object, target, context);
-    if (context.logUnknown && engine::Log::DebugEnabled()) {
+    if (context.ReportsUnknown()) {
         for (const auto& entry : *object)
             if (!engine::detail::RecordHasMember<T>(entry.key())) context.Unknown(entry.key());
     }

@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Loop/AsyncOperation.h"
 #include "Engine/Loop/MainLoop.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Objects/GameObject.h"
@@ -115,20 +116,12 @@ std::size_t UnityLoops::TimeTaskCount() { return S().timeTasks.size(); }
 std::size_t UnityLoops::YieldTaskCount() { return S().yieldTasks.size(); }
 UnityLoops* UnityLoops::Instance() { return S().instance.get(); }
 
-void UnityLoops::Launch() {
-    auto& s = S();
-    if (s.instance) return;
-    engine::GameObject* object = engine::GameObject::Create("UnityLoops");
-    s.instance = object->AddComponent<UnityLoops>();
-    engine::MarkPersistent(object);
-    auto held = std::move(s.yieldTasks);
-    s.yieldTasks.clear();
-    for (auto& task : held) StartYieldTask(std::move(task));
-}
+namespace {
 
-void UnityLoops::ResetForTests() {
+// Drops every queued task and running routine. Dropping a coroutine can queue the coroutine that
+// awaited it, so this empties until nothing is left.
+void DropQueued() {
     auto& s = S();
-    // Dropping a coroutine can queue the coroutine that awaited it, so empty until nothing is left.
     do {
         UnityEventSourceBase::DropAll();
         auto yields = std::move(s.yieldTasks);
@@ -144,7 +137,32 @@ void UnityLoops::ResetForTests() {
         s.conditionalTask.clear();
         s.runningYields.clear();
     } while (!s.Empty() || UnityEventSourceBase::ListeningCount() > 0);
-    s.instance = nullptr;
+}
+
+// At shutdown nothing is pumped again: every waiting coroutine here and every engine operation's
+// waiter is destroyed, until neither side queues anything more.
+void DropAtShutdown() {
+    do DropQueued();
+    while (engine::AsyncScheduler::DropPending() || !S().Empty());
+}
+
+} // namespace
+
+void UnityLoops::Launch() {
+    auto& s = S();
+    if (s.instance) return;
+    static engine::Subscription dropAtShutdown = engine::MainLoop::Get().stopped.Subscribe(DropAtShutdown);
+    engine::GameObject* object = engine::GameObject::Create("UnityLoops");
+    s.instance = object->AddComponent<UnityLoops>();
+    engine::MarkPersistent(object);
+    auto held = std::move(s.yieldTasks);
+    s.yieldTasks.clear();
+    for (auto& task : held) StartYieldTask(std::move(task));
+}
+
+void UnityLoops::ResetForTests() {
+    DropQueued();
+    S().instance = nullptr;
 }
 
 void UnityLoops::OnCreate() {

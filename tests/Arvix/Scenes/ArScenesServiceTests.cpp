@@ -424,6 +424,33 @@ TEST_F(ScenesServiceTest, UnloadMeetingALoadOrReloadClosesTheCopyThatComesOfIt) 
     EXPECT_FALSE(service->IsLoading());
 }
 
+// Requests that meet one running transition resume in the order they came; one that comes later
+// must not report the finished copy when an earlier one has already started to undo it.
+TEST_F(ScenesServiceTest, RequestsMeetingOneTransitionEndInTheOrderTheyCame) {
+    Task<SceneInstance> first = service->LoadScene(Alpha(), false);
+    Task<void> unload = service->UnloadScene(Alpha());
+    Task<SceneInstance> again = service->LoadScene(Alpha(), false);
+    Settle();
+    ASSERT_TRUE(first.IsCompleted() && unload.IsCompleted() && again.IsCompleted());
+    ASSERT_FALSE(again.IsFaulted()) << ErrorOf(again);
+    EXPECT_EQ(trace, (Strings{"load Levels/Alpha", "loaded Levels/Alpha", "unload Levels/Alpha", "unloaded Levels/Alpha",
+                              "load Levels/Alpha", "loaded Levels/Alpha"}));
+    EXPECT_TRUE(service->IsLoaded(Alpha())) << "the last request was a load";
+    EXPECT_TRUE(again.GetResult().IsLoaded()) << "its copy is open";
+    EXPECT_EQ(service->GetScene(Alpha()), again.GetResult());
+    EXPECT_EQ(Copies(kAlphaFile), 1);
+
+    trace.clear();
+    Task<void> close = service->UnloadScene(Alpha());
+    Task<SceneInstance> open = service->LoadScene(Alpha(), false);
+    Task<void> closeAgain = service->UnloadScene(Alpha());
+    Settle();
+    ASSERT_TRUE(close.IsCompleted() && open.IsCompleted() && closeAgain.IsCompleted());
+    EXPECT_FALSE(service->IsLoaded(Alpha())) << "the last request was an unload";
+    EXPECT_EQ(Copies(kAlphaFile), 0);
+    EXPECT_FALSE(service->IsLoading());
+}
+
 TEST_F(ScenesServiceTest, OperationsOutlivingTheServiceEndCanceled) {
     Task<SceneInstance> load = service->LoadScene(Alpha(), true, NoteLoad("callback"));
     Task<SceneInstance> joined = service->LoadScene(Alpha(), true, NoteLoad("callback"));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/ScriptedInput.h"
@@ -161,6 +162,26 @@ TEST_F(ScriptedInputTest, ErrorsNameSourceLineAndFault) {
         EXPECT_FALSE(ScriptedInput::Parse(c.text, "test.input", error).has_value()) << c.text;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << "script: " << c.text << "\nerror: " << error;
     }
+}
+
+// A huge word in a script is quoted by a short prefix and its length, never whole.
+TEST_F(ScriptedInputTest, ErrorsQuoteAShortPrefixOfAHugeWord) {
+    const std::string huge(250000, 'Q');
+    for (const std::string& text : {huge + " down A\n", "1 " + huge + "\n", "1 down " + huge + "\n",
+                                    "1 down A " + huge + "\n", "1 axis H " + huge + "\n", "1 press " + huge + " 1 1\n"}) {
+        std::string error;
+        EXPECT_FALSE(ScriptedInput::Parse(text, "test.input", error).has_value());
+        EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+        EXPECT_NE(error.find("QQQ... (250000 bytes)"), std::string::npos) << error.substr(0, 300);
+    }
+}
+
+TEST(Excerpt, KeepsShortTextAndCutsLongTextOnACharacterBoundary) {
+    EXPECT_EQ(Excerpt("short"), "short");
+    EXPECT_EQ(Excerpt(std::string(60, 'a')), std::string(60, 'a'));
+    EXPECT_EQ(Excerpt("abcdef", 3), "abc... (6 bytes)");
+    // "ü" is two bytes; a cut inside it backs up to before it.
+    EXPECT_EQ(Excerpt("ab\xc3\xbc" "cd", 3), "ab... (6 bytes)");
 }
 
 TEST_F(ScriptedInputTest, LoadReadsAFileAndNamesItInErrors) {

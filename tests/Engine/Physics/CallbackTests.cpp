@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 
 #include "PhysicsTestSupport.h"
 
@@ -43,6 +44,9 @@ struct SequenceCase {
     std::vector<std::vector<std::string>> zoneHooks;
     std::vector<std::vector<std::string>> ballHooks;
 };
+
+// Test names then show the case, not its bytes (which hold addresses and change between runs).
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<std::string> Hooks(const Events& events, const std::string& receiver, bool trigger) {
     std::vector<std::string> out;

@@ -152,6 +152,41 @@ TEST_F(PhysicsContent, BadFieldsAreReportedWithFileAndPathAndKeepTheirDefaults) 
     EXPECT_FLOAT_EQ(hinge->upperAngle(), 359.0f);
 }
 
+// Huge but finite geometry never reaches the physics' assertions: the reader keeps the default
+// for an authored value beyond the extent, and a shape the object's scale takes beyond it is left out.
+TEST_F(PhysicsContent, HugeGeometryIsReportedAndKeptOutOfThePhysics) {
+    LogCapture log;
+    auto operation = SceneManager::LoadSceneFileAsync(kContent / "scenes" / "huge.json");
+    Step();
+    ASSERT_TRUE(operation->isDone());
+    ASSERT_FALSE(operation->failed()) << operation->error();
+    Scene scene = operation->result().scene;
+    const std::string all = log.Joined();
+    for (const char* expected : {
+             "huge.json: object 'Radius' objects[0].components[1].radius: 1e+23 is beyond the largest shape extent",
+             "huge.json: object 'Size' objects[1].components[1].size: (1.8e+19, 1) is beyond the largest shape extent",
+             "huge.json: object 'Offset' objects[2].components[1].offset: (0, 1e+30) is beyond the largest shape extent",
+             "huge.json: object 'Points' objects[3].components[1].points[1]: the point is beyond the largest shape extent",
+         })
+        EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+    EXPECT_FLOAT_EQ(Find(scene, "Radius")->GetComponent<CircleCollider2D>()->radius(), 0.5f);
+
+    GameObject* scaled = Find(scene, "Scaled");
+    for (const char* shape : {"CircleCollider2D on 'Scaled': the circle reaches beyond",
+                              "BoxCollider2D on 'Scaled': the polygon reaches beyond",
+                              "PolygonCollider2D on 'Scaled': the polygon reaches beyond",
+                              "EdgeCollider2D on 'Scaled': the edge reaches beyond"})
+        EXPECT_NE(all.find(shape), std::string::npos) << shape << "\n" << all;
+    ASSERT_NE(scaled, nullptr);
+    Ref<Collider2D> found[4];
+    EXPECT_EQ(Physics2D::OverlapCircle({50.0f, 0.0f}, 1.0f, found), 0) << "those shapes are left out";
+
+    for (int i = 0; i < 50; ++i) Step();
+    GameObject* fine = Find(scene, "Fine");
+    EXPECT_LT(fine->transform()->position().y, 3.0f) << "the rest of the scene simulates on";
+    EXPECT_EQ(Physics2D::OverlapCircle({fine->transform()->position().x, fine->transform()->position().y}, 0.1f, found), 1);
+}
+
 TEST_F(PhysicsContent, TheAuthoredHingeHoldsTheBall) {
     Scene scene = Load();
     Rigidbody2D* ball = Find(scene, "Ball")->GetComponent<Rigidbody2D>();

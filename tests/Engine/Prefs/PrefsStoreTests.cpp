@@ -283,6 +283,29 @@ TEST_F(PrefsStoreTest, UnwritableFolderIsReported) {
     EXPECT_TRUE(store.GetBool("GDPR"));
 }
 
+// Saves are retried on every change; one failure is one line until a save gets through.
+TEST_F(PrefsStoreTest, ARepeatedSaveFailureIsLoggedOnceUntilASaveSucceeds) {
+    const auto blocker = folder / "sub";
+    const auto subFile = blocker / "prefs.json";
+    WriteAll(blocker, "x");
+    PrefsStore store(subFile);
+    LogCapture log;
+    for (int i = 0; i < 5; ++i) {
+        store.SetInt("Coins", i);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << log.Joined();
+
+    std::filesystem::remove(blocker);
+    std::filesystem::create_directories(blocker);
+    ASSERT_TRUE(store.Save());
+    std::filesystem::remove_all(blocker);
+    WriteAll(blocker, "x");
+    store.SetInt("Coins", 9);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u) << "a failure after a success is news: " << log.Joined();
+}
+
 struct DamagedCase {
     const char* name;
     std::string content;

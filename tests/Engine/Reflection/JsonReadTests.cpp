@@ -396,4 +396,35 @@ TEST(JsonParse, ErrorsNameTheSourceLineAndColumn) {
     EXPECT_NE(error.find("/nonexistent/dir/file.json"), std::string::npos);
 }
 
+// The parser keeps the last of two equal keys; each duplicate is one warning naming the file and path.
+TEST(JsonParse, DuplicateKeysAreReportedWithTheirPath) {
+    engine::Log::SetStderrEnabled(false);
+    struct Case {
+        const char* json;
+        std::vector<std::string> lines; // each a fragment of its own warning, in order
+    };
+    const Case cases[] = {
+        {R"({"a": 1, "a": 2})", {"dup.json: a: duplicate key \"a\""}},
+        {R"({"objects": [{"n": 1}, {"n": 2, "c": {"x": 1, "y": "x", "x": 3}}]})",
+         {"dup.json: objects[1].c.x: duplicate key \"x\""}},
+        {R"({"k": 1, "\u006b": 2, "s": ["k", "k"], "t": {"k": 1}})", {"dup.json: k: duplicate key \"k\""}},
+        {R"({"a": {"b": 1}, "c": {"b": 2}, "d": [[{"e": "}{", "e": 0}]]})", {"dup.json: d[0][0].e: duplicate key"}},
+        {R"({"q\"x": 1, "q\"x": [], "r": 2})", {"dup.json: q\"x: duplicate key"}},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        std::string error;
+        auto parsed = engine::ParseJson(c.json, "dup.json", error);
+        ASSERT_TRUE(parsed) << error;
+        ASSERT_EQ(log.Count(engine::LogLevel::Warning), c.lines.size()) << c.json << "\n" << log.Joined();
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_NE(log.Lines()[i].text.find(c.lines[i]), std::string::npos) << c.json << "\n" << log.Joined();
+    }
+    engine::LogCapture log;
+    std::string error;
+    ASSERT_TRUE(engine::ParseJson(R"({"a": {"a": 1}, "b": [{"a": 1}, {"a": 2}]})", "clean.json", error));
+    EXPECT_EQ(log.Lines().size(), 0u) << "equal keys in different objects are fine: " << log.Joined();
+    engine::Log::SetStderrEnabled(true);
+}
+
 } // namespace

@@ -92,6 +92,10 @@ TEST(MathJson, MalformedValuesAreReportedAndKept) {
                                            {R"({"tint": "#12345"})", "tint"},
                                            {R"({"tint": "#GG0000"})", "tint"},
                                            {R"({"tint": "red"})", "tint"},
+                                           {R"({"tint": {}})", "tint"},
+                                           {R"({"tint": {"r": 2}})", "tint.r"},
+                                           {R"({"tint": {"r": 0.5, "g": -0.1}})", "tint.g"},
+                                           {R"({"tint": {"a": 1.5}})", "tint.a"},
                                            {R"({"box": {"center": {"x": true}}})", "box.center.x"},
                                            {R"({"curve": {"keys": [{"time": "inf", "value": 1}]}})", "curve.keys[0].time"},
                                            {R"({"curve": {"keys": 3}})", "curve.keys"}}) {

@@ -300,6 +300,35 @@ TEST_F(ProviderCallbacks, LeavingAndReturningWithinOneStepEndsEntered) {
     EXPECT_FALSE(World().Has<TriggerExit2DEvent>(s));
 }
 
+// A destroyed partner's exit names nobody: its dead handle must still leave the stay and enter
+// records, or it would stay there for ever; the living partners stay.
+TEST_F(ProviderCallbacks, AnExitWithNoPartnerDropsEveryDeadHandle) {
+    engine::Collider2D* colliderA = a->AddComponent<engine::CircleCollider2D>();
+    engine::Collider2D* colliderB = b->AddComponent<engine::CircleCollider2D>();
+    collisions->OnCollisionEnter2D(With(a, 1));
+    collisions->OnCollisionStay2D(With(a, 1));
+    collisions->OnCollisionEnter2D(With(b, 2));
+    triggers->OnTriggerEnter2D(*colliderA);
+    triggers->OnTriggerStay2D(*colliderA);
+    triggers->OnTriggerEnter2D(*colliderB);
+    const ecs::Entity aEntity = EntityOf(a), bEntity = EntityOf(b);
+
+    World().DelEntity(aEntity);
+    collisions->OnCollisionExit2D(engine::Collision2D{});
+    triggers->OnTriggerExit2D(nullptr);
+    EXPECT_FALSE(World().Has<CollisionStay2DEvent>(s)) << "the dead handle left the stay record";
+    EXPECT_FALSE(World().Has<TriggerStay2DEvent>(s));
+    EXPECT_THAT(Others<CollisionEnter2DEvent>(World(), s), ElementsAre(bEntity)) << "the living partner stays";
+    EXPECT_THAT(Others<TriggerEnter2DEvent>(World(), s), ElementsAre(bEntity));
+    EXPECT_FALSE(World().Has<CollisionExit2DEvent>(s)) << "nobody is named as leaving";
+
+    World().DelEntity(bEntity);
+    collisions->OnCollisionExit2D(engine::Collision2D{});
+    triggers->OnTriggerExit2D(nullptr);
+    EXPECT_FALSE(World().Has<CollisionEnter2DEvent>(s));
+    EXPECT_FALSE(World().Has<TriggerEnter2DEvent>(s));
+}
+
 TEST_F(ProviderCallbacks, ARecordAddedAgainStartsEmpty) {
     collisions->OnCollisionEnter2D(With(a, 1));
     World().Del<CollisionEnter2DEvent>(s);

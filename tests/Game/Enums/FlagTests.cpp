@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include <boost/json.hpp>
@@ -34,6 +35,9 @@ struct FlagCase {
     std::int32_t flag;
     bool expected;
 };
+
+// Test names then show the case, not its bytes (which hold addresses and change between runs).
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.label; }
 
 class FlagTest : public ::testing::TestWithParam<FlagCase> {};
 

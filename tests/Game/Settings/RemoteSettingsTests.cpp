@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "Engine/Core/Log.h"
@@ -17,6 +18,9 @@ struct OverwriteCase {
     // A fragment the log must hold when the entry is refused (the problem and where it was).
     const char* problem;
 };
+
+// Test names then show the case, not its bytes (which hold addresses and change between runs).
+void PrintTo(const OverwriteCase& c, std::ostream* os) { *os << c.label; }
 
 class RemoteOverwriteTest : public ::testing::TestWithParam<OverwriteCase> {
 protected:

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include <boost/json.hpp>
 
@@ -55,6 +58,24 @@ TEST_F(SettingsContentTest, ShippedSettingsFilesLoadCleanly) {
             << entry.path() << "\n" << log.Joined();
     }
     EXPECT_GE(files, 6);
+}
+
+// A misspelt field in a settings file is a warning naming the file and the path, not a debug note.
+TEST_F(SettingsContentTest, AMisspeltSettingsFieldIsAWarning) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("settings-typo-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "GameSettings.json") << R"({"id": "0a6c1f0e-2b7d-4c59-9f3e-5d8a7b6c4e21", "kind": "asset",
+        "class": "GameSettings", "data": {"jumpHelpDuration": 0.3, "jumpHelpDuraton": 0.5}})";
+    engine::AssetIndex::SetContentRoot(folder);
+    engine::LogCapture log;
+    engine::DataAsset* asset = engine::Assets::LoadAny("0a6c1f0e-2b7d-4c59-9f3e-5d8a7b6c4e21");
+    ASSERT_NE(asset, nullptr) << log.Joined();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << log.Joined();
+    EXPECT_TRUE(log.Contains("GameSettings.json: data.jumpHelpDuraton: unknown member ignored", engine::LogLevel::Warning))
+        << log.Joined();
+    std::filesystem::remove_all(folder);
 }
 
 TEST(PhysicsMaterialContent, InlineMaterialsAreCheckedWhole) {

@@ -8,6 +8,7 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/Loop/AsyncOperation.h"
+#include "Engine/Loop/MainLoop.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Tq/Async/AsyncTest.h"
@@ -134,6 +135,50 @@ TEST_F(AwaiterTest, EngineOperationsResumeWhenTheyFinish) {
     EXPECT_FALSE(pending.IsCompleted());
     EXPECT_EQ(FramesUntilDone(pending, 5), 1);
     EXPECT_FALSE(pending.IsFaulted());
+}
+
+struct FrameGone {
+    bool* gone;
+    ~FrameGone() { *gone = true; }
+};
+
+Task<> WaitForever(std::shared_ptr<engine::AsyncOperation> operation, bool* gone) {
+    FrameGone guard{gone};
+    co_await operation;
+}
+
+Task<> WaitFor(Task<> inner, bool* gone) {
+    FrameGone guard{gone};
+    co_await inner;
+}
+
+Task<> WaitEveryFrame(bool* gone) {
+    FrameGone guard{gone};
+    for (;;) co_await UnityUpdate();
+}
+
+// A run ended early (start-up still loading) must not leak: a coroutine waiting on an operation
+// and the operation holding its continuation keep each other alive unless shutdown breaks them.
+TEST_F(AwaiterTest, ShutdownDestroysEveryPendingCoroutineAndOperation) {
+    bool innerGone = false, outerGone = false, framesGone = false;
+    std::weak_ptr<engine::AsyncOperation> watch;
+    {
+        auto never = std::make_shared<engine::AsyncOperation>();
+        watch = never;
+        engine::AsyncScheduler::Schedule([never] { never->Finish(); }, 1000);
+        Task<> outer = WaitFor(WaitForever(never, &innerGone), &outerGone);
+        Task<> frames = WaitEveryFrame(&framesGone);
+    }
+    RunFrames(3);
+    ASSERT_FALSE(innerGone || outerGone || framesGone);
+    ASSERT_FALSE(watch.expired());
+
+    engine::MainLoop::Get().Shutdown();
+    EXPECT_TRUE(innerGone);
+    EXPECT_TRUE(outerGone) << "the coroutine awaiting the dropped one goes too";
+    EXPECT_TRUE(framesGone);
+    EXPECT_TRUE(watch.expired()) << "the operation is freed with its waiter";
+    EXPECT_EQ(engine::AsyncScheduler::PendingCount(), 0u);
 }
 
 TEST_F(AwaiterTest, FailedEngineOperationRaisesWhereItIsAwaited) {

@@ -8,6 +8,7 @@
 
 #include "Arvix/Generated/ArScreens.h"
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Clock.h"
 #include "Engine/Prefs/Prefs.h"
@@ -40,11 +41,7 @@ void PadSubLevels(LevelModel& model, std::size_t scenes) {
 std::optional<std::string> NonTextEntry(const char* key) {
     using engine::Prefs;
     if (!Prefs::HasKey(key) || Prefs::GetString(key, "a") == Prefs::GetString(key, "b")) return std::nullopt;
-    if (Prefs::GetBool(key, false) == Prefs::GetBool(key, true)) return Prefs::GetBool(key) ? "true" : "false";
-    if (Prefs::GetInt(key, 0) == Prefs::GetInt(key, 1)) return std::to_string(Prefs::GetInt(key));
-    if (Prefs::GetFloat(key, 0.0f) == Prefs::GetFloat(key, 1.0f)) return fmt::format("{}", Prefs::GetFloat(key));
-    const engine::Vector2 v = Prefs::GetVector2(key);
-    return fmt::format("[{}, {}]", v.x, v.y);
+    return Prefs::StoredText(key);
 }
 
 } // namespace
@@ -72,17 +69,20 @@ void LevelsService::Init() {
     const std::string text = engine::Prefs::GetString(ModelsKey, LevelModelsDocument::Serialize(_levelModels));
     std::string error;
     if (const std::optional<std::string> other = NonTextEntry(ModelsKey)) {
-        engine::Prefs::SetString(DamagedModelsKey, *other);
+        const std::string damagedKey = engine::Prefs::FreeRecoveryKey(ModelsKey);
+        engine::Prefs::SetString(damagedKey, *other);
         engine::Log::Error("LevelsService: saved \"{}\" is damaged at $: expected a text document, found {}; "
                            "progress starts afresh and the saved value is kept under \"{}\"",
-                           ModelsKey, *other, DamagedModelsKey);
+                           ModelsKey, engine::Excerpt(*other), damagedKey);
         _levelModels.clear();
     } else if (!LevelModelsDocument::Parse(text, _levelModels, error)) {
-        // Kept before the save below replaces it, so the player's progress can still be recovered.
-        engine::Prefs::SetString(DamagedModelsKey, text);
+        // Kept before the save below replaces it, so the player's progress can still be recovered;
+        // an earlier copy is never overwritten.
+        const std::string damagedKey = engine::Prefs::FreeRecoveryKey(ModelsKey);
+        engine::Prefs::SetString(damagedKey, text);
         engine::Log::Error("LevelsService: saved \"{}\" is damaged at {}; progress starts afresh and the saved text is "
                            "kept under \"{}\"",
-                           ModelsKey, error, DamagedModelsKey);
+                           ModelsKey, error, damagedKey);
         _levelModels.clear();
     }
 

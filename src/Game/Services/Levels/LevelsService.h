@@ -31,7 +31,8 @@ namespace Game {
 //
 // Saved documents: "LEVELS_MODELS" (the level models) and "ACTIVE_LEVEL". A level-models
 // document that cannot be read at start-up is logged, kept as it was under
-// "LEVELS_MODELS.damaged", and progress starts afresh; one that cannot be read when a level
+// "LEVELS_MODELS.damaged" (an earlier copy there is kept: the next is ".damaged.2", and so on), and
+// progress starts afresh; one that cannot be read when a level
 // loads or restarts ends that transition (logged) and nothing is written.
 //
 // A transition that fails (a scene that does not load, a damaged document) stops at that step

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,60 @@ TEST_F(InventoryAndBagTest, StoredCountsOutOfRangeAreLoggedReplacedByDefaultsAnd
     EXPECT_TRUE(log.Contains("\"HEARTS\" holds \"five\", not a whole number", engine::LogLevel::Error));
     EXPECT_EQ(inventory->Hearts(), 3);
     EXPECT_EQ(Prefs::GetString("HEARTS.damaged"), "five");
+}
+
+// A count of another type is kept with its real stored text, and a second damage never
+// overwrites the first recovery copy.
+TEST_F(InventoryAndBagTest, DamagedCountsKeepTheirStoredTextAndEveryEarlierCopy) {
+    const struct {
+        const char* text;
+        void (*store)();
+    } cases[] = {
+        {"2.5", [] { Prefs::SetFloat("Coins", 2.5f); }},
+        {"true", [] { Prefs::SetBool("Coins", true); }},
+        {"[1, -2]", [] { Prefs::SetVector2("Coins", {1.0f, -2.0f}); }},
+    };
+    Prefs::DeleteAll();
+    const char* keys[] = {"Coins.damaged", "Coins.damaged.2", "Coins.damaged.3"};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        cases[i].store();
+        engine::LogCapture log;
+        Start(ContentDatabase());
+        EXPECT_EQ(inventory->CoinCounter(), 0);
+        EXPECT_EQ(Prefs::GetString(keys[i]), cases[i].text);
+        EXPECT_TRUE(log.Contains(std::string("kept under \"") + keys[i] + "\"", engine::LogLevel::Error)) << log.Joined();
+    }
+    EXPECT_EQ(Prefs::GetString("Coins.damaged"), "2.5") << "the first copy is still there";
+
+    Prefs::SetInt("Coins", -1);
+    Start(ContentDatabase());
+    EXPECT_EQ(Prefs::GetInt("Coins.damaged.4"), -1) << "an out-of-range count is numbered the same way";
+}
+
+TEST_F(InventoryAndBagTest, CoinsAndTheBoostPriceSaturateInsteadOfOverflowing) {
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t stored, added, kept;
+    } cases[] = {{Max - 5, 10, Max}, {Max, Max, Max}, {0, Max, Max}, {5, -10, -5}, {0, Min, Min}, {10, -3, 7}};
+    for (const auto& c : cases) {
+        Prefs::DeleteAll();
+        Prefs::SetInt("Coins", c.stored);
+        Start(ContentDatabase());
+        inventory->AddCoin(c.added);
+        EXPECT_EQ(inventory->CoinCounter(), c.kept) << c.stored << " + " << c.added;
+        EXPECT_EQ(Prefs::GetInt("Coins"), c.kept);
+    }
+    const struct {
+        std::int32_t stars, price;
+    } prices[] = {{Max, Max}, {Max / 50, Max}, {Max / 50 - 1, (Max / 50 - 1) * 50 + 50}};
+    for (const auto& p : prices) {
+        Prefs::DeleteAll();
+        Prefs::SetInt("Stars", p.stars);
+        Start(ContentDatabase());
+        EXPECT_EQ(inventory->BoostPrice(), p.price) << p.stars;
+    }
 }
 
 TEST_F(InventoryAndBagTest, CheckpointSecuresDeathDropsAndCompletionPaysTheCoins) {

@@ -137,6 +137,7 @@ TEST_F(LevelsTest, DamagedStoredModelsAreKeptAsideLoggedAndReplacedByDefaults) {
         {R"([{"SubLevelModels":{}}])", "$[0].SubLevelModels"},
     };
     Game::LevelsDatabase database = MakeDatabase({1});
+    int copies = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Prefs::SetString(LevelsService::ModelsKey, c.text);
@@ -144,7 +145,11 @@ TEST_F(LevelsTest, DamagedStoredModelsAreKeptAsideLoggedAndReplacedByDefaults) {
         Start(&database);
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
         EXPECT_TRUE(log.Contains(std::string("\"LEVELS_MODELS\" is damaged at ") + c.path, engine::LogLevel::Error));
-        EXPECT_EQ(Prefs::GetString(LevelsService::DamagedModelsKey), c.text);
+        // Every damage gets its own copy: the earlier ones are never overwritten.
+        const std::string copyKey = std::string(LevelsService::DamagedModelsKey) +
+                                    (++copies == 1 ? std::string() : "." + std::to_string(copies));
+        EXPECT_EQ(Prefs::GetString(copyKey), c.text);
+        EXPECT_TRUE(log.Contains("kept under \"" + copyKey + "\"", engine::LogLevel::Error)) << log.Joined();
         EXPECT_EQ(Prefs::GetString(LevelsService::ModelsKey),
                   std::string(R"([{"LevelState":1,"Replays":0,"SubLevelModels":[)") + kFresh + R"(],"Completed":false}])");
     }
@@ -156,6 +161,10 @@ TEST_F(LevelsTest, DamagedStoredModelsAreKeptAsideLoggedAndReplacedByDefaults) {
     Start(&database);
     EXPECT_TRUE(log.Contains("\"LEVELS_MODELS\" is damaged at $: expected a text document, found 5",
                              engine::LogLevel::Error));
+    EXPECT_EQ(Prefs::GetString(LevelsService::DamagedModelsKey), "5");
+    Prefs::SetFloat(LevelsService::ModelsKey, 0.25f);
+    Start(&database);
+    EXPECT_EQ(Prefs::GetString(std::string(LevelsService::DamagedModelsKey) + ".2"), "0.25");
     EXPECT_EQ(Prefs::GetString(LevelsService::DamagedModelsKey), "5");
     EXPECT_EQ(levels->GetLevelModel(0)->LevelState, Game::LevelState::Unlocked);
 }
