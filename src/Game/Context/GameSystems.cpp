@@ -6,6 +6,15 @@
 #include "Game/Context/SystemRegistry.h"
 #include "Game/Systems/FixedUpdate/CheckpointsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/CollisionsPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/ContactDamageSystem.h"
+#include "Game/Systems/FixedUpdate/CrushSystem.h"
+#include "Game/Systems/FixedUpdate/DamageSystem.h"
+#include "Game/Systems/FixedUpdate/DamageZonePhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/DeathZonePhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/DestroySystem.h"
+#include "Game/Systems/FixedUpdate/DestructibleObjectDamageSystem.h"
+#include "Game/Systems/FixedUpdate/DestructibleObjectSystem.h"
+#include "Game/Systems/FixedUpdate/DetectContactSystem.h"
 #include "Game/Systems/FixedUpdate/FinishPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FreezeRotationEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FrictionEffectPhysicsSystem.h"
@@ -30,12 +39,15 @@
 #include "Game/Systems/FixedUpdate/PlayerUnlandedSlowdownEffectSystem.h"
 #include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
 #include "Game/Systems/FixedUpdate/SoundSystem.h"
+#include "Game/Systems/FixedUpdate/SpikeSystem.h"
 #include "Game/Systems/FixedUpdate/TutorialFinishPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/VaseSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpEffectSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityLimitSystem.h"
 #include "Game/Systems/Update/CheckpointAnimationsSystem.h"
+#include "Game/Systems/Update/ContactExitCooldownSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
 #include "Game/Systems/Update/FinishAnimationSystem.h"
 #include "Game/Systems/Update/HealthSystem.h"
@@ -86,13 +98,25 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerStuckHelpEffectSystem>(registry, "PlayerStuckHelpEffectSystem");
     Add<PlayerRotationPhysicsSystem>(registry, "PlayerRotationPhysicsSystem");
     Add<PlayerUnlandedSlowdownEffectSystem>(registry, "PlayerUnlandedSlowdownEffectSystem");
+    Add<DamageZonePhysicsSystem>(registry, "DamageZonePhysicsSystem");
+    Add<DeathZonePhysicsSystem>(registry, "DeathZonePhysicsSystem");
     Add<Physics2DResetSystem>(registry, "Physics2DResetSystem");
+    Add<CrushSystem>(registry, "CrushSystem");
+    Add<DetectContactSystem>(registry, "DetectContactSystem");
+    Add<SpikeSystem>(registry, "SpikeSystem");
+    Add<VaseSystem>(registry, "VaseSystem");
+    Add<DestructibleObjectDamageSystem>(registry, "DestructibleObjectDamageSystem");
+    Add<DamageSystem>(registry, "DamageSystem");
+    Add<ContactDamageSystem>(registry, "ContactDamageSystem");
     Add<VelocityLimitSystem>(registry, "VelocityLimitSystem");
+    Add<DestructibleObjectSystem>(registry, "DestructibleObjectSystem");
     Add<SoundSystem>(registry, "SoundSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
+    Add<DestroySystem>(registry, "DestroySystem");
     Add<PlayerDestroySystem>(registry, "PlayerDestroySystem");
 
     // Frame list.
+    Add<ContactExitCooldownSystem>(registry, "ContactExitCooldownSystem");
     Add<DisableUnlandedMovementCooldownSystem>(registry, "DisableUnlandedMovementCooldownSystem");
     Add<JumpCooldownSystem>(registry, "JumpCooldownSystem");
     Add<JumpHelpCooldownSystem>(registry, "JumpHelpCooldownSystem");

@@ -39,6 +39,19 @@
 #include "Game/Components/VelocityJumpZone.h"
 #include "Game/Components/VelocityLimit.h"
 #include "Game/Enums/CollisionExtensions.h"
+#include "Game/Components/CanContact.h"
+#include "Game/Components/CanCrush.h"
+#include "Game/Components/CanMakeDamage.h"
+#include "Game/Components/CrushObject.h"
+#include "Game/Components/DeathZone.h"
+#include "Game/Components/Destroyable.h"
+#include "Game/Components/DestructibleObject.h"
+#include "Game/Components/Health.h"
+#include "Game/Components/Spike.h"
+#include "Game/Components/SpriteRendererRef.h"
+#include "Game/Components/Vase.h"
+#include "Game/Components/Rigidbody2DRef.h"
+#include "Arvix/ECS/GameObjectRef.h"
 #include "SystemFixture.h"
 
 namespace {
@@ -82,6 +95,7 @@ Needs PlayerNeeds() {
         Has<Game::Destroyable>("Destroyable"),
         Has<Game::CanMakeDamage>("CanMakeDamage"),
         Has<Game::JumpAttack>("JumpAttack"),
+        Has<Game::CrushObject>("CrushObject"),
     };
     needs.flags = {Physics2DCollision::Any,          Physics2DCollision::Bottom,
                    Physics2DCollision::BottomBounce, Physics2DCollision::BottomLeftSide,
@@ -101,6 +115,17 @@ Needs VelocityJumpZoneNeeds() {
     return needs;
 }
 
+template <class... Components>
+std::function<Needs()> NeedsOf(std::vector<const char*> names, bool triggerEvents = false) {
+    return [names, triggerEvents] {
+        Needs needs;
+        std::size_t i = 0;
+        (needs.components.push_back(Has<Components>(names[i++])), ...);
+        needs.triggerEvents = triggerEvents;
+        return needs;
+    };
+}
+
 // Every prefab file of the content with what its kind needs. A kind whose systems are not built
 // yet needs nothing so far; its entry is filled when they land. A prefab missing from the table
 // fails, so a new one is never left unchecked.
@@ -108,19 +133,20 @@ const std::map<std::string, std::function<Needs()>>& Table() {
     static const std::map<std::string, std::function<Needs()>> table = {
         {"player.json", PlayerNeeds},
         {"velocity-jump-zone.json", VelocityJumpZoneNeeds},
-        {"apple.json", {}}, {"boss.json", {}}, {"bouncer.json", {}}, {"breakable.json", {}},
+        {"apple.json", {}}, {"boss.json", {}}, {"bouncer.json", {}}, {"breakable.json", NeedsOf<Game::DestructibleObject, Game::Health, Game::SpriteRendererRef, Game::CanContact, Game::Rigidbody2DPrevVelocity, Game::Destroyable, Arvix::ECS::GameObjectRef>({"DestructibleObject", "Health", "SpriteRendererRef", "CanContact", "Rigidbody2DPrevVelocity", "Destroyable", "GameObjectRef"})},
         {"bullet.json", {}}, {"checkpoint.json", {}}, {"circle-platform.json", {}},
-        {"coin-burst.json", {}}, {"coin.json", {}}, {"conveyor.json", {}}, {"crate.json", {}},
-        {"death-zone.json", {}}, {"decor-ring.json", {}}, {"drop-platform.json", {}},
+        {"coin-burst.json", {}}, {"coin.json", {}}, {"conveyor.json", {}}, {"crate.json", NeedsOf<Game::CanCrush, Game::Rigidbody2DRef, Game::Destroyable>({"CanCrush", "Rigidbody2DRef", "Destroyable"})},
+        {"damage-zone.json", NeedsOf<Game::CanMakeDamage>({"CanMakeDamage"})},
+        {"death-zone.json", NeedsOf<Game::DeathZone>({"DeathZone"}, true)}, {"decor-ring.json", {}}, {"drop-platform.json", {}},
         {"enemy-border.json", {}}, {"enemy-see-through.json", {}}, {"enemy.json", {}},
         {"explosive.json", {}}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", {}},
         {"gunner.json", {}}, {"heart.json", {}}, {"laser.json", {}}, {"liquid.json", {}},
         {"mirror.json", {}}, {"moving-platform.json", {}}, {"phase-platform.json", {}},
         {"platform-train.json", {}}, {"player-follower.json", {}}, {"press.json", {}},
         {"rotating-gear.json", {}}, {"shadow-caster.json", {}}, {"shadow.json", {}},
-        {"shooter.json", {}}, {"spawn-point.json", {}}, {"spikes.json", {}}, {"spring.json", {}},
+        {"shooter.json", {}}, {"spawn-point.json", {}}, {"spikes.json", NeedsOf<Game::Spike, Game::CanMakeDamage>({"Spike", "CanMakeDamage"}, true)}, {"spring.json", {}},
         {"trampoline-ball.json", {}}, {"trampoline.json", {}}, {"trap.json", {}},
-        {"trigger.json", {}}, {"tutorial-finish.json", {}}, {"vase.json", {}},
+        {"trigger.json", {}}, {"tutorial-finish.json", {}}, {"vase.json", NeedsOf<Game::Vase, Game::Health, Game::Rigidbody2DRef, Game::SpriteRendererRef, Game::CanContact, Game::Destroyable, Arvix::ECS::GameObjectRef>({"Vase", "Health", "Rigidbody2DRef", "SpriteRendererRef", "CanContact", "Destroyable", "GameObjectRef"})},
         {"wheel-spokes.json", {}},
     };
     return table;
