@@ -38,6 +38,24 @@
 #include "Game/Systems/Update/PushCooldownSystem.h"
 #include "Game/Systems/Update/SlowMotionCooldownSystem.h"
 
+#include "Game/Systems/FixedUpdate/ForceStreamSystem.h"
+#include "Game/Systems/FixedUpdate/TrampolinePhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/SpringPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/LiquidZoneSystem.h"
+#include "Game/Systems/FixedUpdate/TrapSettleSystem.h"
+#include "Game/Systems/FixedUpdate/TrapMovementSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerLiquidMovementSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerLiquidJumpSystem.h"
+#include "Game/Systems/FixedUpdate/BounceEffectSystem.h"
+#include "Game/Systems/FixedUpdate/DetectConveyorSystem.h"
+#include "Game/Systems/FixedUpdate/ConveyorSystem.h"
+#include "Game/Systems/FixedUpdate/LaserSystem.h"
+#include "Game/Systems/FixedUpdate/AffectedByLaserSystem.h"
+#include "Game/Systems/FixedUpdate/TriggerSystem.h"
+#include "Game/Systems/Update/ConveyorExitEffectCooldownSystem.h"
+#include "Game/Systems/Update/TrapCooldownSystem.h"
+#include "Game/Systems/Update/TrapAnimationSystem.h"
+#include "Game/Systems/Update/TrampolineAnimationSystem.h"
 namespace Game {
 namespace {
 
@@ -55,8 +73,12 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<CollisionsPhysicsSystem>(registry, "CollisionsPhysicsSystem");
     Add<PlayerRaycastCollisionSystem>(registry, "PlayerRaycastCollisionSystem");
     Add<PlayerMoveInputSwitchSystem>(registry, "PlayerMoveInputSwitchSystem");
+    Add<ForceStreamSystem>(registry, "ForceStreamSystem");
+    Add<TrampolinePhysicsSystem>(registry, "TrampolinePhysicsSystem");
+    Add<SpringPhysicsSystem>(registry, "SpringPhysicsSystem");
     Add<PlayerLandedStopEffectPhysicsSystem>(registry, "PlayerLandedStopEffectPhysicsSystem");
     Add<VelocityJumpZonePhysicsSystem>(registry, "VelocityJumpZonePhysicsSystem");
+    Add<LiquidZoneSystem>(registry, "LiquidZoneSystem");
     Add<FrictionEffectPhysicsSystem>(registry, "FrictionEffectPhysicsSystem");
     Add<PlayerAngularVelocityEffectPhysicsSystem>(registry, "PlayerAngularVelocityEffectPhysicsSystem");
     Add<FreezeRotationEffectPhysicsSystem>(registry, "FreezeRotationEffectPhysicsSystem");
@@ -75,18 +97,32 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerStuckHelpEffectSystem>(registry, "PlayerStuckHelpEffectSystem");
     Add<PlayerRotationPhysicsSystem>(registry, "PlayerRotationPhysicsSystem");
     Add<PlayerUnlandedSlowdownEffectSystem>(registry, "PlayerUnlandedSlowdownEffectSystem");
+    Add<TrapSettleSystem>(registry, "TrapSettleSystem");
+    Add<TrapMovementSystem>(registry, "TrapMovementSystem");
     Add<Physics2DResetSystem>(registry, "Physics2DResetSystem");
+    Add<PlayerLiquidMovementSystem>(registry, "PlayerLiquidMovementSystem");
+    Add<PlayerLiquidJumpSystem>(registry, "PlayerLiquidJumpSystem");
+    Add<BounceEffectSystem>(registry, "BounceEffectSystem");
     Add<VelocityLimitSystem>(registry, "VelocityLimitSystem");
+    Add<DetectConveyorSystem>(registry, "DetectConveyorSystem");
+    Add<ConveyorSystem>(registry, "ConveyorSystem");
+    Add<LaserSystem>(registry, "LaserSystem");
+    Add<AffectedByLaserSystem>(registry, "AffectedByLaserSystem");
+    Add<TriggerSystem>(registry, "TriggerSystem");
     Add<SoundSystem>(registry, "SoundSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
 
     // Frame list.
+    Add<ConveyorExitEffectCooldownSystem>(registry, "ConveyorExitEffectCooldownSystem");
     Add<DisableUnlandedMovementCooldownSystem>(registry, "DisableUnlandedMovementCooldownSystem");
+    Add<TrapCooldownSystem>(registry, "TrapCooldownSystem");
     Add<JumpCooldownSystem>(registry, "JumpCooldownSystem");
     Add<JumpHelpCooldownSystem>(registry, "JumpHelpCooldownSystem");
     Add<PushCooldownSystem>(registry, "PushCooldownSystem");
     Add<SlowMotionCooldownSystem>(registry, "SlowMotionCooldownSystem");
     Add<PlayerStuckHelpEffectCooldownSystem>(registry, "PlayerStuckHelpEffectCooldownSystem");
+    Add<TrapAnimationSystem>(registry, "TrapAnimationSystem");
+    Add<TrampolineAnimationSystem>(registry, "TrampolineAnimationSystem");
 }
 
 } // namespace Game
