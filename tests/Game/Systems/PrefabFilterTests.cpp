@@ -39,6 +39,13 @@
 #include "Game/Components/VelocityJumpZone.h"
 #include "Game/Components/VelocityLimit.h"
 #include "Game/Enums/CollisionExtensions.h"
+#include "Game/Components/BoxCollider2DRef.h"
+#include "Game/Components/CanActivate.h"
+#include "Game/Components/Conveyor.h"
+#include "Game/Components/ForceStream.h"
+#include "Game/Components/LiquidZone.h"
+#include "Game/Components/Trap.h"
+#include "Game/Points/PointRef.h"
 #include "SystemFixture.h"
 
 namespace {
@@ -101,6 +108,36 @@ Needs VelocityJumpZoneNeeds() {
     return needs;
 }
 
+Needs ConveyorNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::Conveyor>("Conveyor"), Has<Game::PointRef>("PointRef")};
+    needs.triggerEvents = true;
+    return needs;
+}
+
+Needs ForceStreamNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::ForceStream>("ForceStream"), Has<Game::CanActivate>("CanActivate")};
+    needs.triggerEvents = true;
+    return needs;
+}
+
+Needs LiquidNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::LiquidZone>("LiquidZone"), Has<Game::BoxCollider2DRef>("BoxCollider2DRef")};
+    needs.triggerEvents = true;
+    return needs;
+}
+
+Needs TrapNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::Trap>("Trap"), Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
+                        Has<Arvix::ECS::TransformRef>("TransformRef")};
+    needs.flags = {Physics2DCollision::Bottom, Physics2DCollision::Left, Physics2DCollision::Right};
+    needs.triggerEvents = true;
+    return needs;
+}
+
 // Every prefab file of the content with what its kind needs. A kind whose systems are not built
 // yet needs nothing so far; its entry is filled when they land. A prefab missing from the table
 // fails, so a new one is never left unchecked.
@@ -110,16 +147,16 @@ const std::map<std::string, std::function<Needs()>>& Table() {
         {"velocity-jump-zone.json", VelocityJumpZoneNeeds},
         {"apple.json", {}}, {"boss.json", {}}, {"bouncer.json", {}}, {"breakable.json", {}},
         {"bullet.json", {}}, {"checkpoint.json", {}}, {"circle-platform.json", {}},
-        {"coin-burst.json", {}}, {"coin.json", {}}, {"conveyor.json", {}}, {"crate.json", {}},
+        {"coin-burst.json", {}}, {"coin.json", {}}, {"conveyor.json", ConveyorNeeds}, {"crate.json", {}},
         {"death-zone.json", {}}, {"decor-ring.json", {}}, {"drop-platform.json", {}},
         {"enemy-border.json", {}}, {"enemy-see-through.json", {}}, {"enemy.json", {}},
-        {"explosive.json", {}}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", {}},
-        {"gunner.json", {}}, {"heart.json", {}}, {"laser.json", {}}, {"liquid.json", {}},
+        {"explosive.json", {}}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", ForceStreamNeeds},
+        {"gunner.json", {}}, {"heart.json", {}}, {"laser.json", {}}, {"liquid.json", LiquidNeeds},
         {"mirror.json", {}}, {"moving-platform.json", {}}, {"phase-platform.json", {}},
         {"platform-train.json", {}}, {"player-follower.json", {}}, {"press.json", {}},
         {"rotating-gear.json", {}}, {"shadow-caster.json", {}}, {"shadow.json", {}},
         {"shooter.json", {}}, {"spawn-point.json", {}}, {"spikes.json", {}}, {"spring.json", {}},
-        {"trampoline-ball.json", {}}, {"trampoline.json", {}}, {"trap.json", {}},
+        {"trampoline-ball.json", {}}, {"trampoline.json", {}}, {"trap.json", TrapNeeds},
         {"trigger.json", {}}, {"tutorial-finish.json", {}}, {"vase.json", {}},
         {"wheel-spokes.json", {}},
     };
