@@ -4,9 +4,12 @@
 #include <string_view>
 
 #include "Game/Context/SystemRegistry.h"
+#include "Game/Systems/FixedUpdate/AffectedByLaserSystem.h"
+#include "Game/Systems/FixedUpdate/BounceEffectSystem.h"
 #include "Game/Systems/FixedUpdate/CheckpointsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/CollisionsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/ContactDamageSystem.h"
+#include "Game/Systems/FixedUpdate/ConveyorSystem.h"
 #include "Game/Systems/FixedUpdate/CrushSystem.h"
 #include "Game/Systems/FixedUpdate/DamageSystem.h"
 #include "Game/Systems/FixedUpdate/DamageZonePhysicsSystem.h"
@@ -15,11 +18,15 @@
 #include "Game/Systems/FixedUpdate/DestructibleObjectDamageSystem.h"
 #include "Game/Systems/FixedUpdate/DestructibleObjectSystem.h"
 #include "Game/Systems/FixedUpdate/DetectContactSystem.h"
+#include "Game/Systems/FixedUpdate/DetectConveyorSystem.h"
 #include "Game/Systems/FixedUpdate/FinishPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/ForceStreamSystem.h"
 #include "Game/Systems/FixedUpdate/FreezeRotationEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FrictionEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/ImpulseJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/JumpHelpPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/LaserSystem.h"
+#include "Game/Systems/FixedUpdate/LiquidZoneSystem.h"
 #include "Game/Systems/FixedUpdate/Physics2DResetSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerAngularVelocityEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerDestroySystem.h"
@@ -30,6 +37,8 @@
 #include "Game/Systems/FixedUpdate/PlayerLandedDecelerationEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerLandedMovePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerLandedStopEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerLiquidJumpSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerLiquidMovementSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerMoveInputSwitchSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerRaycastCollisionSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerRotationPhysicsSystem.h"
@@ -40,6 +49,11 @@
 #include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
 #include "Game/Systems/FixedUpdate/SoundSystem.h"
 #include "Game/Systems/FixedUpdate/SpikeSystem.h"
+#include "Game/Systems/FixedUpdate/SpringPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/TrampolinePhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/TrapMovementSystem.h"
+#include "Game/Systems/FixedUpdate/TrapSettleSystem.h"
+#include "Game/Systems/FixedUpdate/TriggerSystem.h"
 #include "Game/Systems/FixedUpdate/TutorialFinishPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VaseSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpEffectSystem.h"
@@ -48,6 +62,7 @@
 #include "Game/Systems/FixedUpdate/VelocityLimitSystem.h"
 #include "Game/Systems/Update/CheckpointAnimationsSystem.h"
 #include "Game/Systems/Update/ContactExitCooldownSystem.h"
+#include "Game/Systems/Update/ConveyorExitEffectCooldownSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
 #include "Game/Systems/Update/FinishAnimationSystem.h"
 #include "Game/Systems/Update/HealthSystem.h"
@@ -57,6 +72,9 @@
 #include "Game/Systems/Update/PlayerStuckHelpEffectCooldownSystem.h"
 #include "Game/Systems/Update/PushCooldownSystem.h"
 #include "Game/Systems/Update/SlowMotionCooldownSystem.h"
+#include "Game/Systems/Update/TrampolineAnimationSystem.h"
+#include "Game/Systems/Update/TrapAnimationSystem.h"
+#include "Game/Systems/Update/TrapCooldownSystem.h"
 
 namespace Game {
 namespace {
@@ -75,11 +93,15 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<CollisionsPhysicsSystem>(registry, "CollisionsPhysicsSystem");
     Add<PlayerRaycastCollisionSystem>(registry, "PlayerRaycastCollisionSystem");
     Add<PlayerMoveInputSwitchSystem>(registry, "PlayerMoveInputSwitchSystem");
+    Add<ForceStreamSystem>(registry, "ForceStreamSystem");
     Add<CheckpointsPhysicsSystem>(registry, "CheckpointsPhysicsSystem");
     Add<FinishPhysicsSystem>(registry, "FinishPhysicsSystem");
     Add<TutorialFinishPhysicsSystem>(registry, "TutorialFinishPhysicsSystem");
+    Add<TrampolinePhysicsSystem>(registry, "TrampolinePhysicsSystem");
+    Add<SpringPhysicsSystem>(registry, "SpringPhysicsSystem");
     Add<PlayerLandedStopEffectPhysicsSystem>(registry, "PlayerLandedStopEffectPhysicsSystem");
     Add<VelocityJumpZonePhysicsSystem>(registry, "VelocityJumpZonePhysicsSystem");
+    Add<LiquidZoneSystem>(registry, "LiquidZoneSystem");
     Add<FrictionEffectPhysicsSystem>(registry, "FrictionEffectPhysicsSystem");
     Add<PlayerAngularVelocityEffectPhysicsSystem>(registry, "PlayerAngularVelocityEffectPhysicsSystem");
     Add<FreezeRotationEffectPhysicsSystem>(registry, "FreezeRotationEffectPhysicsSystem");
@@ -98,9 +120,14 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerStuckHelpEffectSystem>(registry, "PlayerStuckHelpEffectSystem");
     Add<PlayerRotationPhysicsSystem>(registry, "PlayerRotationPhysicsSystem");
     Add<PlayerUnlandedSlowdownEffectSystem>(registry, "PlayerUnlandedSlowdownEffectSystem");
+    Add<TrapSettleSystem>(registry, "TrapSettleSystem");
+    Add<TrapMovementSystem>(registry, "TrapMovementSystem");
     Add<DamageZonePhysicsSystem>(registry, "DamageZonePhysicsSystem");
     Add<DeathZonePhysicsSystem>(registry, "DeathZonePhysicsSystem");
     Add<Physics2DResetSystem>(registry, "Physics2DResetSystem");
+    Add<PlayerLiquidMovementSystem>(registry, "PlayerLiquidMovementSystem");
+    Add<PlayerLiquidJumpSystem>(registry, "PlayerLiquidJumpSystem");
+    Add<BounceEffectSystem>(registry, "BounceEffectSystem");
     Add<CrushSystem>(registry, "CrushSystem");
     Add<DetectContactSystem>(registry, "DetectContactSystem");
     Add<SpikeSystem>(registry, "SpikeSystem");
@@ -109,6 +136,11 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<DamageSystem>(registry, "DamageSystem");
     Add<ContactDamageSystem>(registry, "ContactDamageSystem");
     Add<VelocityLimitSystem>(registry, "VelocityLimitSystem");
+    Add<DetectConveyorSystem>(registry, "DetectConveyorSystem");
+    Add<ConveyorSystem>(registry, "ConveyorSystem");
+    Add<LaserSystem>(registry, "LaserSystem");
+    Add<AffectedByLaserSystem>(registry, "AffectedByLaserSystem");
+    Add<TriggerSystem>(registry, "TriggerSystem");
     Add<DestructibleObjectSystem>(registry, "DestructibleObjectSystem");
     Add<SoundSystem>(registry, "SoundSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
@@ -117,7 +149,9 @@ void RegisterGameSystems(SystemRegistry& registry) {
 
     // Frame list.
     Add<ContactExitCooldownSystem>(registry, "ContactExitCooldownSystem");
+    Add<ConveyorExitEffectCooldownSystem>(registry, "ConveyorExitEffectCooldownSystem");
     Add<DisableUnlandedMovementCooldownSystem>(registry, "DisableUnlandedMovementCooldownSystem");
+    Add<TrapCooldownSystem>(registry, "TrapCooldownSystem");
     Add<JumpCooldownSystem>(registry, "JumpCooldownSystem");
     Add<JumpHelpCooldownSystem>(registry, "JumpHelpCooldownSystem");
     Add<PushCooldownSystem>(registry, "PushCooldownSystem");
@@ -125,6 +159,8 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerSpawnSystem>(registry, "PlayerSpawnSystem");
     Add<HealthSystem>(registry, "HealthSystem");
     Add<PlayerStuckHelpEffectCooldownSystem>(registry, "PlayerStuckHelpEffectCooldownSystem");
+    Add<TrapAnimationSystem>(registry, "TrapAnimationSystem");
+    Add<TrampolineAnimationSystem>(registry, "TrampolineAnimationSystem");
     Add<CheckpointAnimationsSystem>(registry, "CheckpointAnimationsSystem");
     Add<FinishAnimationSystem>(registry, "FinishAnimationSystem");
 }

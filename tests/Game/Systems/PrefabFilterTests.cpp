@@ -52,6 +52,13 @@
 #include "Game/Components/Vase.h"
 #include "Game/Components/Rigidbody2DRef.h"
 #include "Arvix/ECS/GameObjectRef.h"
+#include "Game/Components/BoxCollider2DRef.h"
+#include "Game/Components/CanActivate.h"
+#include "Game/Components/Conveyor.h"
+#include "Game/Components/ForceStream.h"
+#include "Game/Components/LiquidZone.h"
+#include "Game/Components/Trap.h"
+#include "Game/Points/PointRef.h"
 #include "SystemFixture.h"
 
 namespace {
@@ -126,6 +133,36 @@ std::function<Needs()> NeedsOf(std::vector<const char*> names, bool triggerEvent
     };
 }
 
+Needs ConveyorNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::Conveyor>("Conveyor"), Has<Game::PointRef>("PointRef")};
+    needs.triggerEvents = true;
+    return needs;
+}
+
+Needs ForceStreamNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::ForceStream>("ForceStream"), Has<Game::CanActivate>("CanActivate")};
+    needs.triggerEvents = true;
+    return needs;
+}
+
+Needs LiquidNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::LiquidZone>("LiquidZone"), Has<Game::BoxCollider2DRef>("BoxCollider2DRef")};
+    needs.triggerEvents = true;
+    return needs;
+}
+
+Needs TrapNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::Trap>("Trap"), Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
+                        Has<Arvix::ECS::TransformRef>("TransformRef")};
+    needs.flags = {Physics2DCollision::Bottom, Physics2DCollision::Left, Physics2DCollision::Right};
+    needs.triggerEvents = true;
+    return needs;
+}
+
 // Every prefab file of the content with what its kind needs. A kind whose systems are not built
 // yet needs nothing so far; its entry is filled when they land. A prefab missing from the table
 // fails, so a new one is never left unchecked.
@@ -135,17 +172,17 @@ const std::map<std::string, std::function<Needs()>>& Table() {
         {"velocity-jump-zone.json", VelocityJumpZoneNeeds},
         {"apple.json", {}}, {"boss.json", {}}, {"bouncer.json", {}}, {"breakable.json", NeedsOf<Game::DestructibleObject, Game::Health, Game::SpriteRendererRef, Game::CanContact, Game::Rigidbody2DPrevVelocity, Game::Destroyable, Arvix::ECS::GameObjectRef>({"DestructibleObject", "Health", "SpriteRendererRef", "CanContact", "Rigidbody2DPrevVelocity", "Destroyable", "GameObjectRef"})},
         {"bullet.json", {}}, {"checkpoint.json", {}}, {"circle-platform.json", {}},
-        {"coin-burst.json", {}}, {"coin.json", {}}, {"conveyor.json", {}}, {"crate.json", NeedsOf<Game::CanCrush, Game::Rigidbody2DRef, Game::Destroyable>({"CanCrush", "Rigidbody2DRef", "Destroyable"})},
+        {"coin-burst.json", {}}, {"coin.json", {}}, {"conveyor.json", ConveyorNeeds}, {"crate.json", NeedsOf<Game::CanCrush, Game::Rigidbody2DRef, Game::Destroyable>({"CanCrush", "Rigidbody2DRef", "Destroyable"})},
         {"damage-zone.json", NeedsOf<Game::CanMakeDamage>({"CanMakeDamage"})},
         {"death-zone.json", NeedsOf<Game::DeathZone>({"DeathZone"}, true)}, {"decor-ring.json", {}}, {"drop-platform.json", {}},
         {"enemy-border.json", {}}, {"enemy-see-through.json", {}}, {"enemy.json", {}},
-        {"explosive.json", {}}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", {}},
-        {"gunner.json", {}}, {"heart.json", {}}, {"laser.json", {}}, {"liquid.json", {}},
+        {"explosive.json", {}}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", ForceStreamNeeds},
+        {"gunner.json", {}}, {"heart.json", {}}, {"laser.json", {}}, {"liquid.json", LiquidNeeds},
         {"mirror.json", {}}, {"moving-platform.json", {}}, {"phase-platform.json", {}},
         {"platform-train.json", {}}, {"player-follower.json", {}}, {"press.json", {}},
         {"rotating-gear.json", {}}, {"shadow-caster.json", {}}, {"shadow.json", {}},
         {"shooter.json", {}}, {"spawn-point.json", {}}, {"spikes.json", NeedsOf<Game::Spike, Game::CanMakeDamage>({"Spike", "CanMakeDamage"}, true)}, {"spring.json", {}},
-        {"trampoline-ball.json", {}}, {"trampoline.json", {}}, {"trap.json", {}},
+        {"trampoline-ball.json", {}}, {"trampoline.json", {}}, {"trap.json", TrapNeeds},
         {"trigger.json", {}}, {"tutorial-finish.json", {}}, {"vase.json", NeedsOf<Game::Vase, Game::Health, Game::Rigidbody2DRef, Game::SpriteRendererRef, Game::CanContact, Game::Destroyable, Arvix::ECS::GameObjectRef>({"Vase", "Health", "Rigidbody2DRef", "SpriteRendererRef", "CanContact", "Destroyable", "GameObjectRef"})},
         {"wheel-spokes.json", {}},
     };
