@@ -4,12 +4,18 @@
 #include <string_view>
 
 #include "Game/Context/SystemRegistry.h"
+#include "Game/Systems/FixedUpdate/CirclePathMovementObjectsSystem.h"
 #include "Game/Systems/FixedUpdate/CollisionsPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/DropPlatformSystem.h"
+#include "Game/Systems/FixedUpdate/FollowPlayerSystem.h"
 #include "Game/Systems/FixedUpdate/FreezeRotationEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FrictionEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/ImpulseJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/JumpHelpPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PathMovementMultiplySystem.h"
+#include "Game/Systems/FixedUpdate/PathMovementSystem.h"
 #include "Game/Systems/FixedUpdate/Physics2DResetSystem.h"
+#include "Game/Systems/FixedUpdate/PhysicsRotateToSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerAngularVelocityEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputCancelEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputStartEffectPhysicsSystem.h"
@@ -25,18 +31,27 @@
 #include "Game/Systems/FixedUpdate/PlayerStuckHelpEffectSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerUnlandedMovePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerUnlandedSlowdownEffectSystem.h"
+#include "Game/Systems/FixedUpdate/RelativeRotationSystem.h"
 #include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
+#include "Game/Systems/FixedUpdate/RotatorSystem.h"
+#include "Game/Systems/FixedUpdate/ShadowSystem.h"
 #include "Game/Systems/FixedUpdate/SoundSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpEffectSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityLimitSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
+#include "Game/Systems/Update/FadeToSystem.h"
 #include "Game/Systems/Update/JumpCooldownSystem.h"
 #include "Game/Systems/Update/JumpHelpCooldownSystem.h"
+#include "Game/Systems/Update/PhasePlatformSystem.h"
 #include "Game/Systems/Update/PlayerStuckHelpEffectCooldownSystem.h"
 #include "Game/Systems/Update/PushCooldownSystem.h"
+#include "Game/Systems/Update/RotateToSystem.h"
 #include "Game/Systems/Update/SlowMotionCooldownSystem.h"
+#include "Game/Systems/Update/VisibilityBoundsUpdateSystem.h"
+#include "Game/Systems/Update/VisibilityCheckSystem.h"
+#include "Game/Systems/Update/WaypointCooldownSystem.h"
 
 namespace Game {
 namespace {
@@ -52,6 +67,9 @@ void Add(SystemRegistry& registry, std::string_view name) {
 // One line per system, in schedule order: physics-step list, then frame list.
 void RegisterGameSystems(SystemRegistry& registry) {
     // Physics-step list.
+    Add<PhysicsRotateToSystem>(registry, "PhysicsRotateToSystem");
+    Add<RotatorSystem>(registry, "RotatorSystem");
+    Add<RelativeRotationSystem>(registry, "RelativeRotationSystem");
     Add<CollisionsPhysicsSystem>(registry, "CollisionsPhysicsSystem");
     Add<PlayerRaycastCollisionSystem>(registry, "PlayerRaycastCollisionSystem");
     Add<PlayerMoveInputSwitchSystem>(registry, "PlayerMoveInputSwitchSystem");
@@ -75,12 +93,24 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerStuckHelpEffectSystem>(registry, "PlayerStuckHelpEffectSystem");
     Add<PlayerRotationPhysicsSystem>(registry, "PlayerRotationPhysicsSystem");
     Add<PlayerUnlandedSlowdownEffectSystem>(registry, "PlayerUnlandedSlowdownEffectSystem");
+    Add<FollowPlayerSystem>(registry, "FollowPlayerSystem");
     Add<Physics2DResetSystem>(registry, "Physics2DResetSystem");
+    Add<PathMovementSystem>(registry, "PathMovementSystem");
+    Add<PathMovementMultiplySystem>(registry, "PathMovementMultiplySystem");
+    Add<CirclePathMovementObjectsSystem>(registry, "CirclePathMovementObjectsSystem");
+    Add<DropPlatformSystem>(registry, "DropPlatformSystem");
     Add<VelocityLimitSystem>(registry, "VelocityLimitSystem");
+    Add<ShadowSystem>(registry, "ShadowSystem");
     Add<SoundSystem>(registry, "SoundSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
 
     // Frame list.
+    Add<RotateToSystem>(registry, "RotateToSystem");
+    Add<FadeToSystem>(registry, "FadeToSystem");
+    Add<VisibilityBoundsUpdateSystem>(registry, "VisibilityBoundsUpdateSystem");
+    Add<VisibilityCheckSystem>(registry, "VisibilityCheckSystem");
+    Add<PhasePlatformSystem>(registry, "PhasePlatformSystem");
+    Add<WaypointCooldownSystem>(registry, "WaypointCooldownSystem");
     Add<DisableUnlandedMovementCooldownSystem>(registry, "DisableUnlandedMovementCooldownSystem");
     Add<JumpCooldownSystem>(registry, "JumpCooldownSystem");
     Add<JumpHelpCooldownSystem>(registry, "JumpHelpCooldownSystem");

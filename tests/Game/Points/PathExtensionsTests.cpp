@@ -63,14 +63,14 @@ TEST(Baking, StraightSegmentHasItsTwoEndsWhateverTheLength) {
 TEST(Baking, CurveSampleCountRoundsHalfToEven) {
     struct Case {
         float length;
-        std::size_t samples; // start plus curve samples
+        std::size_t samples; // start plus curve samples; a curve too short for one still ends at its end
     };
-    for (const Case c : {Case{2.5f, 3}, Case{3.5f, 5}, Case{0.5f, 1}, Case{0.4f, 1}, Case{1.6f, 3}}) {
+    for (const Case c : {Case{2.5f, 3}, Case{3.5f, 5}, Case{0.5f, 2}, Case{0.4f, 2}, Case{1.6f, 3}}) {
         const auto path = Bake({Curved(0, 0), Curved(c.length, 0)}, false);
         const auto& samples = *path->Find(1);
         ASSERT_EQ(samples.size(), c.samples) << "length " << c.length;
         ExpectNear(samples.front(), {0, 0});
-        if (c.samples > 1) ExpectNear(samples.back(), {c.length, 0});
+        ExpectNear(samples.back(), {c.length, 0});
     }
 }
 
@@ -182,12 +182,12 @@ TEST(ClosestPoint, NoPairLeavesBothOutputsAtMinusOne) {
     EXPECT_EQ(waypoint, -1);
     EXPECT_EQ(point, -1);
 
-    // A curve shorter than half the step bakes its start only, which has no pair.
+    // A curve shorter than half the step still bakes its two ends, which make a pair.
     const auto path = Bake({Curved(0, 0), Curved(0.3f, 0)}, false);
     waypoint = point = 5;
     Ext::GetClosestPoint(*path, {0, 0}, waypoint, point);
-    EXPECT_EQ(waypoint, -1);
-    EXPECT_EQ(point, -1);
+    EXPECT_EQ(waypoint, 1);
+    EXPECT_EQ(point, 1);
 }
 
 TEST(PathDistance, AddsThePolylineInTheDirectionOfTheSign) {
