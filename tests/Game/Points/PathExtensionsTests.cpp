@@ -105,8 +105,10 @@ TEST(Baking, OpenAndClosedPathsKeySegmentsByTheirEndWaypoint) {
 TEST(Baking, TooFewWaypointsStillReplaceTheSlot) {
     const auto single = Bake({Curved(5, 5)}, true);
     ASSERT_EQ(Keys(*single), std::vector<int>{0});
-    ASSERT_EQ(single->Find(0)->size(), 1u);
+    // Start and end of the closing segment, both on the one waypoint.
+    ASSERT_EQ(single->Find(0)->size(), 2u);
     ExpectNear(single->Find(0)->front(), {5, 5});
+    ExpectNear(single->Find(0)->back(), {5, 5});
 
     auto slot = std::make_shared<WaypointsPath>();
     slot->Add(7, {});
