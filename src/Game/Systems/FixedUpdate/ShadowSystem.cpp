@@ -56,8 +56,9 @@ bool ShadowSystem::CheckRaycasts(std::span<const engine::RaycastHit2D> hits, con
 }
 
 void ShadowSystem::ReportOnce(ecs::Entity entity, const char* problem) {
-    if (std::find(_reported.begin(), _reported.end(), entity) != _reported.end()) return;
-    _reported.push_back(entity);
+    const std::pair<ecs::Entity, const char*> key{entity, problem};
+    if (std::find(_reported.begin(), _reported.end(), key) != _reported.end()) return;
+    _reported.push_back(key);
     engine::Log::Error("ShadowSystem: the shadow of entity {} is not drawn: {}", entity.Id, problem);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Ecs/Entity.h"
@@ -43,7 +44,8 @@ private:
     int _centerCount = 0;
     int _forwardCount = 0;
     int _behindCount = 0;
-    std::vector<ecs::Entity> _reported;
+    // Each caster's problems already logged.
+    std::vector<std::pair<ecs::Entity, const char*>> _reported;
 };
 
 } // namespace Game
