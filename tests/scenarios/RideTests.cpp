@@ -147,6 +147,8 @@ protected:
         }
         return sample;
     }
+
+    fs::path dataDir;
 };
 
 TEST_F(Ride, ThePlayerStaysOnAMovingPlatformFor300Steps) {
