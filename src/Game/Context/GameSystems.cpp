@@ -7,6 +7,7 @@
 #include "Game/Systems/FixedUpdate/AffectedByLaserSystem.h"
 #include "Game/Systems/FixedUpdate/BounceEffectSystem.h"
 #include "Game/Systems/FixedUpdate/CheckpointsPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/CirclePathMovementObjectsSystem.h"
 #include "Game/Systems/FixedUpdate/CollisionsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/ContactDamageSystem.h"
 #include "Game/Systems/FixedUpdate/ConveyorSystem.h"
@@ -19,7 +20,9 @@
 #include "Game/Systems/FixedUpdate/DestructibleObjectSystem.h"
 #include "Game/Systems/FixedUpdate/DetectContactSystem.h"
 #include "Game/Systems/FixedUpdate/DetectConveyorSystem.h"
+#include "Game/Systems/FixedUpdate/DropPlatformSystem.h"
 #include "Game/Systems/FixedUpdate/FinishPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/FollowPlayerSystem.h"
 #include "Game/Systems/FixedUpdate/ForceStreamSystem.h"
 #include "Game/Systems/FixedUpdate/FreezeRotationEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FrictionEffectPhysicsSystem.h"
@@ -27,7 +30,10 @@
 #include "Game/Systems/FixedUpdate/JumpHelpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/LaserSystem.h"
 #include "Game/Systems/FixedUpdate/LiquidZoneSystem.h"
+#include "Game/Systems/FixedUpdate/PathMovementMultiplySystem.h"
+#include "Game/Systems/FixedUpdate/PathMovementSystem.h"
 #include "Game/Systems/FixedUpdate/Physics2DResetSystem.h"
+#include "Game/Systems/FixedUpdate/PhysicsRotateToSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerAngularVelocityEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerDestroySystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputCancelEffectPhysicsSystem.h"
@@ -46,7 +52,10 @@
 #include "Game/Systems/FixedUpdate/PlayerStuckHelpEffectSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerUnlandedMovePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerUnlandedSlowdownEffectSystem.h"
+#include "Game/Systems/FixedUpdate/RelativeRotationSystem.h"
 #include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
+#include "Game/Systems/FixedUpdate/RotatorSystem.h"
+#include "Game/Systems/FixedUpdate/ShadowSystem.h"
 #include "Game/Systems/FixedUpdate/SoundSystem.h"
 #include "Game/Systems/FixedUpdate/SpikeSystem.h"
 #include "Game/Systems/FixedUpdate/SpringPhysicsSystem.h"
@@ -64,17 +73,23 @@
 #include "Game/Systems/Update/ContactExitCooldownSystem.h"
 #include "Game/Systems/Update/ConveyorExitEffectCooldownSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
+#include "Game/Systems/Update/FadeToSystem.h"
 #include "Game/Systems/Update/FinishAnimationSystem.h"
 #include "Game/Systems/Update/HealthSystem.h"
 #include "Game/Systems/Update/JumpCooldownSystem.h"
 #include "Game/Systems/Update/JumpHelpCooldownSystem.h"
+#include "Game/Systems/Update/PhasePlatformSystem.h"
 #include "Game/Systems/Update/PlayerSpawnSystem.h"
 #include "Game/Systems/Update/PlayerStuckHelpEffectCooldownSystem.h"
 #include "Game/Systems/Update/PushCooldownSystem.h"
+#include "Game/Systems/Update/RotateToSystem.h"
 #include "Game/Systems/Update/SlowMotionCooldownSystem.h"
 #include "Game/Systems/Update/TrampolineAnimationSystem.h"
 #include "Game/Systems/Update/TrapAnimationSystem.h"
 #include "Game/Systems/Update/TrapCooldownSystem.h"
+#include "Game/Systems/Update/VisibilityBoundsUpdateSystem.h"
+#include "Game/Systems/Update/VisibilityCheckSystem.h"
+#include "Game/Systems/Update/WaypointCooldownSystem.h"
 
 namespace Game {
 namespace {
@@ -90,6 +105,9 @@ void Add(SystemRegistry& registry, std::string_view name) {
 // One line per system, in schedule order: physics-step list, then frame list.
 void RegisterGameSystems(SystemRegistry& registry) {
     // Physics-step list.
+    Add<PhysicsRotateToSystem>(registry, "PhysicsRotateToSystem");
+    Add<RotatorSystem>(registry, "RotatorSystem");
+    Add<RelativeRotationSystem>(registry, "RelativeRotationSystem");
     Add<CollisionsPhysicsSystem>(registry, "CollisionsPhysicsSystem");
     Add<PlayerRaycastCollisionSystem>(registry, "PlayerRaycastCollisionSystem");
     Add<PlayerMoveInputSwitchSystem>(registry, "PlayerMoveInputSwitchSystem");
@@ -120,6 +138,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerStuckHelpEffectSystem>(registry, "PlayerStuckHelpEffectSystem");
     Add<PlayerRotationPhysicsSystem>(registry, "PlayerRotationPhysicsSystem");
     Add<PlayerUnlandedSlowdownEffectSystem>(registry, "PlayerUnlandedSlowdownEffectSystem");
+    Add<FollowPlayerSystem>(registry, "FollowPlayerSystem");
     Add<TrapSettleSystem>(registry, "TrapSettleSystem");
     Add<TrapMovementSystem>(registry, "TrapMovementSystem");
     Add<DamageZonePhysicsSystem>(registry, "DamageZonePhysicsSystem");
@@ -128,8 +147,12 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerLiquidMovementSystem>(registry, "PlayerLiquidMovementSystem");
     Add<PlayerLiquidJumpSystem>(registry, "PlayerLiquidJumpSystem");
     Add<BounceEffectSystem>(registry, "BounceEffectSystem");
+    Add<PathMovementSystem>(registry, "PathMovementSystem");
+    Add<PathMovementMultiplySystem>(registry, "PathMovementMultiplySystem");
+    Add<CirclePathMovementObjectsSystem>(registry, "CirclePathMovementObjectsSystem");
     Add<CrushSystem>(registry, "CrushSystem");
     Add<DetectContactSystem>(registry, "DetectContactSystem");
+    Add<DropPlatformSystem>(registry, "DropPlatformSystem");
     Add<SpikeSystem>(registry, "SpikeSystem");
     Add<VaseSystem>(registry, "VaseSystem");
     Add<DestructibleObjectDamageSystem>(registry, "DestructibleObjectDamageSystem");
@@ -142,13 +165,20 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<AffectedByLaserSystem>(registry, "AffectedByLaserSystem");
     Add<TriggerSystem>(registry, "TriggerSystem");
     Add<DestructibleObjectSystem>(registry, "DestructibleObjectSystem");
+    Add<ShadowSystem>(registry, "ShadowSystem");
     Add<SoundSystem>(registry, "SoundSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
     Add<DestroySystem>(registry, "DestroySystem");
     Add<PlayerDestroySystem>(registry, "PlayerDestroySystem");
 
     // Frame list.
+    Add<RotateToSystem>(registry, "RotateToSystem");
+    Add<FadeToSystem>(registry, "FadeToSystem");
+    Add<VisibilityBoundsUpdateSystem>(registry, "VisibilityBoundsUpdateSystem");
+    Add<VisibilityCheckSystem>(registry, "VisibilityCheckSystem");
+    Add<PhasePlatformSystem>(registry, "PhasePlatformSystem");
     Add<ContactExitCooldownSystem>(registry, "ContactExitCooldownSystem");
+    Add<WaypointCooldownSystem>(registry, "WaypointCooldownSystem");
     Add<ConveyorExitEffectCooldownSystem>(registry, "ConveyorExitEffectCooldownSystem");
     Add<DisableUnlandedMovementCooldownSystem>(registry, "DisableUnlandedMovementCooldownSystem");
     Add<TrapCooldownSystem>(registry, "TrapCooldownSystem");

@@ -28,6 +28,9 @@ std::vector<engine::Vector2> BakeSegment(const Point& start, const Point& end, s
     samples.reserve(curve.size() + 1);
     samples.push_back(start.position);
     samples.insert(samples.end(), curve.begin(), curve.end());
+    // A segment shorter than half the sampling step gets no curve point; it must still end at its
+    // end waypoint, which movers aim for and find waypoints by.
+    if (curve.empty()) samples.push_back(end.position);
     return samples;
 }
 

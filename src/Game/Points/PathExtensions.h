@@ -21,7 +21,8 @@ inline constexpr std::int32_t MaxCurveSamplesPerSegment = 100000;
 // Stores a new baked path in `waypointsPath`: for i = 1 .. n - 1, and i = n (as key 0) when closed,
 // the segment from waypoint i - 1 to waypoint i. A segment whose ends are both Linear has its two
 // end positions; any other has its start followed by round-half-even(length / accuracyPath) points
-// of the Bezier curve shaped by the start's right and the end's left tangent handle. Fewer than two
+// of the Bezier curve shaped by the start's right and the end's left tangent handle (at least the
+// end position, for a curve shorter than half a step). Fewer than two
 // segment ends leaves an empty path.
 // Throws std::invalid_argument when accuracyPath is not greater than 0 and std::length_error when a
 // segment would need more than MaxCurveSamplesPerSegment samples (or a non-finite number); the slot

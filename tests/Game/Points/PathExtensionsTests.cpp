@@ -63,14 +63,14 @@ TEST(Baking, StraightSegmentHasItsTwoEndsWhateverTheLength) {
 TEST(Baking, CurveSampleCountRoundsHalfToEven) {
     struct Case {
         float length;
-        std::size_t samples; // start plus curve samples
+        std::size_t samples; // start plus curve samples; a curve too short for one still ends at its end
     };
-    for (const Case c : {Case{2.5f, 3}, Case{3.5f, 5}, Case{0.5f, 1}, Case{0.4f, 1}, Case{1.6f, 3}}) {
+    for (const Case c : {Case{2.5f, 3}, Case{3.5f, 5}, Case{0.5f, 2}, Case{0.4f, 2}, Case{1.6f, 3}}) {
         const auto path = Bake({Curved(0, 0), Curved(c.length, 0)}, false);
         const auto& samples = *path->Find(1);
         ASSERT_EQ(samples.size(), c.samples) << "length " << c.length;
         ExpectNear(samples.front(), {0, 0});
-        if (c.samples > 1) ExpectNear(samples.back(), {c.length, 0});
+        ExpectNear(samples.back(), {c.length, 0});
     }
 }
 
@@ -105,8 +105,10 @@ TEST(Baking, OpenAndClosedPathsKeySegmentsByTheirEndWaypoint) {
 TEST(Baking, TooFewWaypointsStillReplaceTheSlot) {
     const auto single = Bake({Curved(5, 5)}, true);
     ASSERT_EQ(Keys(*single), std::vector<int>{0});
-    ASSERT_EQ(single->Find(0)->size(), 1u);
+    // Start and end of the closing segment, both on the one waypoint.
+    ASSERT_EQ(single->Find(0)->size(), 2u);
     ExpectNear(single->Find(0)->front(), {5, 5});
+    ExpectNear(single->Find(0)->back(), {5, 5});
 
     auto slot = std::make_shared<WaypointsPath>();
     slot->Add(7, {});
@@ -182,12 +184,12 @@ TEST(ClosestPoint, NoPairLeavesBothOutputsAtMinusOne) {
     EXPECT_EQ(waypoint, -1);
     EXPECT_EQ(point, -1);
 
-    // A curve shorter than half the step bakes its start only, which has no pair.
+    // A curve shorter than half the step still bakes its two ends, which make a pair.
     const auto path = Bake({Curved(0, 0), Curved(0.3f, 0)}, false);
     waypoint = point = 5;
     Ext::GetClosestPoint(*path, {0, 0}, waypoint, point);
-    EXPECT_EQ(waypoint, -1);
-    EXPECT_EQ(point, -1);
+    EXPECT_EQ(waypoint, 1);
+    EXPECT_EQ(point, 1);
 }
 
 TEST(PathDistance, AddsThePolylineInTheDirectionOfTheSign) {
