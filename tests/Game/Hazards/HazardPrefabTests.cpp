@@ -184,12 +184,13 @@ TEST_F(HazardPrefabs, VaseFragmentsAndCoinBurstAreTheCopysOwn) {
     GameObject* vase = Place(kVase);
     const ecs::Entity entity = EntityOf(vase);
     const Game::Vase& written = *World().Get<Game::Vase>(entity);
-    GameObject* holder = Child(vase, 0);
+    // Children: the sprite, the fragments' holder, the coin effect, the coin burst.
+    GameObject* holder = Child(vase, 1);
     ASSERT_EQ(written.FragmentsObjects.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(written.FragmentsObjects[i].get(), Child(holder, i)->GetComponent<Arvix::ECS::ArEntity>()) << i;
-    EXPECT_EQ(written.CoinGenerator.get(), Child(vase, 2));
-    EXPECT_FALSE(Child(vase, 1)->activeSelf()) << "coin effect hidden";
+    EXPECT_EQ(written.CoinGenerator.get(), Child(vase, 3));
+    EXPECT_FALSE(Child(vase, 2)->activeSelf()) << "coin effect hidden";
     EXPECT_EQ(World().Get<Game::Health>(entity)->Amount, 3);
 }
 

@@ -26,6 +26,7 @@
 #include "Engine/Scenes/Prefabs.h"
 #include "Game/Authoring/ContactAndAnimationTypes.h"
 #include "Game/Authoring/HazardAuthoringTypes.h"
+#include "Game/Authoring/PlatformAuthoringTypes.h"
 #include "Game/Authoring/PlayerAuthoringTypes.h"
 #include "Game/Authoring/ReferenceAuthoringTypes.h"
 #include "Game/Components/AnimationsRef.h"
@@ -68,6 +69,7 @@ protected:
         Game::RegisterContactAndAnimationTypes();
         Game::RegisterPlayerAuthoringTypes();
         Game::RegisterHazardAuthoringTypes();
+        Game::RegisterPlatformAuthoringTypes();
         engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
         engine::Assets::ResetForTests();
         engine::Prefabs::ResetForTests();
