@@ -4,10 +4,16 @@
 #include <string_view>
 
 #include "Game/Context/SystemRegistry.h"
+#include "Game/Systems/FixedUpdate/ApplePickupsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/CollisionsPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/CoinPickupsPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/DynamicCoinGeneratorSystem.h"
+#include "Game/Systems/FixedUpdate/ExplosionSystem.h"
 #include "Game/Systems/FixedUpdate/FreezeRotationEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FrictionEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/HeartPickupsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/ImpulseJumpPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/JumpAttackSystem.h"
 #include "Game/Systems/FixedUpdate/JumpHelpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/Physics2DResetSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerAngularVelocityEffectPhysicsSystem.h"
@@ -19,19 +25,24 @@
 #include "Game/Systems/FixedUpdate/PlayerLandedMovePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerLandedStopEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerMoveInputSwitchSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerPushSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerRaycastCollisionSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerRotationPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerStandJumpEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerStuckHelpEffectSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerUnlandedMovePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerUnlandedSlowdownEffectSystem.h"
+#include "Game/Systems/FixedUpdate/PushEffectSystem.h"
 #include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
 #include "Game/Systems/FixedUpdate/SoundSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpEffectSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityLimitSystem.h"
+#include "Game/Systems/Update/CoinAnimationsSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
+#include "Game/Systems/Update/ExplosionCooldownSystem.h"
+#include "Game/Systems/Update/ExplosionReactivateCooldownSystem.h"
 #include "Game/Systems/Update/JumpCooldownSystem.h"
 #include "Game/Systems/Update/JumpHelpCooldownSystem.h"
 #include "Game/Systems/Update/PlayerStuckHelpEffectCooldownSystem.h"
@@ -55,6 +66,9 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<CollisionsPhysicsSystem>(registry, "CollisionsPhysicsSystem");
     Add<PlayerRaycastCollisionSystem>(registry, "PlayerRaycastCollisionSystem");
     Add<PlayerMoveInputSwitchSystem>(registry, "PlayerMoveInputSwitchSystem");
+    Add<CoinPickupsPhysicsSystem>(registry, "CoinPickupsPhysicsSystem");
+    Add<HeartPickupsPhysicsSystem>(registry, "HeartPickupsPhysicsSystem");
+    Add<ApplePickupsPhysicsSystem>(registry, "ApplePickupsPhysicsSystem");
     Add<PlayerLandedStopEffectPhysicsSystem>(registry, "PlayerLandedStopEffectPhysicsSystem");
     Add<VelocityJumpZonePhysicsSystem>(registry, "VelocityJumpZonePhysicsSystem");
     Add<FrictionEffectPhysicsSystem>(registry, "FrictionEffectPhysicsSystem");
@@ -75,18 +89,26 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerStuckHelpEffectSystem>(registry, "PlayerStuckHelpEffectSystem");
     Add<PlayerRotationPhysicsSystem>(registry, "PlayerRotationPhysicsSystem");
     Add<PlayerUnlandedSlowdownEffectSystem>(registry, "PlayerUnlandedSlowdownEffectSystem");
+    Add<PlayerPushSystem>(registry, "PlayerPushSystem");
+    Add<PushEffectSystem>(registry, "PushEffectSystem");
     Add<Physics2DResetSystem>(registry, "Physics2DResetSystem");
+    Add<JumpAttackSystem>(registry, "JumpAttackSystem");
+    Add<ExplosionSystem>(registry, "ExplosionSystem");
+    Add<DynamicCoinGeneratorSystem>(registry, "DynamicCoinGeneratorSystem");
     Add<VelocityLimitSystem>(registry, "VelocityLimitSystem");
     Add<SoundSystem>(registry, "SoundSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
 
     // Frame list.
+    Add<ExplosionCooldownSystem>(registry, "ExplosionCooldownSystem");
+    Add<ExplosionReactivateCooldownSystem>(registry, "ExplosionReactivateCooldownSystem");
     Add<DisableUnlandedMovementCooldownSystem>(registry, "DisableUnlandedMovementCooldownSystem");
     Add<JumpCooldownSystem>(registry, "JumpCooldownSystem");
     Add<JumpHelpCooldownSystem>(registry, "JumpHelpCooldownSystem");
     Add<PushCooldownSystem>(registry, "PushCooldownSystem");
     Add<SlowMotionCooldownSystem>(registry, "SlowMotionCooldownSystem");
     Add<PlayerStuckHelpEffectCooldownSystem>(registry, "PlayerStuckHelpEffectCooldownSystem");
+    Add<CoinAnimationsSystem>(registry, "CoinAnimationsSystem");
 }
 
 } // namespace Game
