@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <boost/json.hpp>
 
@@ -135,6 +136,7 @@ protected:
             list->Inject(root->physics);
             list->Inject(root->game);
             list->Inject(root->inputSettings);
+            for (const ecs::Injectable& offer : offers) list->Inject(offer);
             list->ProcessInjects();
         }
         fixed->Init();
@@ -145,6 +147,11 @@ protected:
             root->input.Update();
             frame->Run();
         };
+    }
+    // Offers one more object to both lists' injection (call before Start), after the bindings.
+    template <class T>
+    void Offer(T& object) {
+        offers.push_back(ecs::Injectable::Of(object));
     }
     // Runs only the physics-step list once, without simulating.
     void RunFixedOnce() { fixed->Run(); }
@@ -189,6 +196,8 @@ protected:
     std::unique_ptr<ecs::Systems> frame;
 
 private:
+    std::vector<ecs::Injectable> offers;
+
     template <class T>
     static void ReadInto(const char* json, T& target, const char* file) {
         engine::ReadContext context(file);
