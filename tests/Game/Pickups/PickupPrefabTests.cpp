@@ -21,6 +21,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/PhysicsContent.h"
 #include "Engine/Scenes/Prefabs.h"
+#include "Game/Authoring/HazardAuthoringTypes.h"
 #include "Game/Authoring/PickupAuthoringTypes.h"
 #include "Game/Authoring/ReferenceAuthoringTypes.h"
 #include "Game/Authoring/TriggerReceiverAuthoring.h"
@@ -57,6 +58,7 @@ protected:
         Arvix::ECS::RegisterECSTypes();
         Game::RegisterReferenceAuthoringTypes();
         Game::RegisterPickupAuthoringTypes();
+        Game::RegisterHazardAuthoringTypes();
     }
     void SetUp() override {
         EngineTest::SetUp();

@@ -21,6 +21,13 @@
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/Prefabs.h"
 #include "Game/Authoring/ArTrigger2DProvider.h"
+#include "Game/Components/Apple.h"
+#include "Game/Components/CanExplosion.h"
+#include "Game/Components/Coin.h"
+#include "Game/Components/Heart.h"
+#include "Game/Components/Pickup.h"
+#include "Game/Components/TagRef.h"
+#include "Arvix/ECS/GameObjectRef.h"
 #include "Game/Components/CanMakeDamage.h"
 #include "Game/Components/CircleCollider2DRef.h"
 #include "Game/Components/CollisionsDetection.h"
@@ -101,6 +108,27 @@ Needs VelocityJumpZoneNeeds() {
     return needs;
 }
 
+// Collectables: picked through their trigger, removed (and bagged) by the destroy system.
+template <class Kind>
+Needs PickupNeeds(bool tagged) {
+    Needs needs;
+    needs.components = {Has<Kind>("the pickup's own component"), Has<Game::Destroyable>("Destroyable"),
+                        Has<Game::Pickup>("Pickup"), Has<Arvix::ECS::GameObjectRef>("GameObjectRef"),
+                        Has<Arvix::ECS::TransformRef>("TransformRef")};
+    if (tagged) needs.components.push_back(Has<Game::TagRef>("TagRef"));
+    needs.triggerEvents = true;
+    return needs;
+}
+
+// Explosives: the explosion filter, and removal once blown up.
+Needs ExplosiveNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::CanExplosion>("CanExplosion"), Has<Game::CanMakeDamage>("CanMakeDamage"),
+                        Has<Game::Rigidbody2DRef>("Rigidbody2DRef"), Has<Game::Destroyable>("Destroyable"),
+                        Has<Arvix::ECS::GameObjectRef>("GameObjectRef")};
+    return needs;
+}
+
 // Every prefab file of the content with what its kind needs. A kind whose systems are not built
 // yet needs nothing so far; its entry is filled when they land. A prefab missing from the table
 // fails, so a new one is never left unchecked.
@@ -108,13 +136,13 @@ const std::map<std::string, std::function<Needs()>>& Table() {
     static const std::map<std::string, std::function<Needs()>> table = {
         {"player.json", PlayerNeeds},
         {"velocity-jump-zone.json", VelocityJumpZoneNeeds},
-        {"apple.json", {}}, {"boss.json", {}}, {"bouncer.json", {}}, {"breakable.json", {}},
+        {"apple.json", [] { return PickupNeeds<Game::Apple>(true); }}, {"boss.json", {}}, {"bouncer.json", {}}, {"breakable.json", {}},
         {"bullet.json", {}}, {"checkpoint.json", {}}, {"circle-platform.json", {}},
-        {"coin-burst.json", {}}, {"coin.json", {}}, {"conveyor.json", {}}, {"crate.json", {}},
+        {"coin-burst.json", {}}, {"coin.json", [] { return PickupNeeds<Game::Coin>(true); }}, {"conveyor.json", {}}, {"crate.json", {}},
         {"death-zone.json", {}}, {"decor-ring.json", {}}, {"drop-platform.json", {}},
         {"enemy-border.json", {}}, {"enemy-see-through.json", {}}, {"enemy.json", {}},
-        {"explosive.json", {}}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", {}},
-        {"gunner.json", {}}, {"heart.json", {}}, {"laser.json", {}}, {"liquid.json", {}},
+        {"explosive.json", ExplosiveNeeds}, {"explosive-box.json", ExplosiveNeeds}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", {}},
+        {"gunner.json", {}}, {"heart.json", [] { return PickupNeeds<Game::Heart>(true); }}, {"laser.json", {}}, {"liquid.json", {}},
         {"mirror.json", {}}, {"moving-platform.json", {}}, {"phase-platform.json", {}},
         {"platform-train.json", {}}, {"player-follower.json", {}}, {"press.json", {}},
         {"rotating-gear.json", {}}, {"shadow-caster.json", {}}, {"shadow.json", {}},
