@@ -5,9 +5,11 @@
 
 #include "Game/Context/SystemRegistry.h"
 #include "Game/Systems/FixedUpdate/AffectedByLaserSystem.h"
+#include "Game/Systems/FixedUpdate/ApplePickupsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/BounceEffectSystem.h"
 #include "Game/Systems/FixedUpdate/CheckpointsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/CirclePathMovementObjectsSystem.h"
+#include "Game/Systems/FixedUpdate/CoinPickupsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/CollisionsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/ContactDamageSystem.h"
 #include "Game/Systems/FixedUpdate/ConveyorSystem.h"
@@ -21,12 +23,16 @@
 #include "Game/Systems/FixedUpdate/DetectContactSystem.h"
 #include "Game/Systems/FixedUpdate/DetectConveyorSystem.h"
 #include "Game/Systems/FixedUpdate/DropPlatformSystem.h"
+#include "Game/Systems/FixedUpdate/DynamicCoinGeneratorSystem.h"
+#include "Game/Systems/FixedUpdate/ExplosionSystem.h"
 #include "Game/Systems/FixedUpdate/FinishPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FollowPlayerSystem.h"
 #include "Game/Systems/FixedUpdate/ForceStreamSystem.h"
 #include "Game/Systems/FixedUpdate/FreezeRotationEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FrictionEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/HeartPickupsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/ImpulseJumpPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/JumpAttackSystem.h"
 #include "Game/Systems/FixedUpdate/JumpHelpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/LaserSystem.h"
 #include "Game/Systems/FixedUpdate/LiquidZoneSystem.h"
@@ -46,12 +52,14 @@
 #include "Game/Systems/FixedUpdate/PlayerLiquidJumpSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerLiquidMovementSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerMoveInputSwitchSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerPushSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerRaycastCollisionSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerRotationPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerStandJumpEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerStuckHelpEffectSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerUnlandedMovePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerUnlandedSlowdownEffectSystem.h"
+#include "Game/Systems/FixedUpdate/PushEffectSystem.h"
 #include "Game/Systems/FixedUpdate/RelativeRotationSystem.h"
 #include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
 #include "Game/Systems/FixedUpdate/RotatorSystem.h"
@@ -70,9 +78,12 @@
 #include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityLimitSystem.h"
 #include "Game/Systems/Update/CheckpointAnimationsSystem.h"
+#include "Game/Systems/Update/CoinAnimationsSystem.h"
 #include "Game/Systems/Update/ContactExitCooldownSystem.h"
 #include "Game/Systems/Update/ConveyorExitEffectCooldownSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
+#include "Game/Systems/Update/ExplosionCooldownSystem.h"
+#include "Game/Systems/Update/ExplosionReactivateCooldownSystem.h"
 #include "Game/Systems/Update/FadeToSystem.h"
 #include "Game/Systems/Update/FinishAnimationSystem.h"
 #include "Game/Systems/Update/HealthSystem.h"
@@ -112,6 +123,9 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerRaycastCollisionSystem>(registry, "PlayerRaycastCollisionSystem");
     Add<PlayerMoveInputSwitchSystem>(registry, "PlayerMoveInputSwitchSystem");
     Add<ForceStreamSystem>(registry, "ForceStreamSystem");
+    Add<CoinPickupsPhysicsSystem>(registry, "CoinPickupsPhysicsSystem");
+    Add<HeartPickupsPhysicsSystem>(registry, "HeartPickupsPhysicsSystem");
+    Add<ApplePickupsPhysicsSystem>(registry, "ApplePickupsPhysicsSystem");
     Add<CheckpointsPhysicsSystem>(registry, "CheckpointsPhysicsSystem");
     Add<FinishPhysicsSystem>(registry, "FinishPhysicsSystem");
     Add<TutorialFinishPhysicsSystem>(registry, "TutorialFinishPhysicsSystem");
@@ -138,14 +152,17 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerStuckHelpEffectSystem>(registry, "PlayerStuckHelpEffectSystem");
     Add<PlayerRotationPhysicsSystem>(registry, "PlayerRotationPhysicsSystem");
     Add<PlayerUnlandedSlowdownEffectSystem>(registry, "PlayerUnlandedSlowdownEffectSystem");
+    Add<PlayerPushSystem>(registry, "PlayerPushSystem");
     Add<FollowPlayerSystem>(registry, "FollowPlayerSystem");
     Add<TrapSettleSystem>(registry, "TrapSettleSystem");
     Add<TrapMovementSystem>(registry, "TrapMovementSystem");
+    Add<PushEffectSystem>(registry, "PushEffectSystem");
     Add<DamageZonePhysicsSystem>(registry, "DamageZonePhysicsSystem");
     Add<DeathZonePhysicsSystem>(registry, "DeathZonePhysicsSystem");
     Add<Physics2DResetSystem>(registry, "Physics2DResetSystem");
     Add<PlayerLiquidMovementSystem>(registry, "PlayerLiquidMovementSystem");
     Add<PlayerLiquidJumpSystem>(registry, "PlayerLiquidJumpSystem");
+    Add<JumpAttackSystem>(registry, "JumpAttackSystem");
     Add<BounceEffectSystem>(registry, "BounceEffectSystem");
     Add<PathMovementSystem>(registry, "PathMovementSystem");
     Add<PathMovementMultiplySystem>(registry, "PathMovementMultiplySystem");
@@ -154,7 +171,9 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<DetectContactSystem>(registry, "DetectContactSystem");
     Add<DropPlatformSystem>(registry, "DropPlatformSystem");
     Add<SpikeSystem>(registry, "SpikeSystem");
+    Add<ExplosionSystem>(registry, "ExplosionSystem");
     Add<VaseSystem>(registry, "VaseSystem");
+    Add<DynamicCoinGeneratorSystem>(registry, "DynamicCoinGeneratorSystem");
     Add<DestructibleObjectDamageSystem>(registry, "DestructibleObjectDamageSystem");
     Add<DamageSystem>(registry, "DamageSystem");
     Add<ContactDamageSystem>(registry, "ContactDamageSystem");
@@ -178,6 +197,8 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<VisibilityCheckSystem>(registry, "VisibilityCheckSystem");
     Add<PhasePlatformSystem>(registry, "PhasePlatformSystem");
     Add<ContactExitCooldownSystem>(registry, "ContactExitCooldownSystem");
+    Add<ExplosionCooldownSystem>(registry, "ExplosionCooldownSystem");
+    Add<ExplosionReactivateCooldownSystem>(registry, "ExplosionReactivateCooldownSystem");
     Add<WaypointCooldownSystem>(registry, "WaypointCooldownSystem");
     Add<ConveyorExitEffectCooldownSystem>(registry, "ConveyorExitEffectCooldownSystem");
     Add<DisableUnlandedMovementCooldownSystem>(registry, "DisableUnlandedMovementCooldownSystem");
@@ -192,6 +213,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<TrapAnimationSystem>(registry, "TrapAnimationSystem");
     Add<TrampolineAnimationSystem>(registry, "TrampolineAnimationSystem");
     Add<CheckpointAnimationsSystem>(registry, "CheckpointAnimationsSystem");
+    Add<CoinAnimationsSystem>(registry, "CoinAnimationsSystem");
     Add<FinishAnimationSystem>(registry, "FinishAnimationSystem");
 }
 

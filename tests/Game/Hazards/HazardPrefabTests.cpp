@@ -163,12 +163,22 @@ TEST_F(HazardPrefabs, TrapKeepsItsEntityForTheSceneCallbackAndAnimates) {
     EXPECT_TRUE(World().Get<Game::Trap>(entity)->MoveOut);
 }
 
+TEST_F(HazardPrefabs, TheExplosionBoxHasNoFuse) {
+    const ecs::Entity entity = EntityOf(Place("7d3e9b14-6a2f-4c85-b1e0-3f9a5d2c8e47"));
+    EXPECT_TRUE(World().Has<Game::CanExplosion>(entity));
+    EXPECT_TRUE(World().Has<Game::CanMakeDamage>(entity));
+    EXPECT_FALSE(World().Has<Game::ExplosionTimer>(entity)) << "it blows up at its first contact";
+}
+
 TEST_F(HazardPrefabs, ExplosiveHasAnUnlitFuseSlowMotionAndHiddenEffects) {
     GameObject* barrel = Place(kExplosive);
     const ecs::Entity entity = EntityOf(barrel);
     const Game::CanExplosion& explosion = *World().Get<Game::CanExplosion>(entity);
     EXPECT_EQ(explosion.EaseType, engine::Ease::OutQuad);
-    EXPECT_EQ(explosion.ExplosionSprites.size(), 2u);
+    EXPECT_EQ(explosion.ExplosionSprites.size(), 3u);
+    EXPECT_EQ(explosion.ExplosionSprites.size(), explosion.ExplosionSpritesTimePercent.size())
+        << "one threshold per sprite, the last at 0";
+    EXPECT_TRUE(World().Has<Game::CanMakeDamage>(entity)) << "without it the explosion system never sees it";
     EXPECT_EQ(explosion.ExplosionVFX.get(), Child(barrel, 0));
     EXPECT_FALSE(Child(barrel, 0)->activeSelf());
     EXPECT_FALSE(Child(barrel, 1)->activeSelf());

@@ -21,6 +21,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/PhysicsContent.h"
 #include "Engine/Scenes/Prefabs.h"
+#include "Game/Authoring/HazardAuthoringTypes.h"
 #include "Game/Authoring/PickupAuthoringTypes.h"
 #include "Game/Authoring/ReferenceAuthoringTypes.h"
 #include "Game/Authoring/TriggerReceiverAuthoring.h"

@@ -21,6 +21,13 @@
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/Prefabs.h"
 #include "Game/Authoring/ArTrigger2DProvider.h"
+#include "Game/Components/Apple.h"
+#include "Game/Components/CanExplosion.h"
+#include "Game/Components/Coin.h"
+#include "Game/Components/Heart.h"
+#include "Game/Components/Pickup.h"
+#include "Game/Components/TagRef.h"
+#include "Arvix/ECS/GameObjectRef.h"
 #include "Game/Components/CanMakeDamage.h"
 #include "Game/Components/CircleCollider2DRef.h"
 #include "Game/Components/CollisionsDetection.h"
@@ -163,6 +170,27 @@ Needs TrapNeeds() {
     return needs;
 }
 
+// Collectables: picked through their trigger, removed (and bagged) by the destroy system.
+template <class Kind>
+Needs PickupNeeds(bool tagged) {
+    Needs needs;
+    needs.components = {Has<Kind>("the pickup's own component"), Has<Game::Destroyable>("Destroyable"),
+                        Has<Game::Pickup>("Pickup"), Has<Arvix::ECS::GameObjectRef>("GameObjectRef"),
+                        Has<Arvix::ECS::TransformRef>("TransformRef")};
+    if (tagged) needs.components.push_back(Has<Game::TagRef>("TagRef"));
+    needs.triggerEvents = true;
+    return needs;
+}
+
+// Explosives: the explosion filter, and removal once blown up.
+Needs ExplosiveNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::CanExplosion>("CanExplosion"), Has<Game::CanMakeDamage>("CanMakeDamage"),
+                        Has<Game::Rigidbody2DRef>("Rigidbody2DRef"), Has<Game::Destroyable>("Destroyable"),
+                        Has<Arvix::ECS::GameObjectRef>("GameObjectRef")};
+    return needs;
+}
+
 // Every prefab file of the content with what its kind needs. A kind whose systems are not built
 // yet needs nothing so far; its entry is filled when they land. A prefab missing from the table
 // fails, so a new one is never left unchecked.
@@ -170,14 +198,14 @@ const std::map<std::string, std::function<Needs()>>& Table() {
     static const std::map<std::string, std::function<Needs()>> table = {
         {"player.json", PlayerNeeds},
         {"velocity-jump-zone.json", VelocityJumpZoneNeeds},
-        {"apple.json", {}}, {"boss.json", {}}, {"bouncer.json", {}}, {"breakable.json", NeedsOf<Game::DestructibleObject, Game::Health, Game::SpriteRendererRef, Game::CanContact, Game::Rigidbody2DPrevVelocity, Game::Destroyable, Arvix::ECS::GameObjectRef>({"DestructibleObject", "Health", "SpriteRendererRef", "CanContact", "Rigidbody2DPrevVelocity", "Destroyable", "GameObjectRef"})},
+        {"apple.json", [] { return PickupNeeds<Game::Apple>(true); }}, {"boss.json", {}}, {"bouncer.json", {}}, {"breakable.json", NeedsOf<Game::DestructibleObject, Game::Health, Game::SpriteRendererRef, Game::CanContact, Game::Rigidbody2DPrevVelocity, Game::Destroyable, Arvix::ECS::GameObjectRef>({"DestructibleObject", "Health", "SpriteRendererRef", "CanContact", "Rigidbody2DPrevVelocity", "Destroyable", "GameObjectRef"})},
         {"bullet.json", {}}, {"checkpoint.json", {}}, {"circle-platform.json", {}},
-        {"coin-burst.json", {}}, {"coin.json", {}}, {"conveyor.json", ConveyorNeeds}, {"crate.json", NeedsOf<Game::CanCrush, Game::Rigidbody2DRef, Game::Destroyable>({"CanCrush", "Rigidbody2DRef", "Destroyable"})},
+        {"coin-burst.json", {}}, {"coin.json", [] { return PickupNeeds<Game::Coin>(true); }}, {"conveyor.json", ConveyorNeeds}, {"crate.json", NeedsOf<Game::CanCrush, Game::Rigidbody2DRef, Game::Destroyable>({"CanCrush", "Rigidbody2DRef", "Destroyable"})},
         {"damage-zone.json", NeedsOf<Game::CanMakeDamage>({"CanMakeDamage"})},
         {"death-zone.json", NeedsOf<Game::DeathZone>({"DeathZone"}, true)}, {"decor-ring.json", {}}, {"drop-platform.json", {}},
         {"enemy-border.json", {}}, {"enemy-see-through.json", {}}, {"enemy.json", {}},
-        {"explosive.json", {}}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", ForceStreamNeeds},
-        {"gunner.json", {}}, {"heart.json", {}}, {"laser.json", {}}, {"liquid.json", LiquidNeeds},
+        {"explosive.json", ExplosiveNeeds}, {"explosive-box.json", ExplosiveNeeds}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", ForceStreamNeeds},
+        {"gunner.json", {}}, {"heart.json", [] { return PickupNeeds<Game::Heart>(true); }}, {"laser.json", {}}, {"liquid.json", LiquidNeeds},
         {"mirror.json", {}}, {"moving-platform.json", {}}, {"phase-platform.json", {}},
         {"platform-train.json", {}}, {"player-follower.json", {}}, {"press.json", {}},
         {"rotating-gear.json", {}}, {"shadow-caster.json", {}}, {"shadow.json", {}},

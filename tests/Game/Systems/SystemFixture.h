@@ -203,6 +203,8 @@ protected:
     std::vector<ecs::Injectable> offers;
 
 private:
+    std::vector<ecs::Injectable> offers;
+
     template <class T>
     static void ReadInto(const char* json, T& target, const char* file) {
         engine::ReadContext context(file);

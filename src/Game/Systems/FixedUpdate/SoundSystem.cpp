@@ -108,7 +108,8 @@ void SoundSystem::StopLoop(SoundEvent& entry) {
 void SoundSystem::Sweep() {
     _removeEventsList.clear();
     for (auto [instance, entity] : _instances) {
-        if (IsAlive(entity)) continue;
+        // A loop taken back early (released by its owner) is forgotten as well.
+        if (IsAlive(entity) && instance.IsValid()) continue;
         engine::EventInstance stopped = instance;
         stopped.Stop(engine::StopMode::Now);
         stopped.Release();

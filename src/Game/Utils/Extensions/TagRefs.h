@@ -23,6 +23,19 @@ inline bool HasTag(ecs::Entity entity, std::span<const Arvix::Tags::ArTag> tags)
     return std::ranges::any_of(tags, [&](const Arvix::Tags::ArTag& tag) { return tag == tagRef->Tag; });
 }
 
+// The "no tag" of requests and bag items: blank id, so IsNone holds.
+inline Arvix::Tags::ArTag NoTag() {
+    Arvix::Tags::ArTag none;
+    none.Reset();
+    return none;
+}
+
+// The entity's TagRef tag, or NoTag for an entity without one.
+inline Arvix::Tags::ArTag TagOf(ecs::World& world, ecs::Entity entity) {
+    const TagRef* tagRef = world.Get<TagRef>(entity);
+    return tagRef ? tagRef->Tag : NoTag();
+}
+
 // Some entity of the set passes the single-entity test.
 template <std::ranges::input_range Entities>
     requires std::convertible_to<std::ranges::range_reference_t<Entities>, ecs::Entity>
