@@ -73,7 +73,7 @@ TEST_F(ArTablesTest, EveryTableRowIsItsDatabaseRecordInDatabaseOrder) {
         }
     }
     EXPECT_EQ(counts, (std::map<std::string, std::size_t>{{"ArButtons", 7}, {"ArEvents", 13}, {"ArScenes", 48},
-                                                           {"ArScenesGroups", 8}, {"ArScreens", 7}, {"ArTags", 17},
+                                                           {"ArScenesGroups", 8}, {"ArScreens", 7}, {"ArTags", 19},
                                                            {"ArTagsGroups", 4}, {"ArToggles", 1}}));
 }
 

@@ -203,8 +203,6 @@ protected:
     std::vector<ecs::Injectable> offers;
 
 private:
-    std::vector<ecs::Injectable> offers;
-
     template <class T>
     static void ReadInto(const char* json, T& target, const char* file) {
         engine::ReadContext context(file);
