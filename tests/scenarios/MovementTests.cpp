@@ -43,6 +43,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kScene = fs::path(GAME_CONTENT_DIR) / "scenes" / "debug" / "design-guide.json";
+const std::string kInterfaceScene = "10f882e5-401e-4aa9-9b04-b6e3e36401c8";  // content/scenes/ui.json
 
 // The player as one frame left it.
 struct Sample {
@@ -99,6 +100,8 @@ protected:
         EXPECT_TRUE(runner.Start(error)) << error;
         std::vector<Sample> samples;
         for (int frame = 0; frame < frames && runner.Frame(); ++frame) samples.push_back(Read(frame));
+        uiOpen = false;
+        for (engine::Scene scene : engine::SceneRegistry::LoadedScenes()) uiOpen = uiOpen || scene.assetId() == kInterfaceScene;
         runner.Finish();
         return samples;
     }
@@ -161,6 +164,7 @@ protected:
     }
 
     fs::path dataDir;
+    bool uiOpen = false;  // the interface scene was open at the end of the last run
 };
 
 // The tuning on flat ground, measured; docs/tuning.md gives the same figures. A change of feel
@@ -172,6 +176,7 @@ constexpr float kZoneJumpHeight = 7.34f;  // the jump zone's 12 units per second
 TEST_F(Movement, TheBallRestsWhereItIsPlacedWithoutInput) {
     const auto samples = Play("", 60);
     ASSERT_EQ(samples.size(), 60u);
+    EXPECT_FALSE(uiOpen) << "the showcase scene plays without the interface over it";
     EXPECT_TRUE(samples.back().grounded);
     EXPECT_NEAR(samples.back().position.x, -26.0f, 0.05f);
     EXPECT_NEAR(samples.back().velocity.magnitude(), 0.0f, 0.05f);

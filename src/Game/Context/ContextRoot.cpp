@@ -108,7 +108,8 @@ ContextRoot::ContextRoot(const ContextRoot& other)
     : ComponentOf(other),
       _buildModel(other._buildModel),
       _remoteSettings(other._remoteSettings),
-      _databases(other._databases) {}
+      _databases(other._databases),
+      _openInterface(other._openInterface) {}
 
 ContextRoot::~ContextRoot() { DestroyLists(); }
 
@@ -242,7 +243,7 @@ Tq::Async::Routine ContextRoot::InitRoutine(IArContainer& container) {
         engine::SceneManager::SetActiveScene(gameObject()->scene());
     }
 
-    if (!engine::Application::IsEditor()) {
+    if (!engine::Application::IsEditor() && _openInterface) {
         if (!scenes) throw std::runtime_error("ContextRoot: IArScenesService is not bound; the UI scene cannot load");
         co_await scenes->LoadScene(Arvix::Generated::ArScenes::General_x_UI, true);
     }

@@ -57,6 +57,9 @@ public:
     engine::AssetRef<RemoteSettings> _remoteSettings;
     // Settings assets and databases, each bound under its own class, in this order.
     std::vector<engine::AssetRef<engine::DataAsset>> _databases;
+    // Off in showcase scenes opened on their own (the design guide), which play without the
+    // interface and its flow over them.
+    bool _openInterface = true;
 
 protected:
     void PreInit() override;
@@ -78,7 +81,7 @@ private:
     std::unique_ptr<ecs::Systems> _updateSystems;
     std::unique_ptr<ecs::Systems> _fixedUpdateSystems;
 
-    BOOST_DESCRIBE_CLASS(ContextRoot, (Arvix::Core::ArContextRoot), (_buildModel, _remoteSettings, _databases), (), ())
+    BOOST_DESCRIBE_CLASS(ContextRoot, (Arvix::Core::ArContextRoot), (_buildModel, _remoteSettings, _databases, _openInterface), (), ())
 };
 
 } // namespace Game
