@@ -59,6 +59,10 @@
 #include "Game/Components/ForceStream.h"
 #include "Game/Components/LiquidZone.h"
 #include "Game/Components/Trap.h"
+#include "Game/Components/AffectedByLaser.h"
+#include "Game/Components/AnimationsRef.h"
+#include "Game/Components/Trampoline.h"
+#include "Game/Enums/TrampolineAnimationState.h"
 #include "Arvix/ECS/ArEntityMappingService.h"
 #include "Engine/Objects/Transform.h"
 #include "Game/Components/CollisionEnter2DEvent.h"
@@ -212,6 +216,9 @@ const std::map<std::string, std::vector<ObjectNeeds>>& ObjectTable() {
          {{"Platform", NeedsOf<Game::PathMovement, Game::PointRef, Game::Rigidbody2DRef, Game::TriggerReceiver>(
                            {"PathMovement", "PointRef", "Rigidbody2DRef", "TriggerReceiver"})},
           {"Switch", NeedsOf<Game::TriggerSender>({"TriggerSender"}, true)}}},
+        {"laser-door.json",
+         {{"Laser Button", NeedsOf<Game::AffectedByLaser, Game::TriggerSender>({"AffectedByLaser", "TriggerSender"})},
+          {"Door", NeedsOf<Game::TriggerReceiver>({"TriggerReceiver"})}}},
     };
     return table;
 }
@@ -229,13 +236,13 @@ const std::map<std::string, std::function<Needs()>>& Table() {
         {"damage-zone.json", NeedsOf<Game::CanMakeDamage>({"CanMakeDamage"})},
         {"death-zone.json", NeedsOf<Game::DeathZone>({"DeathZone"}, true)}, {"decor-ring.json", {}}, {"drop-platform.json", DropPlatformNeeds},
         {"enemy-border.json", {}}, {"enemy-see-through.json", {}}, {"enemy.json", {}},
-        {"explosive.json", {}}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", ForceStreamNeeds},
-        {"gunner.json", {}}, {"heart.json", {}}, {"laser.json", {}}, {"liquid.json", LiquidNeeds},
+        {"explosive.json", {}}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", ForceStreamNeeds}, {"force-stream-steady.json", ForceStreamNeeds},
+        {"gunner.json", {}}, {"heart.json", {}}, {"laser.json", {}}, {"laser-door.json", {}}, {"liquid.json", LiquidNeeds}, {"hurting-liquid.json", LiquidNeeds}, {"splash.json", {}},
         {"mirror.json", {}}, {"moving-platform.json", {}}, {"one-way-platform.json", {}}, {"phase-platform.json", NeedsOf<Game::PhasePlatform, Game::Rigidbody2DRef>({"PhasePlatform", "Rigidbody2DRef"})},
         {"platform-train.json", NeedsOf<Game::PathMovementMultiply, Game::PointRef>({"PathMovementMultiply", "PointRef"})}, {"player-follower.json", {}}, {"press.json", {}},
         {"rotating-gear.json", NeedsOf<Game::Rigidbody2DRef>({"Rigidbody2DRef"})}, {"shadow-caster.json", ShadowCasterNeeds}, {"shadow.json", {}},
         {"shooter.json", {}}, {"spawn-point.json", {}}, {"spikes.json", NeedsOf<Game::Spike, Game::CanMakeDamage>({"Spike", "CanMakeDamage"}, true)}, {"spring.json", {}},
-        {"trampoline-ball.json", {}}, {"trampoline.json", {}}, {"trap.json", TrapNeeds},
+        {"trampoline-ball.json", {}}, {"trampoline.json", NeedsOf<Game::Trampoline, Game::AnimationsRef<Game::TrampolineAnimationState>>({"Trampoline", "AnimationsRef<TrampolineAnimationState>"}, true)}, {"trap.json", TrapNeeds},
         {"trigger.json", {}}, {"tutorial-finish.json", {}}, {"vase.json", NeedsOf<Game::Vase, Game::Health, Game::Rigidbody2DRef, Game::SpriteRendererRef, Game::CanContact, Game::Destroyable, Arvix::ECS::GameObjectRef>({"Vase", "Health", "Rigidbody2DRef", "SpriteRendererRef", "CanContact", "Destroyable", "GameObjectRef"})},
         {"wheel-spokes.json", NeedsOf<Game::Rigidbody2DRef, Game::PathMovement>({"Rigidbody2DRef", "PathMovement"})},
     };
