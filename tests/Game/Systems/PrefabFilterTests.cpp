@@ -20,6 +20,7 @@
 #include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/Prefabs.h"
+#include "Game/Authoring/ArCollision2DProvider.h"
 #include "Game/Authoring/ArTrigger2DProvider.h"
 #include "Game/Components/Apple.h"
 #include "Game/Components/CanExplosion.h"
@@ -65,6 +66,24 @@
 #include "Game/Components/ForceStream.h"
 #include "Game/Components/LiquidZone.h"
 #include "Game/Components/Trap.h"
+#include "Game/Components/AffectedByLaser.h"
+#include "Game/Components/AnimationsRef.h"
+#include "Game/Components/Trampoline.h"
+#include "Game/Enums/TrampolineAnimationState.h"
+#include "Arvix/ECS/ArEntityMappingService.h"
+#include "Engine/Objects/Transform.h"
+#include "Game/Components/CollisionEnter2DEvent.h"
+#include "Game/Components/Collider2DRef.h"
+#include "Game/Components/DropPlatform.h"
+#include "Game/Components/PathMovement.h"
+#include "Game/Components/PathMovementMultiply.h"
+#include "Game/Components/PhasePlatform.h"
+#include "Game/Components/RelativeRotation.h"
+#include "Game/Components/Rotator.h"
+#include "Game/Components/Shadow.h"
+#include "Game/Components/TriggerReceiver.h"
+#include "Game/Components/TriggerSender.h"
+#include "Game/Components/VisibilityBounds.h"
 #include "Game/Points/PointRef.h"
 #include "SystemFixture.h"
 
@@ -81,6 +100,8 @@ struct Needs {
     std::vector<Physics2DCollision> flags;
     // The object carries a trigger collider whose events reach the entity.
     bool triggerEvents = false;
+    // The object's collision events reach the entity.
+    bool collisionEvents = false;
 };
 
 template <class T>
@@ -191,6 +212,45 @@ Needs ExplosiveNeeds() {
     return needs;
 }
 
+// A drop platform hides only once out of view and falls only on a player's collision.
+Needs DropPlatformNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::DropPlatform>("DropPlatform"), Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
+                        Has<Game::VisibilityBounds>("VisibilityBounds")};
+    needs.collisionEvents = true;
+    return needs;
+}
+
+// A shadow shows only while its caster is in view, and its ray skips the caster's own collider.
+Needs ShadowCasterNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::Shadow>("Shadow"), Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
+                        Has<Game::Collider2DRef>("Collider2DRef"), Has<Game::VisibilityBounds>("VisibilityBounds")};
+    return needs;
+}
+
+// Objects below a prefab's root that carry their own entity: the rotators' targets, the parts of an
+// example made of several objects.
+struct ObjectNeeds {
+    const char* path; // below the root, as Transform::Find takes it
+    std::function<Needs()> needs;
+};
+
+const std::map<std::string, std::vector<ObjectNeeds>>& ObjectTable() {
+    static const std::map<std::string, std::vector<ObjectNeeds>> table = {
+        {"rotating-gear.json", {{"Gear Graphic", NeedsOf<Game::Rotator, Arvix::ECS::TransformRef>({"Rotator", "TransformRef"})}}},
+        {"wheel-spokes.json", {{"Spokes", NeedsOf<Game::RelativeRotation, Arvix::ECS::TransformRef>({"RelativeRotation", "TransformRef"})}}},
+        {"one-way-platform.json",
+         {{"Platform", NeedsOf<Game::PathMovement, Game::PointRef, Game::Rigidbody2DRef, Game::TriggerReceiver>(
+                           {"PathMovement", "PointRef", "Rigidbody2DRef", "TriggerReceiver"})},
+          {"Switch", NeedsOf<Game::TriggerSender>({"TriggerSender"}, true)}}},
+        {"laser-door.json",
+         {{"Laser Button", NeedsOf<Game::AffectedByLaser, Game::TriggerSender>({"AffectedByLaser", "TriggerSender"})},
+          {"Door", NeedsOf<Game::TriggerReceiver>({"TriggerReceiver"})}}},
+    };
+    return table;
+}
+
 // Every prefab file of the content with what its kind needs. A kind whose systems are not built
 // yet needs nothing so far; its entry is filled when they land. A prefab missing from the table
 // fails, so a new one is never left unchecked.
@@ -202,17 +262,17 @@ const std::map<std::string, std::function<Needs()>>& Table() {
         {"bullet.json", {}}, {"checkpoint.json", {}}, {"circle-platform.json", {}},
         {"coin-burst.json", {}}, {"coin.json", [] { return PickupNeeds<Game::Coin>(true); }}, {"conveyor.json", ConveyorNeeds}, {"crate.json", NeedsOf<Game::CanCrush, Game::Rigidbody2DRef, Game::Destroyable>({"CanCrush", "Rigidbody2DRef", "Destroyable"})},
         {"damage-zone.json", NeedsOf<Game::CanMakeDamage>({"CanMakeDamage"})},
-        {"death-zone.json", NeedsOf<Game::DeathZone>({"DeathZone"}, true)}, {"decor-ring.json", {}}, {"drop-platform.json", {}},
+        {"death-zone.json", NeedsOf<Game::DeathZone>({"DeathZone"}, true)}, {"decor-ring.json", {}}, {"drop-platform.json", DropPlatformNeeds},
         {"enemy-border.json", {}}, {"enemy-see-through.json", {}}, {"enemy.json", {}},
-        {"explosive.json", ExplosiveNeeds}, {"explosive-box.json", ExplosiveNeeds}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", ForceStreamNeeds},
-        {"gunner.json", {}}, {"heart.json", [] { return PickupNeeds<Game::Heart>(true); }}, {"laser.json", {}}, {"liquid.json", LiquidNeeds},
-        {"mirror.json", {}}, {"moving-platform.json", {}}, {"phase-platform.json", {}},
-        {"platform-train.json", {}}, {"player-follower.json", {}}, {"press.json", {}},
-        {"rotating-gear.json", {}}, {"shadow-caster.json", {}}, {"shadow.json", {}},
+        {"explosive.json", ExplosiveNeeds}, {"explosive-box.json", ExplosiveNeeds}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", ForceStreamNeeds}, {"force-stream-steady.json", ForceStreamNeeds},
+        {"gunner.json", {}}, {"heart.json", [] { return PickupNeeds<Game::Heart>(true); }}, {"laser.json", {}}, {"laser-door.json", {}}, {"liquid.json", LiquidNeeds}, {"hurting-liquid.json", LiquidNeeds}, {"splash.json", {}},
+        {"mirror.json", {}}, {"moving-platform.json", {}}, {"one-way-platform.json", {}}, {"phase-platform.json", NeedsOf<Game::PhasePlatform, Game::Rigidbody2DRef>({"PhasePlatform", "Rigidbody2DRef"})},
+        {"platform-train.json", NeedsOf<Game::PathMovementMultiply, Game::PointRef>({"PathMovementMultiply", "PointRef"})}, {"player-follower.json", {}}, {"press.json", {}},
+        {"rotating-gear.json", NeedsOf<Game::Rigidbody2DRef>({"Rigidbody2DRef"})}, {"shadow-caster.json", ShadowCasterNeeds}, {"shadow.json", {}},
         {"shooter.json", {}}, {"spawn-point.json", {}}, {"spikes.json", NeedsOf<Game::Spike, Game::CanMakeDamage>({"Spike", "CanMakeDamage"}, true)}, {"spring.json", {}},
-        {"trampoline-ball.json", {}}, {"trampoline.json", {}}, {"trap.json", TrapNeeds},
+        {"trampoline-ball.json", {}}, {"trampoline.json", NeedsOf<Game::Trampoline, Game::AnimationsRef<Game::TrampolineAnimationState>>({"Trampoline", "AnimationsRef<TrampolineAnimationState>"}, true)}, {"trap.json", TrapNeeds},
         {"trigger.json", {}}, {"tutorial-finish.json", {}}, {"vase.json", NeedsOf<Game::Vase, Game::Health, Game::Rigidbody2DRef, Game::SpriteRendererRef, Game::CanContact, Game::Destroyable, Arvix::ECS::GameObjectRef>({"Vase", "Health", "Rigidbody2DRef", "SpriteRendererRef", "CanContact", "Destroyable", "GameObjectRef"})},
-        {"wheel-spokes.json", {}},
+        {"wheel-spokes.json", NeedsOf<Game::Rigidbody2DRef, Game::PathMovement>({"Rigidbody2DRef", "PathMovement"})},
     };
     return table;
 }
@@ -232,6 +292,7 @@ protected:
         engine::AssetIndex::ResetForTests();
         SystemTest::TearDown();
     }
+    void Check(const Needs& needs, ecs::Entity entity, engine::GameObject& object);
 };
 
 TEST_F(PrefabFilters, EveryPrefabCarriesWhatTheSystemsOfItsKindRead) {
@@ -241,8 +302,9 @@ TEST_F(PrefabFilters, EveryPrefabCarriesWhatTheSystemsOfItsKindRead) {
         SCOPED_TRACE(name);
         const auto entry = Table().find(name);
         ASSERT_NE(entry, Table().end()) << "a prefab with no entry in the table of kinds";
-        if (!entry->second) continue;
-        const Needs needs = entry->second();
+        const auto objects = ObjectTable().find(name);
+        if (!entry->second && objects == ObjectTable().end()) continue;
+        const Needs needs = entry->second ? entry->second() : Needs{};
 
         const std::string text = [&] {
             std::ifstream in(file.path());
@@ -254,29 +316,43 @@ TEST_F(PrefabFilters, EveryPrefabCarriesWhatTheSystemsOfItsKindRead) {
         auto* view = Arvix::Core::ArExtensions::ArInstantiate<Arvix::ECS::ArEntity>(prefab, engine::Vector3{},
                                                                                     engine::Quaternion::identity);
         ASSERT_NE(view, nullptr);
-        const ecs::Entity entity = view->Entity();
-        ASSERT_TRUE(World().IsAlive(entity));
-
-        for (const auto& [component, has] : needs.components)
-            EXPECT_TRUE(has(World(), entity)) << "no " << component << " after conversion";
-        if (!needs.flags.empty()) {
-            const auto* detection = World().Get<Game::CollisionsDetection>(entity);
-            ASSERT_NE(detection, nullptr);
-            EXPECT_FALSE(Game::CollisionExtensions::IsSet(detection->Physics2DCollision, Physics2DCollision::None))
-                << "None turns the classification off";
-            for (Physics2DCollision flag : needs.flags)
-                EXPECT_TRUE(Game::CollisionExtensions::IsSet(detection->Physics2DCollision, flag))
-                    << "the flag " << static_cast<int>(flag) << " is not set";
-        }
-        if (needs.triggerEvents) {
-            bool trigger = false;
-            for (engine::Collider2D* collider : view->gameObject()->GetComponents<engine::Collider2D>())
-                trigger = trigger || collider->isTrigger();
-            EXPECT_TRUE(trigger) << "no trigger collider on the entity's object";
-            EXPECT_NE(view->gameObject()->GetComponent<Game::ArTrigger2DProvider>(), nullptr)
-                << "its trigger events never reach the entity";
-        }
+        ASSERT_TRUE(World().IsAlive(view->Entity()));
+        Check(needs, view->Entity(), *view->gameObject());
+        if (objects != ObjectTable().end())
+            for (const ObjectNeeds& object : objects->second) {
+                SCOPED_TRACE(object.path);
+                engine::Transform* child = view->gameObject()->transform()->Find(object.path);
+                ASSERT_NE(child, nullptr);
+                ecs::Entity entity;
+                ASSERT_TRUE(Arvix::ECS::ArEntityMappingService::GetEntity(child->gameObject(), entity));
+                Check(object.needs(), entity, *child->gameObject());
+            }
     }
+}
+
+void PrefabFilters::Check(const Needs& needs, ecs::Entity entity, engine::GameObject& object) {
+    for (const auto& [component, has] : needs.components)
+        EXPECT_TRUE(has(World(), entity)) << "no " << component << " after conversion";
+    if (!needs.flags.empty()) {
+        const auto* detection = World().Get<Game::CollisionsDetection>(entity);
+        ASSERT_NE(detection, nullptr);
+        EXPECT_FALSE(Game::CollisionExtensions::IsSet(detection->Physics2DCollision, Physics2DCollision::None))
+            << "None turns the classification off";
+        for (Physics2DCollision flag : needs.flags)
+            EXPECT_TRUE(Game::CollisionExtensions::IsSet(detection->Physics2DCollision, flag))
+                << "the flag " << static_cast<int>(flag) << " is not set";
+    }
+    if (needs.triggerEvents) {
+        bool trigger = false;
+        for (engine::Collider2D* collider : object.GetComponents<engine::Collider2D>())
+            trigger = trigger || collider->isTrigger();
+        EXPECT_TRUE(trigger) << "no trigger collider on the entity's object";
+        EXPECT_NE(object.GetComponent<Game::ArTrigger2DProvider>(), nullptr)
+            << "its trigger events never reach the entity";
+    }
+    if (needs.collisionEvents)
+        EXPECT_NE(object.GetComponent<Game::ArCollision2DProvider>(), nullptr)
+            << "its collision events never reach the entity";
 }
 
 } // namespace
