@@ -12,6 +12,7 @@
 #include "Arvix/ECS/ECSTypes.h"
 #include "Ecs/World.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Graphics/GraphicsTypes.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
@@ -27,6 +28,7 @@
 #include "Engine/Scenes/ComponentRegistry.h"
 #include "Game/Authoring/ForceStreamAuthoring.h"
 #include "Game/Authoring/PathMovementAuthoring.h"
+#include "Game/Authoring/ContactAndAnimationTypes.h"
 #include "Game/Authoring/PlatformAuthoringTypes.h"
 #include "Game/Authoring/ReferenceAuthoringTypes.h"
 #include "Game/Components/BounceEffect.h"
@@ -88,6 +90,8 @@ protected:
         RegisterReferenceAuthoringTypes();
         RegisterPointsTypes();
         RegisterPlatformAuthoringTypes();
+        engine::RegisterAnimationTypes();
+        RegisterContactAndAnimationTypes();
     }
     void SetUp() override {
         EngineTest::SetUp();
@@ -189,7 +193,7 @@ TEST_F(PlatformPrefabs, ReferencesInsideAPlacedCopyPointAtTheCopy) {
 
     GameObject* liquid = Place(kLiquid);
     EXPECT_FALSE(Child(liquid, 0)->activeSelf()) << "the copy's own bubbles are switched off";
-    EXPECT_FLOAT_EQ(World().Get<LiquidZone>(EntityOf(liquid))->DamageLineVerticalOffset, -0.8f);
+    EXPECT_FLOAT_EQ(World().Get<LiquidZone>(EntityOf(liquid))->DamageLineVerticalOffset, -100.0f) << "water hurts nothing";
 
     GameObject* drop = Place(kDropPlatform);
     EXPECT_EQ(World().Get<DropPlatform>(EntityOf(drop))->GraphicContainerTransform.get(), Child(drop, 0)->transform());

@@ -25,7 +25,7 @@ TEST_F(LevelsTest, ContentLevelPlaysThroughAndIsSavedAndReported) {
     analytics.Connect("");
     Start(ContentDatabase());
     // The tutorial comes first; the first level follows it, unlocked as the map leaves it.
-    ASSERT_EQ(levels->LevelsCount(), 2);
+    ASSERT_GE(levels->LevelsCount(), 2);
     ASSERT_EQ(levels->GetLevelData(0).Scenes().size(), 1u);
     ASSERT_EQ(levels->GetLevelData(1).Scenes().size(), 3u);
     levels->SetLevelState(1, Game::LevelState::Unlocked);

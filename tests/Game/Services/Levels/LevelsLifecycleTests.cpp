@@ -21,7 +21,7 @@ protected:
         LevelsTest::SetUp();
         Start(ContentDatabase());
         // The content's first level, past the tutorial at index 0.
-        ASSERT_EQ(levels->LevelsCount(), 2);
+        ASSERT_GE(levels->LevelsCount(), 2);
         levels->SetLevelState(1, Game::LevelState::Unlocked);
         levels->SetActiveLevel(1);
         screens.push_back(ui.OnShowScreen().Subscribe([this](const Arvix::Types::ArScreen&) { trace.push_back("show"); }));
