@@ -21,6 +21,7 @@
 #include "Game/Systems/FixedUpdate/DetectContactSystem.h"
 #include "Game/Systems/FixedUpdate/DetectConveyorSystem.h"
 #include "Game/Systems/FixedUpdate/DropPlatformSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyVisionAreaSystem.h"
 #include "Game/Systems/FixedUpdate/FinishPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FollowPlayerSystem.h"
 #include "Game/Systems/FixedUpdate/ForceStreamSystem.h"
@@ -73,6 +74,9 @@
 #include "Game/Systems/Update/ContactExitCooldownSystem.h"
 #include "Game/Systems/Update/ConveyorExitEffectCooldownSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
+#include "Game/Systems/Update/EnemyActivateVisionTimerSystem.h"
+#include "Game/Systems/Update/EnemyLostVisionTimerSystem.h"
+#include "Game/Systems/Update/EnemyPlayerLostCooldownSystem.h"
 #include "Game/Systems/Update/FadeToSystem.h"
 #include "Game/Systems/Update/FinishAnimationSystem.h"
 #include "Game/Systems/Update/HealthSystem.h"
@@ -150,6 +154,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PathMovementSystem>(registry, "PathMovementSystem");
     Add<PathMovementMultiplySystem>(registry, "PathMovementMultiplySystem");
     Add<CirclePathMovementObjectsSystem>(registry, "CirclePathMovementObjectsSystem");
+    Add<EnemyVisionAreaSystem>(registry, "EnemyVisionAreaSystem");
     Add<CrushSystem>(registry, "CrushSystem");
     Add<DetectContactSystem>(registry, "DetectContactSystem");
     Add<DropPlatformSystem>(registry, "DropPlatformSystem");
@@ -177,6 +182,9 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<VisibilityBoundsUpdateSystem>(registry, "VisibilityBoundsUpdateSystem");
     Add<VisibilityCheckSystem>(registry, "VisibilityCheckSystem");
     Add<PhasePlatformSystem>(registry, "PhasePlatformSystem");
+    Add<EnemyActivateVisionTimerSystem>(registry, "EnemyActivateVisionTimerSystem");
+    Add<EnemyLostVisionTimerSystem>(registry, "EnemyLostVisionTimerSystem");
+    Add<EnemyPlayerLostCooldownSystem>(registry, "EnemyPlayerLostCooldownSystem");
     Add<ContactExitCooldownSystem>(registry, "ContactExitCooldownSystem");
     Add<WaypointCooldownSystem>(registry, "WaypointCooldownSystem");
     Add<ConveyorExitEffectCooldownSystem>(registry, "ConveyorExitEffectCooldownSystem");
