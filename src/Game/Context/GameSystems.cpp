@@ -21,6 +21,9 @@
 #include "Game/Systems/FixedUpdate/DetectContactSystem.h"
 #include "Game/Systems/FixedUpdate/DetectConveyorSystem.h"
 #include "Game/Systems/FixedUpdate/DropPlatformSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyJumpSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyMovementBorderSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyMovementSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyVisionAreaSystem.h"
 #include "Game/Systems/FixedUpdate/FinishPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FollowPlayerSystem.h"
@@ -75,6 +78,7 @@
 #include "Game/Systems/Update/ConveyorExitEffectCooldownSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
 #include "Game/Systems/Update/EnemyActivateVisionTimerSystem.h"
+#include "Game/Systems/Update/EnemyIdleCooldownSystem.h"
 #include "Game/Systems/Update/EnemyLostVisionTimerSystem.h"
 #include "Game/Systems/Update/EnemyPlayerLostCooldownSystem.h"
 #include "Game/Systems/Update/FadeToSystem.h"
@@ -155,6 +159,9 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PathMovementMultiplySystem>(registry, "PathMovementMultiplySystem");
     Add<CirclePathMovementObjectsSystem>(registry, "CirclePathMovementObjectsSystem");
     Add<EnemyVisionAreaSystem>(registry, "EnemyVisionAreaSystem");
+    Add<EnemyMovementBorderSystem>(registry, "EnemyMovementBorderSystem");
+    Add<EnemyJumpSystem>(registry, "EnemyJumpSystem");
+    Add<EnemyMovementSystem>(registry, "EnemyMovementSystem");
     Add<CrushSystem>(registry, "CrushSystem");
     Add<DetectContactSystem>(registry, "DetectContactSystem");
     Add<DropPlatformSystem>(registry, "DropPlatformSystem");
@@ -182,6 +189,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<VisibilityBoundsUpdateSystem>(registry, "VisibilityBoundsUpdateSystem");
     Add<VisibilityCheckSystem>(registry, "VisibilityCheckSystem");
     Add<PhasePlatformSystem>(registry, "PhasePlatformSystem");
+    Add<EnemyIdleCooldownSystem>(registry, "EnemyIdleCooldownSystem");
     Add<EnemyActivateVisionTimerSystem>(registry, "EnemyActivateVisionTimerSystem");
     Add<EnemyLostVisionTimerSystem>(registry, "EnemyLostVisionTimerSystem");
     Add<EnemyPlayerLostCooldownSystem>(registry, "EnemyPlayerLostCooldownSystem");
