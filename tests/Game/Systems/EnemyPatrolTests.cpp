@@ -14,6 +14,9 @@
 #include "Game/Components/WaypointCooldown.h"
 #include "Game/Systems/FixedUpdate/EnemyMovementBorderSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyMovementSystem.h"
+#include "Game/Systems/Update/PatrolVisualsDirectionSystem.h"
+#include "Engine/Animation/SkeletonAnimation.h"
+#include "Game/Components/SkeletonAnimationRef.h"
 
 namespace {
 
@@ -161,6 +164,28 @@ TEST_F(EnemyPatrol, ABorderAheadEndsThePatrolWalkWithAnObstaclePauseAndTurnsTheE
     EXPECT_EQ(World().Get<Game::EnemyIdleCooldown>(enemy.entity)->State, Game::EnemyAnimationState::Obstacle);
     EXPECT_FALSE(World().Has<Game::WaypointCooldown>(enemy.entity)) << "an idle pause follows";
     EXPECT_EQ(enemy.body()->velocity(), engine::Vector2(0.0f, 0.5f)) << "the walk stops, the vertical speed stays";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EnemyPatrol, TheVisualsMirrorBySkeletonScaleToTheFacing) {
+    AddFrame<Game::PatrolVisualsDirectionSystem>();
+    const Made enemy = Walker({0.0f, 0.0f});
+    engine::GameObject* graphics = engine::GameObject::Create("Graphics");
+    graphics->transform()->SetParent(enemy.object->transform());
+    graphics->transform()->SetLocalScale({1.0f, 2.0f, 3.0f});
+    auto* skeleton = graphics->AddComponent<engine::SkeletonAnimation>();
+    World().Replace<Game::SkeletonAnimationRef>(enemy.entity, Game::SkeletonAnimationRef{skeleton});
+    Start();
+    const std::pair<Game::Direction, float> cases[] = {
+        {Game::Direction::Right, -1.0f}, {Game::Direction::Left, 1.0f}, {Game::Direction::Up, -1.0f}};
+    for (const auto& [facing, x] : cases) {
+        World().Get<Game::FacingDirection>(enemy.entity)->Direction = facing;
+        RunFrameListOnce();
+        EXPECT_EQ(graphics->transform()->localScale(), engine::Vector3(x, 2.0f, 3.0f));
+    }
 }
 
 } // namespace
