@@ -4,11 +4,14 @@
 
 #include <boost/describe/class.hpp>
 
+#include "Arvix/Core/ArDebug.h"
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
 #include "Ecs/World.h"
 #include "Engine/Math/AnimationCurve.h"
 #include "Engine/Objects/ComponentOf.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/Transform.h"
 #include "Game/Components/EnemyMovement.h"
 #include "Game/Enums/Direction.h"
 
@@ -31,6 +34,13 @@ public:
         movement.LayerMask = engine::LayerMask(layerMask);
         movement.InitialFacingDirection = initialFacingDirection;
         movement.FallVelocity = fallVelocity;
+        // The walk moves the curve's key 1 to the target speed, and turns the first child as graphics.
+        if (accelerationCurve.length() < 2)
+            Arvix::Core::ArDebug::LogError(this, "{0}: the acceleration curve needs at least two keys, it has {1}",
+                                           gameObject()->name(), accelerationCurve.length());
+        if (transform()->childCount() == 0)
+            Arvix::Core::ArDebug::LogError(this, "{0}: an enemy needs its graphics as its first child; it has none",
+                                           gameObject()->name());
         world->Replace<EnemyMovement>(entity, std::move(movement));
     }
     std::string_view TypeName() const override { return "EnemyMovementAuthoring"; }

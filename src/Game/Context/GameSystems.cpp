@@ -24,6 +24,10 @@
 #include "Game/Systems/FixedUpdate/DetectConveyorSystem.h"
 #include "Game/Systems/FixedUpdate/DropPlatformSystem.h"
 #include "Game/Systems/FixedUpdate/DynamicCoinGeneratorSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyJumpSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyMovementBorderSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyMovementSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyVisionAreaSystem.h"
 #include "Game/Systems/FixedUpdate/ExplosionSystem.h"
 #include "Game/Systems/FixedUpdate/FinishPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FollowPlayerSystem.h"
@@ -82,6 +86,10 @@
 #include "Game/Systems/Update/ContactExitCooldownSystem.h"
 #include "Game/Systems/Update/ConveyorExitEffectCooldownSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
+#include "Game/Systems/Update/EnemyActivateVisionTimerSystem.h"
+#include "Game/Systems/Update/EnemyIdleCooldownSystem.h"
+#include "Game/Systems/Update/EnemyLostVisionTimerSystem.h"
+#include "Game/Systems/Update/EnemyPlayerLostCooldownSystem.h"
 #include "Game/Systems/Update/ExplosionCooldownSystem.h"
 #include "Game/Systems/Update/ExplosionReactivateCooldownSystem.h"
 #include "Game/Systems/Update/FadeToSystem.h"
@@ -167,6 +175,10 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PathMovementSystem>(registry, "PathMovementSystem");
     Add<PathMovementMultiplySystem>(registry, "PathMovementMultiplySystem");
     Add<CirclePathMovementObjectsSystem>(registry, "CirclePathMovementObjectsSystem");
+    Add<EnemyVisionAreaSystem>(registry, "EnemyVisionAreaSystem");
+    Add<EnemyMovementBorderSystem>(registry, "EnemyMovementBorderSystem");
+    Add<EnemyJumpSystem>(registry, "EnemyJumpSystem");
+    Add<EnemyMovementSystem>(registry, "EnemyMovementSystem");
     Add<CrushSystem>(registry, "CrushSystem");
     Add<DetectContactSystem>(registry, "DetectContactSystem");
     Add<DropPlatformSystem>(registry, "DropPlatformSystem");
@@ -196,6 +208,10 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<VisibilityBoundsUpdateSystem>(registry, "VisibilityBoundsUpdateSystem");
     Add<VisibilityCheckSystem>(registry, "VisibilityCheckSystem");
     Add<PhasePlatformSystem>(registry, "PhasePlatformSystem");
+    Add<EnemyIdleCooldownSystem>(registry, "EnemyIdleCooldownSystem");
+    Add<EnemyActivateVisionTimerSystem>(registry, "EnemyActivateVisionTimerSystem");
+    Add<EnemyLostVisionTimerSystem>(registry, "EnemyLostVisionTimerSystem");
+    Add<EnemyPlayerLostCooldownSystem>(registry, "EnemyPlayerLostCooldownSystem");
     Add<ContactExitCooldownSystem>(registry, "ContactExitCooldownSystem");
     Add<ExplosionCooldownSystem>(registry, "ExplosionCooldownSystem");
     Add<ExplosionReactivateCooldownSystem>(registry, "ExplosionReactivateCooldownSystem");
