@@ -346,4 +346,59 @@ TEST_F(PlayThrough, FromAFreshStartThroughTheTutorialAndTheFirstLevelAndTheProgr
     EXPECT_EQ(Levels()->ActiveLevelIndex(), models.size() > 2 ? 2 : 1);
 }
 
+// A death in the second sub-level of the first level: with hearts left the sub-level starts again
+// with a new player; with none the level is left for the map and the hearts are refilled.
+struct DeathCase {
+    int hearts;
+    bool backToTheMap;
+};
+class PlayerDeath : public PlayThrough, public ::testing::WithParamInterface<DeathCase> {};
+
+TEST_P(PlayerDeath, EndsInTheSubLevelOrOnTheMap) {
+    {
+        engine::PrefsStore prefs(dataDir / "prefs.json");
+        prefs.SetBool("GDPR", true);
+        prefs.SetInt("ACTIVE_LEVEL", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); }));
+    Tap("Play");
+    PlaySubLevel(kFirstLevel[0]);
+    if (HasFatalFailure()) return;
+    const char* scene = kFirstLevel[1].scene;
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(scene) && PlayerBody() != nullptr && Shown(ArScreens::Screens_x_Game); }));
+    Frames(20);
+
+    engine::GameObject* player = Find("Player");
+    ecs::Entity entity;
+    ASSERT_TRUE(Arvix::ECS::ArEntityMappingService::GetEntity(player, entity));
+    ecs::World& world = Container()->Resolve<Arvix::ECS::IArWorldsService>()->Default();
+    Inventory()->SetHeart(GetParam().hearts);
+    world.Replace<Game::Destroy>(entity, Game::Destroy{});
+    ASSERT_TRUE(RunUntil([&] { return !world.IsAlive(entity); })) << "the player was not destroyed";
+
+    if (GetParam().backToTheMap) {
+        ASSERT_TRUE(RunUntil([&] {
+            return Shown(ArScreens::Screens_x_Levels_Map) && !IsOpen(scene) && Closed(ArScreens::Pop_Ups_x_Loading);
+        })) << "a death without hearts did not lead back to the map";
+        EXPECT_TRUE(Closed(ArScreens::Screens_x_Game));
+        EXPECT_EQ(Inventory()->Hearts(), 3) << "the hearts are refilled";
+        // The map still plays: Play opens the level from its start.
+        Tap("Play");
+        EXPECT_TRUE(RunUntil([] { return IsOpen("Episode 1 Level 1-1") && Shown(ArScreens::Screens_x_Game); }));
+    } else {
+        ASSERT_TRUE(RunUntil([&] {
+            return IsOpen(scene) && PlayerBody() != nullptr && Closed(ArScreens::Pop_Ups_x_Sub_Level_Loading);
+        })) << "a death with hearts left did not restart the sub-level with a new player";
+        EXPECT_EQ(Levels()->ActiveSubLevelIndex(), 1);
+        EXPECT_TRUE(Shown(ArScreens::Screens_x_Game));
+        EXPECT_FALSE(Shown(ArScreens::Screens_x_Levels_Map));
+        EXPECT_EQ(Inventory()->Hearts(), GetParam().hearts);
+        // The new player plays the sub-level on to its finish.
+        PlaySubLevel(kFirstLevel[1]);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Hearts, PlayerDeath, ::testing::Values(DeathCase{2, false}, DeathCase{0, true}));
+
 } // namespace
