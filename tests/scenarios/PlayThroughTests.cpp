@@ -77,6 +77,9 @@ protected:
                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
+        // Whatever an earlier test left in the store is written away now, not into this run's log.
+        engine::Prefs::Open(dataDir);
+        fs::remove(dataDir / "prefs.json");
     }
     void TearDown() override {
         Stop();
@@ -311,6 +314,12 @@ TEST_F(PlayThrough, FromAFreshStartThroughTheTutorialAndTheFirstLevelAndTheProgr
     ASSERT_TRUE(RunUntil([] { return Find("Accept") != nullptr; })) << "the consent pop-up never showed";
     Tap("Accept");
     ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); })) << "no map after the consent";
+    // A fresh start warns about no content but the scenes not built yet; the remote configuration
+    // is offline on a fresh data folder, which is not a content fault.
+    for (const auto& line : log->Lines())
+        if (line.level >= engine::LogLevel::Warning && line.text.find("have no scene reference yet") == std::string::npos &&
+            line.text != "Unable To Fetch Remote Config")
+            ADD_FAILURE() << "start-up warned: " << line.text;
     const engine::Image& map = Shot("map");
     ASSERT_FALSE(map.Empty());
     ExpectColour(Pixel(map, 0.97f, 0.5f), 41, 92, 77, "the map's background fills the screen's edge");
