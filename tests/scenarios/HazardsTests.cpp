@@ -192,7 +192,9 @@ TEST_P(CrateDrop, CrushesThePlayerOnlyFromHighEnough) {
     const engine::Vector2 top = Find("Player")->GetComponent<engine::Rigidbody2D>()->position();
     Place(crate, {top.x, top.y + 1.0f + GetParam().height});
     Frames(90);
-    EXPECT_EQ(World().Has<Game::Destroy>(player), GetParam().crushes);
+    // A crushed player may already be gone: its death waits for no animation.
+    const bool destroyed = !World().IsAlive(player) || World().Has<Game::Destroy>(player);
+    EXPECT_EQ(destroyed, GetParam().crushes);
 }
 INSTANTIATE_TEST_SUITE_P(Heights, CrateDrop, ::testing::Values(Drop{0.5f, false}, Drop{6.0f, true}));
 

@@ -1,0 +1,413 @@
+// The whole game as a player meets it, headless through the real main loop and the runner, from
+// the loader scene `game` opens with no --scene: the consent, the map, Play, the levels played to
+// their finish by rolling and jumping, the result and win screens, back to the map, and a second
+// start that finds the progress again.
+#include "Support/EngineTest.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Arvix/Core/ArContextRoot.h"
+#include "Arvix/ECS/ArEntityMappingService.h"
+#include "Arvix/ECS/IArWorldsService.h"
+#include "Arvix/Generated/ArScreens.h"
+#include "Arvix/UI/IArUIService.h"
+#include "Ecs/World.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Graphics/GraphicsOutput.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Loop/Application.h"
+#include "Engine/Loop/Clock.h"
+#include "Engine/Loop/MainLoop.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/Scene.h"
+#include "Engine/Objects/Transform.h"
+#include "Engine/Physics/Physics2D.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Platform/Runner.h"
+#include "Engine/Prefs/Prefs.h"
+#include "Engine/Prefs/PrefsStore.h"
+#include "Engine/Scenes/AssetIndex.h"
+#include "Engine/Scenes/Assets.h"
+#include "Engine/Scenes/Prefabs.h"
+#include "Engine/Scenes/SceneManager.h"
+#include "Engine/Sdk/Sdk.h"
+#include "Engine/UI/RectTransform.h"
+#include "Game/Components/Destroy.h"
+#include "Game/Context/GameRegistration.h"
+#include "Game/Context/GameSystems.h"
+#include "Game/Context/RemoteConfigResponse.h"
+#include "Game/Context/SystemRegistry.h"
+#include "Game/Enums/LevelState.h"
+#include "Game/Services/Inventory/InventoryService.h"
+#include "Game/Services/Levels/ILevelsService.h"
+#include "Game/Services/Levels/LevelModelsDocument.h"
+#include "Tq/Async/UnityLoops.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Arvix::Generated::ArScreens;
+using Arvix::UI::ArScreenState;
+
+const fs::path kContent = GAME_CONTENT_DIR;
+
+// Where the player jumps in each sub-level, read off the level layouts (content/scenes/levels):
+// the x at which the jump key goes down while rolling right at top speed (8 units/s, a jump
+// clears 2.8 units up and about 12 along, docs/tuning.md).
+struct SubLevelRoute {
+    const char* scene;
+    std::vector<float> jumpsAt;
+};
+
+class PlayThrough : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Game::RegisterGameTypes();
+        Game::RegisterGameSystems(Game::SystemRegistry::Global());
+        dataDir = fs::temp_directory_path() / ("play-through-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        // Whatever an earlier test left in the store is written away now, not into this run's log.
+        engine::Prefs::Open(dataDir);
+        fs::remove(dataDir / "prefs.json");
+    }
+    void TearDown() override {
+        Stop();
+        Tq::Async::UnityLoops::ResetForTests();
+        engine::Sdk::ResetForTests();
+        engine::Prefabs::ResetForTests();
+        engine::AssetIndex::ResetForTests();
+        engine::Assets::ResetForTests();
+        engine::Prefs::DeleteAll();
+        engine::Physics2D::ResetForTests();
+        engine::PhysicsWorld::ResetForTests();
+        fs::remove_all(dataDir);
+        EngineTest::TearDown();
+    }
+
+    // A run of the game as a new process would start it, on the test's data folder.
+    void Start() {
+        Tq::Async::UnityLoops::ResetForTests();
+        Reset();
+        engine::Prefabs::ResetForTests();
+        engine::Assets::ResetForTests();
+        engine::AssetIndex::ResetForTests();
+        engine::Physics2D::ResetForTests();
+        engine::PhysicsWorld::ResetForTests();
+        // No DeleteAll here: opening the data folder would save the emptied store over the progress.
+        engine::Sdk::ResetForTests();
+        Arvix::ECS::ArEntityMappingService::Clean();
+        Game::RemoteConfigResponse::SetInstance(nullptr);
+        engine::Application::SetHeadless(true);
+        engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
+        Game::StartAsyncLoops();
+        log = std::make_unique<engine::LogCapture>();
+        engine::RunOptions options;
+        options.headless = true;
+        options.dataDir = dataDir;
+        options.scene = kContent / "scenes" / "loader.json";
+        options.seed = 0;
+        runner = std::make_unique<engine::Runner>(options);
+        std::string error;
+        ASSERT_TRUE(runner->Start(error)) << error;
+        // The test's own input, applied after the runner's platform stage like a script's lines.
+        feed = engine::MainLoop::Get().AddHook(engine::LoopStage::PlatformEvents, 1, [this] {
+            auto actions = std::move(pending);
+            pending.clear();
+            for (auto& action : actions) action();
+        });
+    }
+    // Quits the way closing the window does: saves and unloads.
+    void Stop() {
+        if (!runner) return;
+        feed.Unsubscribe();
+        runner->Finish();
+        runner.reset();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runner->Frame();
+    }
+    bool RunUntil(const std::function<bool()>& done, int frames = 300) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (done()) return true;
+            runner->Frame();
+        }
+        return done();
+    }
+
+    static engine::GameObject* Find(std::string_view name) {
+        for (engine::Scene scene : engine::SceneRegistry::LoadedScenes())
+            for (engine::GameObject* root : scene.GetRootGameObjects())
+                if (engine::GameObject* found = FindBelow(root, name)) return found;
+        return nullptr;
+    }
+    static engine::GameObject* FindBelow(engine::GameObject* object, std::string_view name) {
+        if (object->name() == name && object->activeInHierarchy() && !object->IsDestroying()) return object;
+        for (engine::Transform* child : object->transform()->children())
+            if (engine::GameObject* found = FindBelow(child->gameObject(), name)) return found;
+        return nullptr;
+    }
+    static bool IsOpen(std::string_view name) {
+        for (engine::Scene scene : engine::SceneRegistry::LoadedScenes())
+            if (scene.name() == name) return true;
+        return false;
+    }
+
+    static Arvix::Core::IArContainer* Container() { return Arvix::Core::ArContextRoot::Container(); }
+    static Arvix::UI::IArUIService* Ui() { return Container()->Resolve<Arvix::UI::IArUIService>(); }
+    static Game::ILevelsService* Levels() { return Container()->Resolve<Game::ILevelsService>(); }
+    static Game::InventoryService* Inventory() { return Container()->Resolve<Game::InventoryService>(); }
+    static bool Shown(const Arvix::Types::ArScreen& screen) {
+        return Container() && Ui() && Ui()->GetScreenState(screen) == ArScreenState::Shown;
+    }
+    static bool Closed(const Arvix::Types::ArScreen& screen) {
+        return Container() && Ui() && Ui()->GetScreenState(screen) == ArScreenState::Closed;
+    }
+    static engine::Rigidbody2D* PlayerBody() {
+        engine::GameObject* player = Find("Player");
+        return player ? player->GetComponent<engine::Rigidbody2D>() : nullptr;
+    }
+
+    // A click in the middle of the widget: pressed in one frame, released in the next.
+    void Tap(std::string_view name) {
+        engine::GameObject* object = Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        auto corners = object->GetComponent<engine::RectTransform>()->WorldCorners();
+        const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        pending.push_back([at] { engine::Input::PushPointer({-1, engine::PointerKind::Press, at}); });
+        Frames(1);
+        pending.push_back([at] { engine::Input::PushPointer({-1, engine::PointerKind::Release, at}); });
+        Frames(1);
+    }
+    void Key(engine::KeyCode key, bool down) {
+        pending.push_back([key, down] { down ? engine::Input::PressKey(key) : engine::Input::ReleaseKey(key); });
+    }
+    void PressAndRelease(engine::KeyCode key) {
+        Key(key, true);
+        Frames(1);
+        Key(key, false);
+        Frames(1);
+    }
+
+    // Draws the next frame and writes it beside the test data.
+    const engine::Image& Shot(const std::string& name) {
+        EXPECT_TRUE(runner->graphics()->RequestScreenshot(dataDir / (name + ".png"), engine::Time::FrameCount() + 1));
+        Frames(1);
+        EXPECT_TRUE(fs::exists(dataDir / (name + ".png"))) << name;
+        return runner->graphics()->LastImage();
+    }
+    static engine::Rgba8 Pixel(const engine::Image& image, float fx, float fy) {
+        return image.At(static_cast<int>(fx * static_cast<float>(image.Width() - 1)),
+                        static_cast<int>(fy * static_cast<float>(image.Height() - 1)));
+    }
+    static void ExpectColour(engine::Rgba8 pixel, int r, int g, int b, const char* what) {
+        EXPECT_NEAR(pixel.r, r, 6) << what;
+        EXPECT_NEAR(pixel.g, g, 6) << what;
+        EXPECT_NEAR(pixel.b, b, 6) << what;
+    }
+
+    // Waits for the sub-level's player, then rolls right, jumping where the route says, until the
+    // scene is gone (the next sub-level or the result screen took its place).
+    void PlaySubLevel(const SubLevelRoute& route) {
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(route.scene) && PlayerBody() != nullptr; }))
+            << route.scene << " never opened with a player in it";
+        Key(engine::KeyCode::RightArrow, true);
+        std::size_t nextJump = 0;
+        bool jumpHeld = false;
+        const bool finished = RunUntil(
+            [&] {
+                if (!IsOpen(route.scene)) return true;
+                if (jumpHeld) {
+                    Key(engine::KeyCode::Space, false);
+                    jumpHeld = false;
+                }
+                engine::Rigidbody2D* body = PlayerBody();
+                if (body && nextJump < route.jumpsAt.size() && body->position().x >= route.jumpsAt[nextJump]) {
+                    Key(engine::KeyCode::Space, true);
+                    jumpHeld = true;
+                    ++nextJump;
+                }
+                return false;
+            },
+            900);
+        Key(engine::KeyCode::RightArrow, false);
+        Key(engine::KeyCode::Space, false);
+        Frames(1);
+        ASSERT_TRUE(finished) << route.scene << " was not finished by rolling right; the player is at "
+                              << (PlayerBody() ? PlayerBody()->position().x : -999.0f);
+        EXPECT_EQ(nextJump, route.jumpsAt.size()) << route.scene;
+    }
+
+    // From the map: Play, the level's sub-levels, the result and win screens, back to the map.
+    void PlayLevelFromTheMap(const std::vector<SubLevelRoute>& route, bool shoot) {
+        ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); }));
+        Tap("Play");
+        ASSERT_TRUE(RunUntil([&] {
+            return Shown(ArScreens::Screens_x_Game) && IsOpen(route.front().scene) &&
+                   Closed(ArScreens::Pop_Ups_x_Loading);
+        })) << "Play did not load the level and show the game screen";
+        EXPECT_FALSE(Shown(ArScreens::Screens_x_Levels_Map));
+        if (shoot) {
+            Frames(30);
+            const engine::Image& game = Shot("game");
+            ExpectColour(Pixel(game, 0.6f, 0.01f), 23, 29, 40, "the game screen's top bar");
+
+            PressAndRelease(engine::KeyCode::Escape);
+            ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Pop_Ups_x_Pause); })) << "Escape did not pause";
+            const engine::Image& pause = Shot("pause");
+            ExpectColour(Pixel(pause, 0.5f - 180.0f / 960.0f, 0.5f), 38, 46, 61, "the pause panel");
+            Tap("Resume");
+            ASSERT_TRUE(RunUntil([] { return Closed(ArScreens::Pop_Ups_x_Pause); })) << "Resume did not resume";
+        }
+        for (const SubLevelRoute& sub : route) {
+            PlaySubLevel(sub);
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Result); }, 600))
+            << "the last finish did not lead to the result screen";
+        Tap("Continue");
+        ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Win); }))
+            << "Continue did not show the win screen\n" << log->Joined();
+        if (shoot) {
+            const engine::Image& win = Shot("win");
+            ASSERT_FALSE(win.Empty());
+            ExpectColour(Pixel(win, 0.97f, 0.5f), 140, 97, 26, "the win screen's background");
+            winShot = true;
+        }
+        Tap("Map");
+        ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map) && Closed(ArScreens::Screens_x_Win); }))
+            << "the win screen's map button did not lead back to the map";
+    }
+
+    fs::path dataDir;
+    std::unique_ptr<engine::Runner> runner;
+    std::vector<std::function<void()>> pending;
+    engine::Subscription feed;
+    bool winShot = false;
+    std::unique_ptr<engine::LogCapture> log;
+};
+
+const std::vector<SubLevelRoute> kTutorial = {
+    // Up the slope onto the plateau, where the jump zone throws the player over the groove.
+    {"Tutorial 1", {19.0f}},
+};
+const std::vector<SubLevelRoute> kFirstLevel = {
+    {"Episode 1 Level 1-1", {}},
+    // Over the spikes at x 2 to 4.
+    {"Episode 1 Level 1-2", {0.5f}},
+    {"Episode 1 Level 1-3", {}},
+};
+
+TEST_F(PlayThrough, FromAFreshStartThroughTheTutorialAndTheFirstLevelAndTheProgressIsThereNextTime) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Find("Accept") != nullptr; })) << "the consent pop-up never showed";
+    Tap("Accept");
+    ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); })) << "no map after the consent";
+    // A fresh start warns about no content but the scenes not built yet; the remote configuration
+    // is offline on a fresh data folder, which is not a content fault.
+    for (const auto& line : log->Lines())
+        if (line.level >= engine::LogLevel::Warning && line.text.find("have no scene reference yet") == std::string::npos &&
+            line.text != "Unable To Fetch Remote Config")
+            ADD_FAILURE() << "start-up warned: " << line.text;
+    const engine::Image& map = Shot("map");
+    ASSERT_FALSE(map.Empty());
+    ExpectColour(Pixel(map, 0.97f, 0.5f), 41, 92, 77, "the map's background fills the screen's edge");
+    ASSERT_EQ(Levels()->ActiveLevelIndex(), 0) << "a fresh start selects the tutorial";
+
+    PlayLevelFromTheMap(kTutorial, false);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Levels()->ActiveLevelIndex(), 1) << "the won tutorial selects the first level";
+    PlayLevelFromTheMap(kFirstLevel, true);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(winShot);
+    Stop();
+
+    engine::PrefsStore prefs(dataDir / "prefs.json");
+    prefs.Load();
+    Game::LevelModelList models;
+    std::string error;
+    ASSERT_TRUE(Game::LevelModelsDocument::Parse(prefs.GetString("LEVELS_MODELS"), models, error)) << error;
+    ASSERT_GE(models.size(), 2u);
+    for (std::size_t level : {0u, 1u}) {
+        EXPECT_TRUE(models[level]->Completed) << level;
+        EXPECT_EQ(models[level]->LevelState, Game::LevelState::Unlocked) << level;
+        ASSERT_TRUE(models[level]->SubLevelModels) << level;
+        for (const auto& sub : *models[level]->SubLevelModels) EXPECT_TRUE(sub->Completed) << level;
+    }
+    if (models.size() > 2) EXPECT_EQ(models[2]->LevelState, Game::LevelState::Unlocked) << "the next level opens";
+
+    // A second start goes past the consent straight to the map, with the progress.
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); })) << "the second run missed the map\n" << log->Joined();
+    EXPECT_EQ(Find("Accept"), nullptr);
+    EXPECT_TRUE(Levels()->GetLevelModel(1)->Completed);
+    EXPECT_EQ(Levels()->ActiveLevelIndex(), models.size() > 2 ? 2 : 1);
+}
+
+// A death in the second sub-level of the first level: with hearts left the sub-level starts again
+// with a new player; with none the level is left for the map and the hearts are refilled.
+struct DeathCase {
+    int hearts;
+    bool backToTheMap;
+};
+class PlayerDeath : public PlayThrough, public ::testing::WithParamInterface<DeathCase> {};
+
+TEST_P(PlayerDeath, EndsInTheSubLevelOrOnTheMap) {
+    {
+        engine::PrefsStore prefs(dataDir / "prefs.json");
+        prefs.SetBool("GDPR", true);
+        prefs.SetInt("ACTIVE_LEVEL", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); }));
+    Tap("Play");
+    PlaySubLevel(kFirstLevel[0]);
+    if (HasFatalFailure()) return;
+    const char* scene = kFirstLevel[1].scene;
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(scene) && PlayerBody() != nullptr && Shown(ArScreens::Screens_x_Game); }));
+    Frames(20);
+
+    engine::GameObject* player = Find("Player");
+    ecs::Entity entity;
+    ASSERT_TRUE(Arvix::ECS::ArEntityMappingService::GetEntity(player, entity));
+    ecs::World& world = Container()->Resolve<Arvix::ECS::IArWorldsService>()->Default();
+    Inventory()->SetHeart(GetParam().hearts);
+    world.Replace<Game::Destroy>(entity, Game::Destroy{});
+    ASSERT_TRUE(RunUntil([&] { return !world.IsAlive(entity); })) << "the player was not destroyed";
+
+    if (GetParam().backToTheMap) {
+        ASSERT_TRUE(RunUntil([&] {
+            return Shown(ArScreens::Screens_x_Levels_Map) && !IsOpen(scene) && Closed(ArScreens::Pop_Ups_x_Loading);
+        })) << "a death without hearts did not lead back to the map";
+        EXPECT_TRUE(Closed(ArScreens::Screens_x_Game));
+        EXPECT_EQ(Inventory()->Hearts(), 3) << "the hearts are refilled";
+        // The map still plays: Play opens the level from its start.
+        Tap("Play");
+        EXPECT_TRUE(RunUntil([] { return IsOpen("Episode 1 Level 1-1") && Shown(ArScreens::Screens_x_Game); }));
+    } else {
+        ASSERT_TRUE(RunUntil([&] {
+            return IsOpen(scene) && PlayerBody() != nullptr && Closed(ArScreens::Pop_Ups_x_Sub_Level_Loading);
+        })) << "a death with hearts left did not restart the sub-level with a new player";
+        EXPECT_EQ(Levels()->ActiveSubLevelIndex(), 1);
+        EXPECT_TRUE(Shown(ArScreens::Screens_x_Game));
+        EXPECT_FALSE(Shown(ArScreens::Screens_x_Levels_Map));
+        EXPECT_EQ(Inventory()->Hearts(), GetParam().hearts);
+        // The new player plays the sub-level on to its finish.
+        PlaySubLevel(kFirstLevel[1]);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Hearts, PlayerDeath, ::testing::Values(DeathCase{2, false}, DeathCase{0, true}));
+
+} // namespace
