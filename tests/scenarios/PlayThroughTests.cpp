@@ -322,7 +322,7 @@ TEST_F(PlayThrough, FromAFreshStartThroughTheTutorialAndTheFirstLevelAndTheProgr
             ADD_FAILURE() << "start-up warned: " << line.text;
     const engine::Image& map = Shot("map");
     ASSERT_FALSE(map.Empty());
-    ExpectColour(Pixel(map, 0.97f, 0.5f), 41, 92, 77, "the map's background fills the screen's edge");
+    ExpectColour(Pixel(map, 0.97f, 0.97f), 41, 92, 77, "the map's background fills the screen's corner");
     ASSERT_EQ(Levels()->ActiveLevelIndex(), 0) << "a fresh start selects the tutorial";
 
     PlayLevelFromTheMap(kTutorial, false);
