@@ -217,4 +217,32 @@ TEST_F(Hazards, AVaseDroppedOnTheFloorBurstsIntoFragmentsThatGoLater) {
     EXPECT_TRUE(fragments->transform()->children().empty()) << "the shards go after their destroy time";
 }
 
+// A crate dropped on the explosion box sets it off; its blast breaks the vase beside it and hits
+// the player on its other side once. Being thrown against the box does not hurt on its own.
+TEST_F(Hazards, AnExplosionBreaksAVaseAndHitsThePlayerOnce) {
+    Open({11.0f, -2.4f});
+    engine::GameObject* vase = Find("Vase (1)");
+    ASSERT_NE(vase, nullptr);
+    Place(vase, {13.0f, -2.4f});
+    Frames(30);
+    ASSERT_EQ(HitPoints(), 3);
+    ASSERT_NE(Find("Explosive (no fuse)"), nullptr);
+    Place(Find("Crate"), {12.0f, 2.5f});
+    Frames(60);
+    EXPECT_EQ(Find("Explosive (no fuse)"), nullptr) << "the box blew up when the crate landed on it";
+    EXPECT_EQ(Find("Vase (1)"), nullptr) << "the blast broke the vase";
+    EXPECT_NE(Find("Fragments"), nullptr);
+    EXPECT_EQ(HitPoints(), 2);
+    Frames(120);
+    EXPECT_EQ(HitPoints(), 2) << "one hit point for the one explosion";
+    EXPECT_EQ(Inventory()->Hearts(), 2);
+}
+
+TEST_F(Hazards, RestingOnAnExplosiveDoesNotHurt) {
+    Open({12.0f, -1.0f});
+    Frames(60);
+    EXPECT_NE(Find("Explosive (no fuse)"), nullptr) << "a soft landing does not set the box off";
+    EXPECT_EQ(HitPoints(), 3) << "an explosive hurts only by its blast";
+}
+
 } // namespace
