@@ -224,18 +224,17 @@ protected:
             << route.scene << " never opened with a player in it";
         Key(engine::KeyCode::RightArrow, true);
         std::size_t nextJump = 0;
-        bool jumpHeld = false;
+        int jumpHeld = 0;  // frames left with the jump key down: a tap lasts a tenth of a second,
+                           // as a finger's does, so a physics step always sees it
         const bool finished = RunUntil(
             [&] {
                 if (!IsOpen(route.scene)) return true;
-                if (jumpHeld) {
-                    Key(engine::KeyCode::Space, false);
-                    jumpHeld = false;
-                }
+                if (jumpHeld > 0 && --jumpHeld == 0) Key(engine::KeyCode::Space, false);
                 engine::Rigidbody2D* body = PlayerBody();
-                if (body && nextJump < route.jumpsAt.size() && body->position().x >= route.jumpsAt[nextJump]) {
+                if (body && jumpHeld == 0 && nextJump < route.jumpsAt.size() &&
+                    body->position().x >= route.jumpsAt[nextJump]) {
                     Key(engine::KeyCode::Space, true);
-                    jumpHeld = true;
+                    jumpHeld = 6;
                     ++nextJump;
                 }
                 return false;
@@ -353,6 +352,33 @@ TEST_F(PlayThrough, FromAFreshStartThroughTheTutorialAndTheFirstLevelAndTheProgr
     EXPECT_EQ(Find("Accept"), nullptr);
     EXPECT_TRUE(Levels()->GetLevelModel(1)->Completed);
     EXPECT_EQ(Levels()->ActiveLevelIndex(), models.size() > 2 ? 2 : 1);
+}
+
+// The further levels of the location play from the map to their finish, one after another
+// (the mechanisms and the water-and-light levels are not played through yet).
+const std::vector<std::vector<SubLevelRoute>> kFurtherLevels = {
+    // Over the spikes, the damage zone and the vases; over the crate and the wall; over the
+    // explosives and the gap with its death zone.
+    {{"Episode 1 Level 2-1", {-16.0f, -4.5f, 8.5f}}},
+    // Over the wheel and its spokes.
+    {{"Episode 1 Level 3-1", {33.0f}}},
+};
+
+TEST_F(PlayThrough, TheHazardsAndMovingWorldLevelsPlayFromTheMapToTheirFinish) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Find("Accept") != nullptr; }));
+    Tap("Accept");
+    PlayLevelFromTheMap(kTutorial, false);
+    if (HasFatalFailure()) return;
+    PlayLevelFromTheMap(kFirstLevel, false);
+    if (HasFatalFailure()) return;
+    for (std::size_t i = 0; i < kFurtherLevels.size(); ++i) {
+        SCOPED_TRACE(kFurtherLevels[i].front().scene);
+        EXPECT_EQ(Levels()->ActiveLevelIndex(), static_cast<int>(i) + 2) << "the won level selects the next";
+        PlayLevelFromTheMap(kFurtherLevels[i], false);
+        if (HasFatalFailure()) return;
+    }
+    Stop();
 }
 
 // A death in the second sub-level of the first level: with hearts left the sub-level starts again
