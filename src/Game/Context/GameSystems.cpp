@@ -11,6 +11,7 @@
 #include "Game/Systems/FixedUpdate/JumpHelpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/Physics2DResetSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerAngularVelocityEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerAnimationsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputCancelEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputStartEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputSwitchEffectPhysicsSystem.h"
@@ -32,8 +33,10 @@
 #include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityLimitSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
+#include "Game/Systems/Update/EyesSystem.h"
 #include "Game/Systems/Update/JumpCooldownSystem.h"
 #include "Game/Systems/Update/JumpHelpCooldownSystem.h"
+#include "Game/Systems/Update/PlayerGraphicRotationSystem.h"
 #include "Game/Systems/Update/PlayerStuckHelpEffectCooldownSystem.h"
 #include "Game/Systems/Update/PushCooldownSystem.h"
 #include "Game/Systems/Update/SlowMotionCooldownSystem.h"
@@ -76,6 +79,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerRotationPhysicsSystem>(registry, "PlayerRotationPhysicsSystem");
     Add<PlayerUnlandedSlowdownEffectSystem>(registry, "PlayerUnlandedSlowdownEffectSystem");
     Add<Physics2DResetSystem>(registry, "Physics2DResetSystem");
+    Add<PlayerAnimationsSystem>(registry, "PlayerAnimationsSystem");
     Add<VelocityLimitSystem>(registry, "VelocityLimitSystem");
     Add<SoundSystem>(registry, "SoundSystem");
     Add<Rigidbody2DPrevVelocitySystem>(registry, "Rigidbody2DPrevVelocitySystem");
@@ -86,7 +90,9 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<JumpHelpCooldownSystem>(registry, "JumpHelpCooldownSystem");
     Add<PushCooldownSystem>(registry, "PushCooldownSystem");
     Add<SlowMotionCooldownSystem>(registry, "SlowMotionCooldownSystem");
+    Add<PlayerGraphicRotationSystem>(registry, "PlayerGraphicRotationSystem");
     Add<PlayerStuckHelpEffectCooldownSystem>(registry, "PlayerStuckHelpEffectCooldownSystem");
+    Add<EyesSystem>(registry, "EyesSystem");
 }
 
 } // namespace Game
