@@ -43,6 +43,7 @@
 #include "Game/Views/UI/Screens/Game/ControlsViewTypes.h"
 #include "Game/Views/UI/UiViewTypes.h"
 #include "Game/NodeCanvas/GameTaskTypes.h"
+#include "Game/Views/Debug/DebugCommandViews.h"
 #include "Tq/Async/UnityLoops.h"
 #include "Tq/Async/UnityThreadContextCapture.h"
 
@@ -92,6 +93,7 @@ void RegisterGameTypes() {
     RegisterUiViewTypes();
     RegisterGameTaskTypes();
     RegisterGameViewsTypes();
+    RegisterDebugViewsTypes();
     RegisterContactAndAnimationTypes();
     RegisterReferenceAuthoringTypes();
     RegisterPlayerAuthoringTypes();
