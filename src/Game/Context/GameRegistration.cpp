@@ -44,6 +44,7 @@
 #include "Game/Views/UI/UiViewTypes.h"
 #include "Game/NodeCanvas/GameTaskTypes.h"
 #include "Game/Views/Debug/DebugCommandViews.h"
+#include "Game/Challenges/ChallengeData.h"
 #include "Tq/Async/UnityLoops.h"
 #include "Tq/Async/UnityThreadContextCapture.h"
 
@@ -94,6 +95,7 @@ void RegisterGameTypes() {
     RegisterGameTaskTypes();
     RegisterGameViewsTypes();
     RegisterDebugViewsTypes();
+    RegisterChallengeTypes();
     RegisterContactAndAnimationTypes();
     RegisterReferenceAuthoringTypes();
     RegisterPlayerAuthoringTypes();

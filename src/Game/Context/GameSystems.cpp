@@ -32,6 +32,7 @@
 #include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityLimitSystem.h"
+#include "Game/Systems/Update/ChallengesSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
 #include "Game/Systems/Update/EyesSystem.h"
 #include "Game/Systems/Update/JumpCooldownSystem.h"
@@ -92,6 +93,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<SlowMotionCooldownSystem>(registry, "SlowMotionCooldownSystem");
     Add<PlayerGraphicRotationSystem>(registry, "PlayerGraphicRotationSystem");
     Add<PlayerStuckHelpEffectCooldownSystem>(registry, "PlayerStuckHelpEffectCooldownSystem");
+    Add<ChallengesSystem>(registry, "ChallengesSystem");
     Add<EyesSystem>(registry, "EyesSystem");
 }
 

@@ -326,6 +326,9 @@ void UIDebugCommandsView::ToggleUI() {
 }
 
 void RegisterDebugViewsTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
     Arvix::Core::RegisterTypeOnce<GlobalDebugCommandsView>("GlobalDebugCommandsView");
     Arvix::Core::RegisterTypeOnce<LevelsDebugCommandsView>("LevelsDebugCommandsView");
     Arvix::Core::RegisterTypeOnce<PlayerDebugCommandsView>("PlayerDebugCommandsView");
