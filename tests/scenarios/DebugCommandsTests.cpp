@@ -34,7 +34,14 @@
 #include "Engine/UI/UiImage.h"
 #include "Arvix/Generated/ArScreens.h"
 #include "Arvix/UI/IArUIService.h"
+#include "Arvix/ECS/IArWorldsService.h"
+#include "Ecs/World.h"
+#include "Engine/Physics/Rigidbody2D.h"
+#include "Game/Components/Health.h"
+#include "Game/Components/Player.h"
+#include "Game/Components/Rigidbody2DRef.h"
 #include "Game/Context/GameRegistration.h"
+#include "Game/Views/Debug/DebugCommandViews.h"
 #include "Game/Context/GameSystems.h"
 #include "Game/Context/SystemRegistry.h"
 #include "Game/Services/Levels/ILevelsService.h"
@@ -200,9 +207,22 @@ TEST_F(DebugCommands, PlayerInfoOverlayShowsHealthAndVelocityOrADashWithoutPlaye
         engine::GameObject* info = Find("Player Info");
         ASSERT_NE(info, nullptr);
         EXPECT_TRUE(info->activeSelf());
-        const std::string text = Find("Player Info Text")->GetComponent<engine::Text>()->text;
-        EXPECT_EQ(text.rfind("HP: ", 0), 0u) << text;
-        EXPECT_NE(text.find("\nVelocity: "), std::string::npos) << text;
+        engine::Text* text = Find("Player Info Text")->GetComponent<engine::Text>();
+        // The design guide's ball has no health, so no entity has both Player and Health.
+        EXPECT_EQ(text->text, "HP: -\nVelocity: -");
+
+        auto* worlds = Arvix::Core::ArContextRoot::Container()->Resolve<Arvix::ECS::IArWorldsService>();
+        ecs::World& world = worlds->Default();
+        bool found = false;
+        for (ecs::Entity player : world.Filter<ecs::Inc<Game::Player, Game::Rigidbody2DRef>>()) {
+            world.Replace<Game::Health>(player, {3});
+            world.Get<Game::Rigidbody2DRef>(player)->Rigidbody2D->SetVelocity({1.5f, -2});
+            found = true;
+            break;
+        }
+        ASSERT_TRUE(found);
+        Find("Debug")->GetComponent<Game::PlayerDebugInfoCommandsView>()->OnFrame();
+        EXPECT_EQ(text->text, "HP: 3\nVelocity: (1.50, -2.00)");
     });
     Play("23 console TogglePlayerDebugInfo\n24 console TogglePlayerDebugInfo\n", 28,
          [] { EXPECT_FALSE(Find("Player Info")->activeSelf()); });
