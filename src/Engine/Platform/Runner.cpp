@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/ConsoleOverlay.h"
 #include "Engine/Graphics/GraphicsOutput.h"
 #include "Engine/Graphics/GraphicsTypes.h"
 #include "Engine/Graphics/PhysicsDebugDraw.h"
@@ -148,6 +149,8 @@ bool Runner::Start(std::string& error) {
     _graphics = std::make_unique<GraphicsOutput>(_window.get());
     // The interface is drawn over the scene.
     _uiOverlay = SceneRenderer::AddOverlay(100, [](Image& image, const Camera*) { UI::Draw(image); });
+    // The debug console and its frame-rate counter lie over everything, screenshots included.
+    _consoleOverlay = SceneRenderer::AddOverlay(200, [](Image& image, const Camera*) { DrawConsoleOverlay(image); });
     if (_options.physicsDebug) PhysicsDebugDraw::SetEnabled(true);
     if (!_options.screenshot.empty() &&
         !_graphics->RequestScreenshot(_options.screenshot, _options.screenshotFrame.value_or(GraphicsOutput::LastFrame))) {

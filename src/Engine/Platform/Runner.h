@@ -52,6 +52,7 @@ private:
     Subscription _platformHook;
     Subscription _renderHook;
     Subscription _uiOverlay;
+    Subscription _consoleOverlay;
     std::string _startError;
     bool _startDone = false;
     int _exitCode = 0;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "Engine/Scenes/Assets.h"
 
 namespace Game {
@@ -15,6 +17,7 @@ struct ChallengeGeneralData {
     std::string description;
     std::string remainderDescription;
 };
+BOOST_DESCRIBE_STRUCT(ChallengeGeneralData, (), (icon, description, remainderDescription))
 
 // An optional goal of a level, as the interface widgets read it.
 class IChallenge {

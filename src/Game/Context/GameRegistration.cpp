@@ -43,6 +43,8 @@
 #include "Game/Views/UI/Screens/Game/ControlsViewTypes.h"
 #include "Game/Views/UI/UiViewTypes.h"
 #include "Game/NodeCanvas/GameTaskTypes.h"
+#include "Game/Views/Debug/DebugCommandViews.h"
+#include "Game/Challenges/ChallengeData.h"
 #include "Tq/Async/UnityLoops.h"
 #include "Tq/Async/UnityThreadContextCapture.h"
 
@@ -92,6 +94,8 @@ void RegisterGameTypes() {
     RegisterUiViewTypes();
     RegisterGameTaskTypes();
     RegisterGameViewsTypes();
+    RegisterDebugViewsTypes();
+    RegisterChallengeTypes();
     RegisterContactAndAnimationTypes();
     RegisterReferenceAuthoringTypes();
     RegisterPlayerAuthoringTypes();

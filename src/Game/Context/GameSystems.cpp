@@ -45,6 +45,7 @@
 #include "Game/Systems/FixedUpdate/Physics2DResetSystem.h"
 #include "Game/Systems/FixedUpdate/PhysicsRotateToSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerAngularVelocityEffectPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/PlayerAnimationsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerDestroySystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputCancelEffectPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/PlayerInputStartEffectPhysicsSystem.h"
@@ -81,6 +82,7 @@
 #include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityLimitSystem.h"
+#include "Game/Systems/Update/ChallengesSystem.h"
 #include "Game/Systems/Update/CheckpointAnimationsSystem.h"
 #include "Game/Systems/Update/CoinAnimationsSystem.h"
 #include "Game/Systems/Update/ContactExitCooldownSystem.h"
@@ -92,12 +94,14 @@
 #include "Game/Systems/Update/EnemyPlayerLostCooldownSystem.h"
 #include "Game/Systems/Update/ExplosionCooldownSystem.h"
 #include "Game/Systems/Update/ExplosionReactivateCooldownSystem.h"
+#include "Game/Systems/Update/EyesSystem.h"
 #include "Game/Systems/Update/FadeToSystem.h"
 #include "Game/Systems/Update/FinishAnimationSystem.h"
 #include "Game/Systems/Update/HealthSystem.h"
 #include "Game/Systems/Update/JumpCooldownSystem.h"
 #include "Game/Systems/Update/JumpHelpCooldownSystem.h"
 #include "Game/Systems/Update/PhasePlatformSystem.h"
+#include "Game/Systems/Update/PlayerGraphicRotationSystem.h"
 #include "Game/Systems/Update/PlayerSpawnSystem.h"
 #include "Game/Systems/Update/PlayerStuckHelpEffectCooldownSystem.h"
 #include "Game/Systems/Update/PushCooldownSystem.h"
@@ -187,6 +191,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<VaseSystem>(registry, "VaseSystem");
     Add<DynamicCoinGeneratorSystem>(registry, "DynamicCoinGeneratorSystem");
     Add<DestructibleObjectDamageSystem>(registry, "DestructibleObjectDamageSystem");
+    Add<PlayerAnimationsSystem>(registry, "PlayerAnimationsSystem");
     Add<DamageSystem>(registry, "DamageSystem");
     Add<ContactDamageSystem>(registry, "ContactDamageSystem");
     Add<VelocityLimitSystem>(registry, "VelocityLimitSystem");
@@ -224,6 +229,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PushCooldownSystem>(registry, "PushCooldownSystem");
     Add<SlowMotionCooldownSystem>(registry, "SlowMotionCooldownSystem");
     Add<PlayerSpawnSystem>(registry, "PlayerSpawnSystem");
+    Add<PlayerGraphicRotationSystem>(registry, "PlayerGraphicRotationSystem");
     Add<HealthSystem>(registry, "HealthSystem");
     Add<PlayerStuckHelpEffectCooldownSystem>(registry, "PlayerStuckHelpEffectCooldownSystem");
     Add<TrapAnimationSystem>(registry, "TrapAnimationSystem");
@@ -231,6 +237,8 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<CheckpointAnimationsSystem>(registry, "CheckpointAnimationsSystem");
     Add<CoinAnimationsSystem>(registry, "CoinAnimationsSystem");
     Add<FinishAnimationSystem>(registry, "FinishAnimationSystem");
+    Add<ChallengesSystem>(registry, "ChallengesSystem");
+    Add<EyesSystem>(registry, "EyesSystem");
 }
 
 } // namespace Game

@@ -166,7 +166,7 @@ TEST_F(PlayerPrefab, ASpawnedPlayerCarriesEveryComponentItsSystemsRead) {
 
     const auto& animations = *world.Get<Game::AnimationsRef<Game::PlayerAnimationState>>(player);
     EXPECT_EQ(animations.State, Game::PlayerAnimationState::Idle);
-    EXPECT_EQ(animations.AnimationStates->size(), 8u);
+    EXPECT_EQ(animations.AnimationStates->size(), 13u) << "every state the player can be in";
 
     // The skeleton and its renderer sit on the child "Graphics", so the body's rotation rolls them.
     engine::Transform* graphics = body->transform()->Find("Graphics");

@@ -8,6 +8,7 @@
 #include "Arvix/Types/ArData.h"
 #include "Engine/Audio/EventReference.h"
 #include "Engine/Scenes/Assets.h"
+#include "Game/Challenges/ChallengeData.h"
 
 namespace Game {
 
@@ -18,6 +19,10 @@ public:
     const engine::EventReference& Music() const { return _music; }
     const engine::EventReference& Ambience() const { return _ambience; }
     const std::string& MusicLocation() const { return _musicLocation; }
+    // The level's challenge assets, in their authored order (the widgets address them by
+    // position). One object per asset, shared by every copy of the level data; a reference
+    // that names no challenge is left out.
+    ChallengeList Challenges() const;
 
     // Content and tests build levels in code through these.
     void SetScenes(std::vector<engine::SceneRef> scenes) { _scenes = std::move(scenes); }
@@ -26,14 +31,16 @@ public:
         _musicLocation = std::move(location);
     }
     void SetAmbience(engine::EventReference ambience) { _ambience = ambience; }
+    void SetChallenges(std::vector<engine::AssetRef<ChallengeDataBase>> challenges) { _challenges = std::move(challenges); }
 
 private:
     std::vector<engine::SceneRef> _scenes;
     engine::EventReference _music;
     engine::EventReference _ambience;
     std::string _musicLocation;
+    std::vector<engine::AssetRef<ChallengeDataBase>> _challenges;
 
-    BOOST_DESCRIBE_CLASS(LevelData, (), (), (), (_scenes, _music, _ambience, _musicLocation))
+    BOOST_DESCRIBE_CLASS(LevelData, (), (), (), (_scenes, _music, _ambience, _musicLocation, _challenges))
 };
 
 } // namespace Game

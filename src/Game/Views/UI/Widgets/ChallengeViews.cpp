@@ -8,7 +8,9 @@
 
 namespace Game {
 
-ChallengeList LevelChallenges(const ILevelsService&, std::int32_t) { return {}; }
+ChallengeList LevelChallenges(const ILevelsService& levels, std::int32_t levelIndex) {
+    return levels.GetLevelData(levelIndex).Challenges();
+}
 
 void ChallengeViewBase::Reflect(engine::ClassBuilder<ChallengeViewBase>& type) {
     type.Bases<Arvix::Core::ArView>()

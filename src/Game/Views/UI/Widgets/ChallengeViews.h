@@ -22,8 +22,7 @@ namespace Game {
 
 class ILevelsService;
 
-// The challenges of a level, by position. Levels carry none yet, so every view below shows
-// nothing until they do.
+// The challenges of a level, by position; a level without challenges leaves the views below empty.
 ChallengeList LevelChallenges(const ILevelsService& levels, std::int32_t levelIndex);
 
 // Shared part of the challenge views: which challenge of the active level, and where it shows.

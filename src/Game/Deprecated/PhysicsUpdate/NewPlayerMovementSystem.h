@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Ecs/Filter.h"
+#include "Ecs/IRunSystem.h"
+#include "Ecs/Injector.h"
+#include "Ecs/World.h"
+#include "Game/Components/NewPlayer.h"
+#include "Game/Components/Rigidbody2DRef.h"
+#include "Game/Components/CircleCollider2DRef.h"
+#include "Game/Services/Input/IInputService.h"
+
+namespace Game {
+
+// Drives the body with a force that reaches the target speed in the set time, compensating gravity on slopes and ground friction.
+class NewPlayerMovementSystem final : public ecs::IRunSystem {
+public:
+    void Inject(ecs::Injector& injector) override {
+        injector.Slot(_world);
+        injector.Slot(_filter);
+        injector.Slot(_inputService);
+    }
+    void Run() override;
+
+private:
+    ecs::World* _world = nullptr;
+    ecs::Filter<ecs::Inc<NewPlayer, Rigidbody2DRef, CircleCollider2DRef>> _filter;
+    IInputService* _inputService = nullptr;
+};
+
+} // namespace Game

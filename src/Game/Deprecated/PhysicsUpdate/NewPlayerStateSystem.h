@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Ecs/Filter.h"
+#include "Ecs/IRunSystem.h"
+#include "Ecs/Injector.h"
+#include "Ecs/World.h"
+#include "Game/Components/NewPlayer.h"
+#include "Game/Components/Rigidbody2DRef.h"
+
+namespace Game {
+
+// Splits the body's velocity along its right and up axes and classifies the air, slope and movement states.
+class NewPlayerStateSystem final : public ecs::IRunSystem {
+public:
+    void Inject(ecs::Injector& injector) override {
+        injector.Slot(_world);
+        injector.Slot(_filter);
+    }
+    void Run() override;
+
+private:
+    ecs::World* _world = nullptr;
+    ecs::Filter<ecs::Inc<NewPlayer, Rigidbody2DRef>> _filter;
+};
+
+} // namespace Game
