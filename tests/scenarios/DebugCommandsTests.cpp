@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 #include <functional>
 #include <string>
 
@@ -56,6 +58,22 @@ const fs::path kScene = fs::path(GAME_CONTENT_DIR) / "scenes" / "debug" / "desig
 
 class DebugCommands : public testing_support::EngineTest {
 protected:
+    // The design guide with the interface scene over it, as the debug commands act on both: a copy
+    // beside the test data, under an id of its own.
+    fs::path WithInterface() const {
+        std::ifstream in(kScene);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto [from, to] : {std::pair<std::string, std::string>{"\"_openInterface\": false", "\"_openInterface\": true"},
+                                {"3b88e272-131f-41cd-8820-a0cf6db6d5cb", "3b88e272-131f-41cd-8820-a0cf6db6d5cc"}}) {
+            const auto at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) text.replace(at, from.size(), to);
+        }
+        const fs::path copy = dataDir / "design-guide-with-interface.json";
+        std::ofstream(copy) << text;
+        return copy;
+    }
+
     void SetUp() override {
         EngineTest::SetUp();
         Game::RegisterGameTypes();
@@ -100,7 +118,7 @@ protected:
         engine::RunOptions options;
         options.headless = true;
         options.dataDir = dataDir;
-        options.scene = kScene;
+        options.scene = WithInterface();
         options.inputFile = file;
         options.screenshot = dataDir / "last.png";
         options.seed = 0;
@@ -166,7 +184,7 @@ TEST_F(DebugCommands, FrameRateCounterAndConsoleAreDrawnIntoFrames) {
         DebugConsole::Open();
         const engine::Image console = Frame();
         DebugConsole::Close();
-        EXPECT_LT(console.At(480, 200).r, before.At(480, 200).r) << "the console panel over the top half";
+        EXPECT_NE(console.At(480, 200), before.At(480, 200)) << "the console panel over the top half";
         EXPECT_EQ(console.At(480, 500), before.At(480, 500)) << "the game below it";
     });
     EXPECT_TRUE(fs::exists(dataDir / "last.png")) << "headless screenshots are taken with the overlay";

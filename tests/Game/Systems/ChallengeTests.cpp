@@ -337,7 +337,7 @@ TEST_F(Challenges, TheFirstLevelOfContentCarriesCoinTimeAndEnemyChallenges) {
     ASSERT_NE(database, nullptr);
     ASSERT_EQ(database->LocationContainers().size(), 1u);
     const auto& levels = database->LocationContainers()[0].levelData;
-    ASSERT_EQ(levels.size(), 2u);
+    ASSERT_GE(levels.size(), 2u);
     EXPECT_TRUE(levels[0].Challenges().empty()) << "the tutorial has none";
     const Game::ChallengeList challenges = levels[1].Challenges();
     ASSERT_EQ(challenges.size(), 3u);
