@@ -45,6 +45,16 @@ TEST_F(MainLoopTest, CatchUpIsBoundedByTheMaximumFrameDelta) {
     EXPECT_EQ(MainLoop::Get().StepCount(), 17) << "the remainder below one step carries over";
 }
 
+// Durations measured in local date-time (a level's time from start) must repeat in headless runs.
+TEST_F(MainLoopTest, LocalTimeMovesOnlyWithTheVirtualFrames) {
+    const std::int64_t start = engine::Clock::LocalNowTicks();
+    EXPECT_EQ(engine::Clock::LocalNowTicks(), start) << "no frame, no time";
+    RunFrames(90);
+    EXPECT_EQ(engine::Clock::LocalNowTicks() - start, 90 * 16'666'667LL / 100) << "90 frames of 1/60 s in 100 ns ticks";
+    // Still a plausible wall date (after 2020), not a count from zero.
+    EXPECT_GT(start, 637'134'336'000'000'000LL);
+}
+
 TEST_F(MainLoopTest, InvalidStepAndScaleAreIgnored) {
     engine::LogCapture log;
     Time::SetStepDuration(0.0f);
