@@ -158,6 +158,21 @@ TEST_F(SceneLoading, UnloadCompletesLaterAndTheEarliestSceneBecomesActive) {
     EXPECT_FALSE(again->failed()) << "unloading a scene that is gone completes without effect";
 }
 
+// What is kept across scene changes must not go with an unload aimed at its scene.
+TEST_F(SceneLoading, ThePersistentSceneRefusesToBeUnloaded) {
+    GameObject* keeper = GameObject::Create("Keeper");
+    engine::MarkPersistent(keeper);
+    const engine::Scene persistent(engine::SceneRegistry::Persistent().handle);
+    ASSERT_EQ(keeper->sceneData()->handle, persistent.handle());
+    Ref<GameObject> kept = keeper;
+    auto unload = SceneManager::UnloadSceneAsync(persistent);
+    RunFrames(1);
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_TRUE(kept);
+    EXPECT_NE(engine::SceneRegistry::Find(persistent), nullptr);
+    EXPECT_EQ(engine::SceneRegistry::Persistent().handle, persistent.handle()) << "still the same persistent scene";
+}
+
 TEST_F(SceneLoading, AssetIndexRejectsDuplicateIds) {
     auto folder = std::filesystem::temp_directory_path() / ("dup-assets-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
