@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include <stdlib.h>
 
 #include "Engine/Prefs/Prefs.h"
 
@@ -115,9 +118,9 @@ TEST_F(MainLoopTest, FocusLossCancelsPointersAndReachesBehaviours) {
 
 // A player who switches away and never comes back must not lose what was set before.
 TEST_F(MainLoopTest, LosingFocusSavesThePreferences) {
-    // Kept in the working folder, not removed: the store stays open on it for later tests.
-    const std::filesystem::path dataDir = std::filesystem::current_path() / "focus-save-data";
-    std::filesystem::remove_all(dataDir);
+    std::string pattern = (std::filesystem::temp_directory_path() / "focus-save-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dataDir = pattern;
     engine::Prefs::Open(dataDir);
     engine::Prefs::SetInt("focus_probe", 41);
     ASSERT_FALSE(std::filesystem::exists(dataDir / "prefs.json"));
@@ -126,6 +129,8 @@ TEST_F(MainLoopTest, LosingFocusSavesThePreferences) {
     const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_NE(saved.find("focus_probe"), std::string::npos) << saved;
     MainLoop::Get().NotifyFocus(true);
+    // The store stays open on the folder but is clean, so later saves write nothing there.
+    std::filesystem::remove_all(dataDir);
 }
 
 // A long frame runs at most MaxStepsPerFrame steps, whatever the scale and the step, and drops
