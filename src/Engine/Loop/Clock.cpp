@@ -10,7 +10,11 @@ struct ClockState {
     Clock::Duration frame = std::chrono::nanoseconds(16'666'667);
     Clock::TimePoint virtualNow{};
     Clock::TimePoint start = std::chrono::time_point_cast<Clock::Duration>(std::chrono::steady_clock::now());
+    // Local wall time when the virtual clock started; virtual local time runs on from there.
+    std::int64_t virtualLocalStart = 0;
 };
+
+std::int64_t RealLocalNowTicks();
 
 ClockState& State() {
     static ClockState state;
@@ -26,6 +30,14 @@ Clock::TimePoint Clock::Monotonic() {
 }
 
 std::int64_t Clock::LocalNowTicks() {
+    const auto& s = State();
+    if (s.isVirtual) return s.virtualLocalStart + (s.virtualNow - TimePoint{}).count() / 100;
+    return RealLocalNowTicks();
+}
+
+namespace {
+
+std::int64_t RealLocalNowTicks() {
     using namespace std::chrono;
     auto now = system_clock::now();
     std::time_t t = system_clock::to_time_t(now);
@@ -38,12 +50,15 @@ std::int64_t Clock::LocalNowTicks() {
     return kTicksTo1970 + sinceEpoch / 100;
 }
 
+} // namespace
+
 void Clock::UseVirtual(Duration frameDuration) {
     auto& s = State();
     s.isVirtual = true;
     s.frame = frameDuration;
     s.virtualNow = TimePoint{};
     s.start = s.virtualNow;
+    s.virtualLocalStart = RealLocalNowTicks();
 }
 
 void Clock::UseReal() {

@@ -13,7 +13,9 @@ public:
     using TimePoint = std::chrono::time_point<std::chrono::steady_clock, Duration>;
 
     static TimePoint Monotonic();
-    // Local date and time, 100 ns resolution (ticks since 0001-01-01 in local time).
+    // Local date and time, 100 ns resolution (ticks since 0001-01-01 in local time). On the virtual
+    // clock it starts at the wall time of UseVirtual and moves only with the virtual frames, so
+    // durations measured in local time are repeatable too.
     static std::int64_t LocalNowTicks();
 
     static void UseVirtual(Duration frameDuration);

@@ -1,5 +1,7 @@
 #include "Engine/Scenes/RefJson.h"
 
+#include "Engine/Core/Excerpt.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scenes/AssetIndex.h"
 
 namespace engine {
@@ -79,6 +81,11 @@ void JsonTraits<SceneRef>::Read(const boost::json::value& json, SceneRef& target
 boost::json::value JsonTraits<SceneRef>::Write(const SceneRef& value) {
     if (value.id.empty()) return nullptr;
     return boost::json::object{{"asset", value.id}};
+}
+
+void CheckAssetIndexed(const std::string& id, const ReadContext& context) {
+    if (id.empty() || !context.logErrors || AssetIndex::Find(id)) return;
+    Log::Error("{}: {}: asset {} is not in the content index", context.source, context.PathText(), Excerpt(id));
 }
 
 } // namespace engine

@@ -66,6 +66,11 @@ struct JsonTraits<Ref<T>> {
     }
 };
 
+// An asset reference is resolved only when first used, where nothing names the file any more: a
+// reference to an id the content index does not hold is reported here, with the file and field.
+// The id is kept, so the reference behaves as before.
+void CheckAssetIndexed(const std::string& id, const ReadContext& context);
+
 template <class T>
 struct JsonTraits<AssetRef<T>> {
     static void Read(const boost::json::value& json, AssetRef<T>& target, ReadContext& context) {
@@ -80,6 +85,7 @@ struct JsonTraits<AssetRef<T>> {
             return;
         }
         target.id = std::string(id->get_string());
+        CheckAssetIndexed(target.id, context);
     }
     static boost::json::value Write(const AssetRef<T>& value) {
         if (value.id.empty()) return nullptr;

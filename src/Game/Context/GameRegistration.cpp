@@ -31,6 +31,7 @@
 #include "Game/Context/LoaderBehaviour.h"
 #include "Game/Context/RemoteConfigResponse.h"
 #include "Game/Context/SystemRegistry.h"
+#include "Game/Data/DataTypes.h"
 #include "Game/Models/ModelsTypes.h"
 #include "Game/ObjectsPalette/LevelDesignTypes.h"
 #include "Game/Points/PointsTypes.h"
@@ -86,6 +87,7 @@ void RegisterGameTypes() {
     RegisterUtilsTypes();
     RegisterSettingsTypes();
     RegisterModelsTypes();
+    RegisterDataTypes();
     RegisterPointsTypes();
     RegisterServicesTypes();
     RegisterInputServiceTypes();

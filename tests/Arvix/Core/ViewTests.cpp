@@ -109,6 +109,30 @@ TEST_F(Views, StartUpFailuresAndDestructionEndAViewQuietly) {
     EXPECT_TRUE(log.Contains("'Broken' in Init", engine::LogLevel::Exception)) << log.Joined();
 }
 
+// Asks, from its first frame, for the destruction of another object on the frame's async pump,
+// where the mark comes after the frame's removals.
+struct LateDestroyer : engine::ComponentOf<LateDestroyer> {
+    engine::Ref<GameObject> victim;
+    void OnFirstFrame() override {
+        engine::AsyncScheduler::Schedule([victim = victim] {
+            if (GameObject* object = victim.get()) engine::Destroy(object);
+        });
+    }
+};
+
+TEST_F(Views, PostInitSkipsAViewMarkedForDestructionButNotYetRemoved) {
+    MakeRoot();
+    GameObject* doomed = GameObject::Create("Doomed");
+    GameObject::Create("Destroyer")->AddComponent<LateDestroyer>()->victim = doomed;
+    engine::Ref<TraceView> view = AddView(doomed, "doomed", trace);
+    RunFrames(1);
+    ASSERT_EQ(trace, (Trace{"doomed.PreInit", "doomed.Init"}));
+    RunFrames(1);
+    EXPECT_EQ(trace, (Trace{"doomed.PreInit", "doomed.Init"}));
+    RunFrames(1);
+    EXPECT_FALSE(view) << "removed by now";
+}
+
 TEST_F(Views, AViewWithoutAContainerIsReportedNotCrashed) {
     engine::LogCapture log;
     AddView(GameObject::Create("Lonely"), "lonely", trace);

@@ -1,5 +1,7 @@
 #include "Support/EngineTest.h"
 
+#include <algorithm>
+
 #include <boost/describe.hpp>
 
 using engine::CreationBatch;
@@ -67,6 +69,22 @@ TEST_F(Lifecycle, InactiveObjectIsCreatedAtFirstActivationAndGetsFirstFrameOnlyW
     object->SetActive(true);
     RunFrames(1);
     EXPECT_EQ(Take(), (Trace{"s.Enable", "s.First", "s.Step", "s.Frame", "s.Late"}));
+}
+
+TEST_F(Lifecycle, FirstFrameHookRunsOnceAcrossReactivations) {
+    GameObject* object = GameObject::Create("Blinker");
+    AddRecorder(object, "b", trace);
+    RunFrames(1);
+    Take();
+    for (int round = 0; round < 2; ++round) {
+        object->SetActive(false);
+        RunFrames(1);
+        object->SetActive(true);
+        RunFrames(1);
+        const Trace seen = Take();
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "b.First"), 0) << "round " << round;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "b.Enable"), 1) << "round " << round;
+    }
 }
 
 TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndReactivationEnablesThem) {

@@ -1,5 +1,14 @@
 #include "Support/EngineTest.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <stdlib.h>
+
+#include "Engine/Prefs/Prefs.h"
+
 using engine::MainLoop;
 using engine::Time;
 using testing_support::EngineTest;
@@ -43,6 +52,16 @@ TEST_F(MainLoopTest, CatchUpIsBoundedByTheMaximumFrameDelta) {
     engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
     RunFrames(1);
     EXPECT_EQ(MainLoop::Get().StepCount(), 17) << "the remainder below one step carries over";
+}
+
+// Durations measured in local date-time (a level's time from start) must repeat in headless runs.
+TEST_F(MainLoopTest, LocalTimeMovesOnlyWithTheVirtualFrames) {
+    const std::int64_t start = engine::Clock::LocalNowTicks();
+    EXPECT_EQ(engine::Clock::LocalNowTicks(), start) << "no frame, no time";
+    RunFrames(90);
+    EXPECT_EQ(engine::Clock::LocalNowTicks() - start, 90 * 16'666'667LL / 100) << "90 frames of 1/60 s in 100 ns ticks";
+    // Still a plausible wall date (after 2020), not a count from zero.
+    EXPECT_GT(start, 637'134'336'000'000'000LL);
 }
 
 TEST_F(MainLoopTest, InvalidStepAndScaleAreIgnored) {
@@ -95,6 +114,51 @@ TEST_F(MainLoopTest, FocusLossCancelsPointersAndReachesBehaviours) {
     auto events = engine::Input::PointerEvents();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().kind, engine::PointerKind::Cancel);
+}
+
+// A player who switches away and never comes back must not lose what was set before.
+TEST_F(MainLoopTest, LosingFocusSavesThePreferences) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "focus-save-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dataDir = pattern;
+    engine::Prefs::Open(dataDir);
+    engine::Prefs::SetInt("focus_probe", 41);
+    ASSERT_FALSE(std::filesystem::exists(dataDir / "prefs.json"));
+    MainLoop::Get().NotifyFocus(false);
+    std::ifstream in(dataDir / "prefs.json");
+    const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(saved.find("focus_probe"), std::string::npos) << saved;
+    MainLoop::Get().NotifyFocus(true);
+    // The store stays open on the folder but is clean, so later saves write nothing there.
+    std::filesystem::remove_all(dataDir);
+}
+
+// A long frame runs at most MaxStepsPerFrame steps, whatever the scale and the step, and drops
+// what is left over instead of carrying a backlog into the next frames.
+TEST_F(MainLoopTest, CatchUpBoundHoldsUnderFastTimeAndShortSteps) {
+    struct Case {
+        float scale;
+        float step;
+        int maxSteps;        // ceil((1/3) / step), at most 64
+        int stepsNextFrame;  // one 1/60 s frame after the long one
+    } cases[] = {
+        {2.0f, 0.02f, 17, 1},  // 2/3 s of game time pending, 17 steps allowed
+        {3.0f, 0.01f, 34, 5},
+        {1.0f, 0.005f, 64, 3}, // the cap of 64
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " step " << c.step);
+        Reset();
+        Time::SetScale(c.scale);
+        Time::SetStepDuration(c.step);
+        EXPECT_EQ(Time::MaxStepsPerFrame(), c.maxSteps);
+        engine::Clock::UseVirtual(std::chrono::seconds(2));
+        RunFrames(1);
+        EXPECT_EQ(MainLoop::Get().StepCount(), c.maxSteps);
+        engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
+        RunFrames(1);
+        EXPECT_EQ(MainLoop::Get().StepCount(), c.maxSteps + c.stepsNextFrame) << "the backlog was dropped";
+    }
 }
 
 } // namespace

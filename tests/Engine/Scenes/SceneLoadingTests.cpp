@@ -1,5 +1,7 @@
 #include "Support/EngineTest.h"
 
+#include <boost/json/parse.hpp>
+
 #include <boost/describe.hpp>
 
 #include <fstream>
@@ -156,6 +158,48 @@ TEST_F(SceneLoading, UnloadCompletesLaterAndTheEarliestSceneBecomesActive) {
     RunFrames(1);
     EXPECT_TRUE(again->isDone());
     EXPECT_FALSE(again->failed()) << "unloading a scene that is gone completes without effect";
+}
+
+// What is kept across scene changes must not go with an unload aimed at its scene.
+TEST_F(SceneLoading, ThePersistentSceneRefusesToBeUnloaded) {
+    GameObject* keeper = GameObject::Create("Keeper");
+    engine::MarkPersistent(keeper);
+    const engine::Scene persistent(engine::SceneRegistry::Persistent().handle);
+    ASSERT_EQ(keeper->sceneData()->handle, persistent.handle());
+    Ref<GameObject> kept = keeper;
+    auto unload = SceneManager::UnloadSceneAsync(persistent);
+    RunFrames(1);
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_TRUE(kept);
+    EXPECT_NE(engine::SceneRegistry::Find(persistent), nullptr);
+    EXPECT_EQ(engine::SceneRegistry::Persistent().handle, persistent.handle()) << "still the same persistent scene";
+}
+
+// Resolved only when used, a reference to an id that is not there would otherwise be reported
+// later without the file and field it came from.
+TEST_F(SceneLoading, AssetReferenceToAnUnindexedIdIsReportedWithFileAndField) {
+    struct Case {
+        const char* json;
+        bool reported;
+    } cases[] = {
+        {R"({"asset": "0a1b2c3d-0000-4000-8000-00000000dead"})", true},
+        {R"({"asset": "4eff4d92-bf8f-4b55-a303-51415418a921"})", false}, // a scene of the content
+        {"null", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        engine::LogCapture log;
+        engine::ReadContext context("levels.json");
+        engine::JsonFieldScope field(context, "icon");
+        engine::AssetRef<engine::DataAsset> ref;
+        engine::Read(boost::json::parse(c.json), ref, context);
+        EXPECT_TRUE(context.errors.empty()) << "the reference itself is kept";
+        EXPECT_EQ(log.Contains("levels.json: icon: asset 0a1b2c3d-0000-4000-8000-00000000dead is not in the content index",
+                               engine::LogLevel::Error),
+                  c.reported)
+            << log.Joined();
+        if (c.reported) EXPECT_EQ(ref.id, "0a1b2c3d-0000-4000-8000-00000000dead");
+    }
 }
 
 TEST_F(SceneLoading, AssetIndexRejectsDuplicateIds) {

@@ -6,13 +6,15 @@
 #include <boost/describe/class.hpp>
 
 #include "Arvix/Types/ArData.h"
+#include "Game/Challenges/IChallenge.h"
 #include "Engine/Audio/EventReference.h"
 #include "Engine/Scenes/Assets.h"
 #include "Game/Challenges/ChallengeData.h"
 
 namespace Game {
 
-// One level as authored: its sub-level scenes in play order, its music and ambience.
+// One level as authored: its sub-level scenes in play order, its music and ambience, and the
+// goals set for it at run time.
 class LevelData : public Arvix::Types::ArData {
 public:
     const std::vector<engine::SceneRef>& Scenes() const { return _scenes; }

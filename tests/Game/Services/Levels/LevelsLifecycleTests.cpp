@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Loop/Clock.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "LevelsFixture.h"
 
@@ -212,6 +216,105 @@ TEST_F(LevelsLifecycleTest, TransitionsWaitingWhenTheServiceGoesEndWithoutTouchi
     Settle();
     EXPECT_FALSE(done);
     EXPECT_TRUE(trace.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Writes every analytics event with all its parameters, in order, as "<name> <key>=<value>...",
+// and keeps the time each was sent and its "time_from_start".
+class ParameterProvider final : public Arvix::Analytics::IArAnalyticsProvider {
+public:
+    struct Sent {
+        std::string line;
+        double seconds = 0.0;          // virtual clock when sent
+        double timeFromStart = -1.0;   // -1 when absent
+    };
+    void Connect(const std::string&) override {}
+    void SendCustomAnalyticsEvent(const Arvix::Analytics::ArCustomAnalyticsEvent& event) override {
+        Sent sent{event.Name(), std::chrono::duration<double>(engine::Clock::SinceStart()).count()};
+        for (const auto& parameter : event.AnalyticsParameters()) {
+            std::visit(
+                [&](const auto& value) {
+                    using V = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_floating_point_v<V>) {
+                        if (parameter.ParameterName() == "time_from_start") sent.timeFromStart = value;
+                        sent.line += " " + parameter.ParameterName() + "=<seconds>";
+                    } else if constexpr (std::is_integral_v<V>) {
+                        sent.line += " " + parameter.ParameterName() + "=" + std::to_string(value);
+                    } else {
+                        sent.line += " " + parameter.ParameterName() + "=?";
+                    }
+                },
+                parameter.ParameterValue());
+        }
+        events.push_back(sent);
+    }
+    std::vector<Sent> events;
+};
+
+// Two levels with their own scenes and their own replay counts, so a transition that reads the
+// wrong level shows in the scene it opens and in every event it sends.
+class TwoLevelsLifecycleTest : public levels_tests::LevelsTest {
+protected:
+    void SetUp() override {
+        LevelsTest::SetUp();
+        analytics.RegisterProvider(&sent);
+        Game::LevelData first;
+        first.SetScenes({{kLevelScenes[2]}});
+        Game::LevelData second;
+        second.SetScenes({{kLevelScenes[0]}, {kLevelScenes[1]}});
+        Game::LocationContainer location;
+        location.levelData = {first, second};
+        database.SetLocationContainers({location});
+        Prefs::SetString(LevelsService::ModelsKey,
+                         R"([{"LevelState":1,"Replays":7,"SubLevelModels":[{"HasApple":false,"Completed":false}],"Completed":true},)"
+                         R"({"LevelState":1,"Replays":3,"SubLevelModels":[{"HasApple":false,"Completed":false},)"
+                         R"({"HasApple":false,"Completed":false}],"Completed":false}])");
+        Start(&database);
+        levels->SetActiveLevel(1);
+    }
+    Strings Lines() const {
+        Strings lines;
+        for (const auto& event : sent.events) lines.push_back(event.line);
+        return lines;
+    }
+    Game::LevelsDatabase database;
+    ParameterProvider sent;
+};
+
+TEST_F(TwoLevelsLifecycleTest, ActiveSecondLevelPlaysItsScenesAndReportsItsOwnNumbers) {
+    levels->LoadLevel();
+    Settle();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().assetId(), kLevelScenes[0]) << "the active level's first scene";
+    EXPECT_EQ(OpenCopies(kLevelScenes[2]), 0) << "the other level's scene";
+    RunFrames(90);
+    levels->Finish();
+    Settle();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().assetId(), kLevelScenes[1]);
+    RunFrames(30);
+    levels->Finish();
+    Settle();
+
+    EXPECT_EQ(trace, (Strings{"LevelLoad 1", "SubLevelLoad 0", "level_start sub=0", "SubLevelUnload 0", "level_finish sub=0",
+                              "SubLevelLoad 1", "level_start sub=1", "interstitial", "SubLevelUnload 1",
+                              "level_finish sub=1", "LevelCompleted 1", "interstitial"}));
+    EXPECT_EQ(Lines(), (Strings{"level_start replay_count=3 level=1 sub_level=0",
+                                "level_finish replay_count=3 level=1 time_from_start=<seconds> fps=60 sub_level=0",
+                                "level_start replay_count=3 level=1 sub_level=1",
+                                "level_finish replay_count=3 level=1 time_from_start=<seconds> fps=60 sub_level=1"}));
+    ASSERT_EQ(sent.events.size(), 4u);
+    // Each sub-level's clock starts with its level start (the first) or the previous finish (later
+    // ones: the next scene's load is part of the next sub-level).
+    EXPECT_NEAR(sent.events[1].timeFromStart, sent.events[1].seconds - sent.events[0].seconds, 1e-4);
+    EXPECT_GT(sent.events[1].timeFromStart, 1.5 - 1e-4) << "90 frames were played";
+    EXPECT_NEAR(sent.events[3].timeFromStart, sent.events[3].seconds - sent.events[1].seconds, 1e-4);
+    EXPECT_GT(sent.events[3].timeFromStart, 0.5 - 1e-4) << "30 frames were played";
+
+    EXPECT_EQ(levels->GetLevelModel(1)->Replays, 4);
+    EXPECT_EQ(levels->GetLevelModel(0)->Replays, 7);
+    EXPECT_FALSE((*levels->GetLevelModel(0)->SubLevelModels)[0]->Completed) << "the other level is untouched";
 }
 
 } // namespace
