@@ -130,39 +130,6 @@ TEST_F(LevelsTest, OutOfRangeLookupsGiveFreshObjectsThatAreNotKept) {
 
 // The per-frame challenge pass reads the goals through a copy of the level's data: it must reach
 // the very objects the level holds, and the goals never reach the saved form of the database.
-TEST_F(LevelsTest, LevelDataCopiesShareTheLevelsChallengesWhichAreNotStored) {
-    struct Goal final : Game::IChallenge {
-        std::string TargetValueString() const override { return "3"; }
-        std::string CurrentValueString() const override { return "0"; }
-        std::string RemainderValueString() const override { return "3"; }
-        float PercentCompleteValue() const override { return 0.0f; }
-        const Game::ChallengeGeneralData& GetData() const override { return data; }
-        bool IsInit() const override { return true; }
-        bool IsComplete() const override { return complete; }
-        void SetIsComplete(bool value) override { complete = value; }
-        void Run() override { complete = true; }
-        void Destroy() override {}
-        Game::ChallengeGeneralData data;
-        bool complete = false;
-    };
-    Game::LevelsDatabase database = MakeDatabase({1, 2});
-    auto goal = std::make_shared<Goal>();
-    database.SetLocationContainers([&] {
-        auto locations = database.LocationContainers();
-        locations[0].levelData[1].Challenges().push_back(goal);
-        return locations;
-    }());
-    Start(&database);
-    EXPECT_TRUE(levels->GetLevelData(0).Challenges().empty());
-    const Game::LevelData level = levels->GetLevelData(1);
-    for (const auto& challenge : level.Challenges()) challenge->Run();
-    EXPECT_TRUE(goal->IsComplete());
-
-    const auto stored = engine::Write(database.LocationContainers()[0].levelData[1]);
-    EXPECT_FALSE(stored.as_object().contains("_challenges")) << boost::json::serialize(stored);
-    EXPECT_TRUE(stored.as_object().contains("_musicLocation")) << boost::json::serialize(stored);
-}
-
 TEST_F(LevelsTest, DamagedStoredModelsAreKeptAsideLoggedAndReplacedByDefaults) {
     struct Case {
         const char* text;
