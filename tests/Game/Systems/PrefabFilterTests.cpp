@@ -59,6 +59,22 @@
 #include "Game/Components/LiquidZone.h"
 #include "Game/Components/Trap.h"
 #include "Game/Points/PointRef.h"
+#include "Game/Components/AnimationsRef.h"
+#include "Game/Components/Boss.h"
+#include "Game/Components/BossMovement.h"
+#include "Game/Components/Bullet.h"
+#include "Game/Components/Collider2DRef.h"
+#include "Game/Components/Enemy.h"
+#include "Game/Components/EnemyMovement.h"
+#include "Game/Components/EnemyReactionGun.h"
+#include "Game/Components/EnemyReactionMelee.h"
+#include "Game/Components/EnemyShock.h"
+#include "Game/Components/EnemyVisionArea.h"
+#include "Game/Components/FacingDirection.h"
+#include "Game/Components/SkeletonAnimationRef.h"
+#include "Game/Components/TagRef.h"
+#include "Game/Enums/BossAnimationState.h"
+#include "Game/Enums/EnemyAnimationState.h"
 #include "SystemFixture.h"
 
 namespace {
@@ -100,6 +116,7 @@ Needs PlayerNeeds() {
         Has<Game::FreezeRotationEffect>("FreezeRotationEffect"),
         Has<Game::VelocityJumpEffectSettings>("VelocityJumpEffectSettings"),
         Has<Game::Destroyable>("Destroyable"),
+        Has<Game::Health>("Health"),
         Has<Game::CanMakeDamage>("CanMakeDamage"),
         Has<Game::JumpAttack>("JumpAttack"),
         Has<Game::CrushObject>("CrushObject"),
@@ -163,6 +180,51 @@ Needs TrapNeeds() {
     return needs;
 }
 
+// Walking enemies: vision, patrol, attacks, shock, death and animation, and the damage they take
+// and deal.
+template <class Reaction>
+Needs EnemyNeeds(const char* reaction) {
+    Needs needs;
+    needs.components = {
+        Has<Game::Enemy>("Enemy"),
+        Has<Game::EnemyMovement>("EnemyMovement"),
+        Has<Game::EnemyVisionArea>("EnemyVisionArea"),
+        Has<Reaction>(reaction),
+        Has<Game::EnemyShock>("EnemyShock"),
+        Has<Game::FacingDirection>("FacingDirection"),
+        Has<Game::CircleCollider2DRef>("CircleCollider2DRef"),
+        Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
+        Has<Arvix::ECS::TransformRef>("TransformRef"),
+        Has<Game::SkeletonAnimationRef>("SkeletonAnimationRef"),
+        Has<Game::AnimationsRef<Game::EnemyAnimationState>>("AnimationsRef<EnemyAnimationState>"),
+        Has<Game::TagRef>("TagRef"),
+        Has<Game::Health>("Health"),
+        Has<Game::Destroyable>("Destroyable"),
+        Has<Game::CanMakeDamage>("CanMakeDamage"),
+        Has<Arvix::ECS::GameObjectRef>("GameObjectRef"),
+    };
+    needs.flags = {Physics2DCollision::Bottom};
+    return needs;
+}
+
+// Bullets: flight, hits with damage, and removal.
+Needs BulletNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::Bullet>("Bullet"), Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
+                        Has<Game::Collider2DRef>("Collider2DRef"), Has<Game::CanMakeDamage>("CanMakeDamage"),
+                        Has<Game::Destroyable>("Destroyable"), Has<Arvix::ECS::GameObjectRef>("GameObjectRef")};
+    return needs;
+}
+
+Needs BossNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::Boss>("Boss"), Has<Game::BossMovement>("BossMovement"),
+                        Has<Game::PointRef>("PointRef"), Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
+                        Has<Game::SkeletonAnimationRef>("SkeletonAnimationRef"),
+                        Has<Game::AnimationsRef<Game::BossAnimationState>>("AnimationsRef<BossAnimationState>")};
+    return needs;
+}
+
 // Every prefab file of the content with what its kind needs. A kind whose systems are not built
 // yet needs nothing so far; its entry is filled when they land. A prefab missing from the table
 // fails, so a new one is never left unchecked.
@@ -170,14 +232,15 @@ const std::map<std::string, std::function<Needs()>>& Table() {
     static const std::map<std::string, std::function<Needs()>> table = {
         {"player.json", PlayerNeeds},
         {"velocity-jump-zone.json", VelocityJumpZoneNeeds},
-        {"apple.json", {}}, {"boss.json", {}}, {"bouncer.json", {}}, {"breakable.json", NeedsOf<Game::DestructibleObject, Game::Health, Game::SpriteRendererRef, Game::CanContact, Game::Rigidbody2DPrevVelocity, Game::Destroyable, Arvix::ECS::GameObjectRef>({"DestructibleObject", "Health", "SpriteRendererRef", "CanContact", "Rigidbody2DPrevVelocity", "Destroyable", "GameObjectRef"})},
-        {"bullet.json", {}}, {"checkpoint.json", {}}, {"circle-platform.json", {}},
+        {"apple.json", {}}, {"boss.json", BossNeeds}, {"bouncer.json", {}}, {"breakable.json", NeedsOf<Game::DestructibleObject, Game::Health, Game::SpriteRendererRef, Game::CanContact, Game::Rigidbody2DPrevVelocity, Game::Destroyable, Arvix::ECS::GameObjectRef>({"DestructibleObject", "Health", "SpriteRendererRef", "CanContact", "Rigidbody2DPrevVelocity", "Destroyable", "GameObjectRef"})},
+        {"bullet.json", BulletNeeds}, {"bullet-arc.json", BulletNeeds}, {"checkpoint.json", {}}, {"circle-platform.json", {}},
         {"coin-burst.json", {}}, {"coin.json", {}}, {"conveyor.json", ConveyorNeeds}, {"crate.json", NeedsOf<Game::CanCrush, Game::Rigidbody2DRef, Game::Destroyable>({"CanCrush", "Rigidbody2DRef", "Destroyable"})},
         {"damage-zone.json", NeedsOf<Game::CanMakeDamage>({"CanMakeDamage"})},
         {"death-zone.json", NeedsOf<Game::DeathZone>({"DeathZone"}, true)}, {"decor-ring.json", {}}, {"drop-platform.json", {}},
-        {"enemy-border.json", {}}, {"enemy-see-through.json", {}}, {"enemy.json", {}},
+        {"enemy-border.json", {}}, {"enemy-see-through.json", {}}, {"enemy.json", [] { return EnemyNeeds<Game::EnemyReactionMelee>("EnemyReactionMelee"); }},
         {"explosive.json", {}}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", ForceStreamNeeds},
-        {"gunner.json", {}}, {"heart.json", {}}, {"laser.json", {}}, {"liquid.json", LiquidNeeds},
+        {"gunner.json", [] { return EnemyNeeds<Game::EnemyReactionGun>("EnemyReactionGun"); }},
+        {"gunner-arc.json", [] { return EnemyNeeds<Game::EnemyReactionGun>("EnemyReactionGun"); }}, {"heart.json", {}}, {"laser.json", {}}, {"liquid.json", LiquidNeeds},
         {"mirror.json", {}}, {"moving-platform.json", {}}, {"phase-platform.json", {}},
         {"platform-train.json", {}}, {"player-follower.json", {}}, {"press.json", {}},
         {"rotating-gear.json", {}}, {"shadow-caster.json", {}}, {"shadow.json", {}},
