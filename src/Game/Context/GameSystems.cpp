@@ -21,6 +21,8 @@
 #include "Game/Systems/FixedUpdate/DetectContactSystem.h"
 #include "Game/Systems/FixedUpdate/DetectConveyorSystem.h"
 #include "Game/Systems/FixedUpdate/DropPlatformSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyAnimationSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyShockSystem.h"
 #include "Game/Systems/FixedUpdate/FinishPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/FollowPlayerSystem.h"
 #include "Game/Systems/FixedUpdate/ForceStreamSystem.h"
@@ -73,6 +75,8 @@
 #include "Game/Systems/Update/ContactExitCooldownSystem.h"
 #include "Game/Systems/Update/ConveyorExitEffectCooldownSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
+#include "Game/Systems/Update/EnemyDeathSystem.h"
+#include "Game/Systems/Update/EnemyShockCooldownSystem.h"
 #include "Game/Systems/Update/FadeToSystem.h"
 #include "Game/Systems/Update/FinishAnimationSystem.h"
 #include "Game/Systems/Update/HealthSystem.h"
@@ -150,12 +154,14 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PathMovementSystem>(registry, "PathMovementSystem");
     Add<PathMovementMultiplySystem>(registry, "PathMovementMultiplySystem");
     Add<CirclePathMovementObjectsSystem>(registry, "CirclePathMovementObjectsSystem");
+    Add<EnemyShockSystem>(registry, "EnemyShockSystem");
     Add<CrushSystem>(registry, "CrushSystem");
     Add<DetectContactSystem>(registry, "DetectContactSystem");
     Add<DropPlatformSystem>(registry, "DropPlatformSystem");
     Add<SpikeSystem>(registry, "SpikeSystem");
     Add<VaseSystem>(registry, "VaseSystem");
     Add<DestructibleObjectDamageSystem>(registry, "DestructibleObjectDamageSystem");
+    Add<EnemyAnimationSystem>(registry, "EnemyAnimationSystem");
     Add<DamageSystem>(registry, "DamageSystem");
     Add<ContactDamageSystem>(registry, "ContactDamageSystem");
     Add<VelocityLimitSystem>(registry, "VelocityLimitSystem");
@@ -186,8 +192,10 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<JumpHelpCooldownSystem>(registry, "JumpHelpCooldownSystem");
     Add<PushCooldownSystem>(registry, "PushCooldownSystem");
     Add<SlowMotionCooldownSystem>(registry, "SlowMotionCooldownSystem");
+    Add<EnemyShockCooldownSystem>(registry, "EnemyShockCooldownSystem");
     Add<PlayerSpawnSystem>(registry, "PlayerSpawnSystem");
     Add<HealthSystem>(registry, "HealthSystem");
+    Add<EnemyDeathSystem>(registry, "EnemyDeathSystem");
     Add<PlayerStuckHelpEffectCooldownSystem>(registry, "PlayerStuckHelpEffectCooldownSystem");
     Add<TrapAnimationSystem>(registry, "TrapAnimationSystem");
     Add<TrampolineAnimationSystem>(registry, "TrampolineAnimationSystem");
