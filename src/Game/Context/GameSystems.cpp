@@ -6,6 +6,9 @@
 #include "Game/Context/SystemRegistry.h"
 #include "Game/Systems/FixedUpdate/AffectedByLaserSystem.h"
 #include "Game/Systems/FixedUpdate/BounceEffectSystem.h"
+#include "Game/Systems/FixedUpdate/BossAnimationSystem.h"
+#include "Game/Systems/FixedUpdate/BossDeathZoneSystem.h"
+#include "Game/Systems/FixedUpdate/BossMovementSystem.h"
 #include "Game/Systems/FixedUpdate/CheckpointsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/CirclePathMovementObjectsSystem.h"
 #include "Game/Systems/FixedUpdate/CollisionsPhysicsSystem.h"
@@ -65,6 +68,7 @@
 #include "Game/Systems/FixedUpdate/TrapMovementSystem.h"
 #include "Game/Systems/FixedUpdate/TrapSettleSystem.h"
 #include "Game/Systems/FixedUpdate/TriggerSystem.h"
+#include "Game/Systems/FixedUpdate/UninterruptibleCleanupSystem.h"
 #include "Game/Systems/FixedUpdate/TutorialFinishPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VaseSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpEffectSystem.h"
@@ -146,6 +150,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<TrapSettleSystem>(registry, "TrapSettleSystem");
     Add<TrapMovementSystem>(registry, "TrapMovementSystem");
     Add<DamageZonePhysicsSystem>(registry, "DamageZonePhysicsSystem");
+    Add<BossDeathZoneSystem>(registry, "BossDeathZoneSystem");
     Add<DeathZonePhysicsSystem>(registry, "DeathZonePhysicsSystem");
     Add<Physics2DResetSystem>(registry, "Physics2DResetSystem");
     Add<PlayerLiquidMovementSystem>(registry, "PlayerLiquidMovementSystem");
@@ -153,6 +158,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<BounceEffectSystem>(registry, "BounceEffectSystem");
     Add<PathMovementSystem>(registry, "PathMovementSystem");
     Add<PathMovementMultiplySystem>(registry, "PathMovementMultiplySystem");
+    Add<BossMovementSystem>(registry, "BossMovementSystem");
     Add<CirclePathMovementObjectsSystem>(registry, "CirclePathMovementObjectsSystem");
     Add<EnemyShockSystem>(registry, "EnemyShockSystem");
     Add<CrushSystem>(registry, "CrushSystem");
@@ -161,7 +167,9 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<SpikeSystem>(registry, "SpikeSystem");
     Add<VaseSystem>(registry, "VaseSystem");
     Add<DestructibleObjectDamageSystem>(registry, "DestructibleObjectDamageSystem");
+    Add<UninterruptibleCleanupSystem>(registry, "UninterruptibleCleanupSystem");
     Add<EnemyAnimationSystem>(registry, "EnemyAnimationSystem");
+    Add<BossAnimationSystem>(registry, "BossAnimationSystem");
     Add<DamageSystem>(registry, "DamageSystem");
     Add<ContactDamageSystem>(registry, "ContactDamageSystem");
     Add<VelocityLimitSystem>(registry, "VelocityLimitSystem");
