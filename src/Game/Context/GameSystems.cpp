@@ -6,6 +6,9 @@
 #include "Game/Context/SystemRegistry.h"
 #include "Game/Systems/FixedUpdate/AffectedByLaserSystem.h"
 #include "Game/Systems/FixedUpdate/ApplePickupsPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/BossAnimationSystem.h"
+#include "Game/Systems/FixedUpdate/BossDeathZoneSystem.h"
+#include "Game/Systems/FixedUpdate/BossMovementSystem.h"
 #include "Game/Systems/FixedUpdate/BounceEffectSystem.h"
 #include "Game/Systems/FixedUpdate/CheckpointsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/CirclePathMovementObjectsSystem.h"
@@ -24,9 +27,11 @@
 #include "Game/Systems/FixedUpdate/DetectConveyorSystem.h"
 #include "Game/Systems/FixedUpdate/DropPlatformSystem.h"
 #include "Game/Systems/FixedUpdate/DynamicCoinGeneratorSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyAnimationSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyJumpSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyMovementBorderSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyMovementSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyShockSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyVisionAreaSystem.h"
 #include "Game/Systems/FixedUpdate/ExplosionSystem.h"
 #include "Game/Systems/FixedUpdate/FinishPhysicsSystem.h"
@@ -77,6 +82,7 @@
 #include "Game/Systems/FixedUpdate/TrapSettleSystem.h"
 #include "Game/Systems/FixedUpdate/TriggerSystem.h"
 #include "Game/Systems/FixedUpdate/TutorialFinishPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/UninterruptibleCleanupSystem.h"
 #include "Game/Systems/FixedUpdate/VaseSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpEffectSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
@@ -89,9 +95,11 @@
 #include "Game/Systems/Update/ConveyorExitEffectCooldownSystem.h"
 #include "Game/Systems/Update/DisableUnlandedMovementCooldownSystem.h"
 #include "Game/Systems/Update/EnemyActivateVisionTimerSystem.h"
+#include "Game/Systems/Update/EnemyDeathSystem.h"
 #include "Game/Systems/Update/EnemyIdleCooldownSystem.h"
 #include "Game/Systems/Update/EnemyLostVisionTimerSystem.h"
 #include "Game/Systems/Update/EnemyPlayerLostCooldownSystem.h"
+#include "Game/Systems/Update/EnemyShockCooldownSystem.h"
 #include "Game/Systems/Update/ExplosionCooldownSystem.h"
 #include "Game/Systems/Update/ExplosionReactivateCooldownSystem.h"
 #include "Game/Systems/Update/EyesSystem.h"
@@ -170,6 +178,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<TrapMovementSystem>(registry, "TrapMovementSystem");
     Add<PushEffectSystem>(registry, "PushEffectSystem");
     Add<DamageZonePhysicsSystem>(registry, "DamageZonePhysicsSystem");
+    Add<BossDeathZoneSystem>(registry, "BossDeathZoneSystem");
     Add<DeathZonePhysicsSystem>(registry, "DeathZonePhysicsSystem");
     Add<Physics2DResetSystem>(registry, "Physics2DResetSystem");
     Add<PlayerLiquidMovementSystem>(registry, "PlayerLiquidMovementSystem");
@@ -178,7 +187,9 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<BounceEffectSystem>(registry, "BounceEffectSystem");
     Add<PathMovementSystem>(registry, "PathMovementSystem");
     Add<PathMovementMultiplySystem>(registry, "PathMovementMultiplySystem");
+    Add<BossMovementSystem>(registry, "BossMovementSystem");
     Add<CirclePathMovementObjectsSystem>(registry, "CirclePathMovementObjectsSystem");
+    Add<EnemyShockSystem>(registry, "EnemyShockSystem");
     Add<EnemyVisionAreaSystem>(registry, "EnemyVisionAreaSystem");
     Add<EnemyMovementBorderSystem>(registry, "EnemyMovementBorderSystem");
     Add<EnemyJumpSystem>(registry, "EnemyJumpSystem");
@@ -191,7 +202,10 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<VaseSystem>(registry, "VaseSystem");
     Add<DynamicCoinGeneratorSystem>(registry, "DynamicCoinGeneratorSystem");
     Add<DestructibleObjectDamageSystem>(registry, "DestructibleObjectDamageSystem");
+    Add<UninterruptibleCleanupSystem>(registry, "UninterruptibleCleanupSystem");
     Add<PlayerAnimationsSystem>(registry, "PlayerAnimationsSystem");
+    Add<EnemyAnimationSystem>(registry, "EnemyAnimationSystem");
+    Add<BossAnimationSystem>(registry, "BossAnimationSystem");
     Add<DamageSystem>(registry, "DamageSystem");
     Add<ContactDamageSystem>(registry, "ContactDamageSystem");
     Add<VelocityLimitSystem>(registry, "VelocityLimitSystem");
@@ -213,6 +227,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<VisibilityBoundsUpdateSystem>(registry, "VisibilityBoundsUpdateSystem");
     Add<VisibilityCheckSystem>(registry, "VisibilityCheckSystem");
     Add<PhasePlatformSystem>(registry, "PhasePlatformSystem");
+    Add<EnemyShockCooldownSystem>(registry, "EnemyShockCooldownSystem");
     Add<EnemyIdleCooldownSystem>(registry, "EnemyIdleCooldownSystem");
     Add<EnemyActivateVisionTimerSystem>(registry, "EnemyActivateVisionTimerSystem");
     Add<EnemyLostVisionTimerSystem>(registry, "EnemyLostVisionTimerSystem");
@@ -231,6 +246,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerSpawnSystem>(registry, "PlayerSpawnSystem");
     Add<PlayerGraphicRotationSystem>(registry, "PlayerGraphicRotationSystem");
     Add<HealthSystem>(registry, "HealthSystem");
+    Add<EnemyDeathSystem>(registry, "EnemyDeathSystem");
     Add<PlayerStuckHelpEffectCooldownSystem>(registry, "PlayerStuckHelpEffectCooldownSystem");
     Add<TrapAnimationSystem>(registry, "TrapAnimationSystem");
     Add<TrampolineAnimationSystem>(registry, "TrampolineAnimationSystem");

@@ -85,6 +85,22 @@
 #include "Game/Components/TriggerSender.h"
 #include "Game/Components/VisibilityBounds.h"
 #include "Game/Points/PointRef.h"
+#include "Game/Components/AnimationsRef.h"
+#include "Game/Components/Boss.h"
+#include "Game/Components/BossMovement.h"
+#include "Game/Components/Bullet.h"
+#include "Game/Components/Collider2DRef.h"
+#include "Game/Components/Enemy.h"
+#include "Game/Components/EnemyMovement.h"
+#include "Game/Components/EnemyReactionGun.h"
+#include "Game/Components/EnemyReactionMelee.h"
+#include "Game/Components/EnemyShock.h"
+#include "Game/Components/EnemyVisionArea.h"
+#include "Game/Components/FacingDirection.h"
+#include "Game/Components/SkeletonAnimationRef.h"
+#include "Game/Components/TagRef.h"
+#include "Game/Enums/BossAnimationState.h"
+#include "Game/Enums/EnemyAnimationState.h"
 #include "SystemFixture.h"
 
 namespace {
@@ -128,6 +144,7 @@ Needs PlayerNeeds() {
         Has<Game::FreezeRotationEffect>("FreezeRotationEffect"),
         Has<Game::VelocityJumpEffectSettings>("VelocityJumpEffectSettings"),
         Has<Game::Destroyable>("Destroyable"),
+        Has<Game::Health>("Health"),
         Has<Game::CanMakeDamage>("CanMakeDamage"),
         Has<Game::JumpAttack>("JumpAttack"),
         Has<Game::CrushObject>("CrushObject"),
@@ -251,6 +268,51 @@ const std::map<std::string, std::vector<ObjectNeeds>>& ObjectTable() {
     return table;
 }
 
+// Walking enemies: vision, patrol, attacks, shock, death and animation, and the damage they take
+// and deal.
+template <class Reaction>
+Needs EnemyNeeds(const char* reaction) {
+    Needs needs;
+    needs.components = {
+        Has<Game::Enemy>("Enemy"),
+        Has<Game::EnemyMovement>("EnemyMovement"),
+        Has<Game::EnemyVisionArea>("EnemyVisionArea"),
+        Has<Reaction>(reaction),
+        Has<Game::EnemyShock>("EnemyShock"),
+        Has<Game::FacingDirection>("FacingDirection"),
+        Has<Game::CircleCollider2DRef>("CircleCollider2DRef"),
+        Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
+        Has<Arvix::ECS::TransformRef>("TransformRef"),
+        Has<Game::SkeletonAnimationRef>("SkeletonAnimationRef"),
+        Has<Game::AnimationsRef<Game::EnemyAnimationState>>("AnimationsRef<EnemyAnimationState>"),
+        Has<Game::TagRef>("TagRef"),
+        Has<Game::Health>("Health"),
+        Has<Game::Destroyable>("Destroyable"),
+        Has<Game::CanMakeDamage>("CanMakeDamage"),
+        Has<Arvix::ECS::GameObjectRef>("GameObjectRef"),
+    };
+    needs.flags = {Physics2DCollision::Bottom};
+    return needs;
+}
+
+// Bullets: flight, hits with damage, and removal.
+Needs BulletNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::Bullet>("Bullet"), Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
+                        Has<Game::Collider2DRef>("Collider2DRef"), Has<Game::CanMakeDamage>("CanMakeDamage"),
+                        Has<Game::Destroyable>("Destroyable"), Has<Arvix::ECS::GameObjectRef>("GameObjectRef")};
+    return needs;
+}
+
+Needs BossNeeds() {
+    Needs needs;
+    needs.components = {Has<Game::Boss>("Boss"), Has<Game::BossMovement>("BossMovement"),
+                        Has<Game::PointRef>("PointRef"), Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
+                        Has<Game::SkeletonAnimationRef>("SkeletonAnimationRef"),
+                        Has<Game::AnimationsRef<Game::BossAnimationState>>("AnimationsRef<BossAnimationState>")};
+    return needs;
+}
+
 // Every prefab file of the content with what its kind needs. A kind whose systems are not built
 // yet needs nothing so far; its entry is filled when they land. A prefab missing from the table
 // fails, so a new one is never left unchecked.
@@ -258,14 +320,15 @@ const std::map<std::string, std::function<Needs()>>& Table() {
     static const std::map<std::string, std::function<Needs()>> table = {
         {"player.json", PlayerNeeds},
         {"velocity-jump-zone.json", VelocityJumpZoneNeeds},
-        {"apple.json", [] { return PickupNeeds<Game::Apple>(true); }}, {"boss.json", {}}, {"bouncer.json", {}}, {"breakable.json", NeedsOf<Game::DestructibleObject, Game::Health, Game::SpriteRendererRef, Game::CanContact, Game::Rigidbody2DPrevVelocity, Game::Destroyable, Arvix::ECS::GameObjectRef>({"DestructibleObject", "Health", "SpriteRendererRef", "CanContact", "Rigidbody2DPrevVelocity", "Destroyable", "GameObjectRef"})},
-        {"bullet.json", {}}, {"checkpoint.json", {}}, {"circle-platform.json", {}},
+        {"apple.json", [] { return PickupNeeds<Game::Apple>(true); }}, {"boss.json", BossNeeds}, {"bouncer.json", {}}, {"breakable.json", NeedsOf<Game::DestructibleObject, Game::Health, Game::SpriteRendererRef, Game::CanContact, Game::Rigidbody2DPrevVelocity, Game::Destroyable, Arvix::ECS::GameObjectRef>({"DestructibleObject", "Health", "SpriteRendererRef", "CanContact", "Rigidbody2DPrevVelocity", "Destroyable", "GameObjectRef"})},
+        {"bullet.json", BulletNeeds}, {"bullet-arc.json", BulletNeeds}, {"checkpoint.json", {}}, {"circle-platform.json", {}},
         {"coin-burst.json", {}}, {"coin.json", [] { return PickupNeeds<Game::Coin>(true); }}, {"conveyor.json", ConveyorNeeds}, {"crate.json", NeedsOf<Game::CanCrush, Game::Rigidbody2DRef, Game::Destroyable>({"CanCrush", "Rigidbody2DRef", "Destroyable"})},
         {"damage-zone.json", NeedsOf<Game::CanMakeDamage>({"CanMakeDamage"})},
         {"death-zone.json", NeedsOf<Game::DeathZone>({"DeathZone"}, true)}, {"decor-ring.json", {}}, {"drop-platform.json", DropPlatformNeeds},
-        {"enemy-border.json", {}}, {"enemy-see-through.json", {}}, {"enemy.json", {}},
+        {"enemy-border.json", {}}, {"enemy-see-through.json", {}}, {"enemy.json", [] { return EnemyNeeds<Game::EnemyReactionMelee>("EnemyReactionMelee"); }},
         {"explosive.json", ExplosiveNeeds}, {"explosive-box.json", ExplosiveNeeds}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", ForceStreamNeeds}, {"force-stream-steady.json", ForceStreamNeeds},
-        {"gunner.json", {}}, {"heart.json", [] { return PickupNeeds<Game::Heart>(true); }}, {"laser.json", {}}, {"laser-door.json", {}}, {"liquid.json", LiquidNeeds}, {"hurting-liquid.json", LiquidNeeds}, {"splash.json", {}},
+        {"gunner.json", [] { return EnemyNeeds<Game::EnemyReactionGun>("EnemyReactionGun"); }},
+        {"gunner-arc.json", [] { return EnemyNeeds<Game::EnemyReactionGun>("EnemyReactionGun"); }}, {"heart.json", [] { return PickupNeeds<Game::Heart>(true); }}, {"laser.json", {}}, {"laser-door.json", {}}, {"liquid.json", LiquidNeeds}, {"hurting-liquid.json", LiquidNeeds}, {"splash.json", {}},
         {"mirror.json", {}}, {"moving-platform.json", {}}, {"one-way-platform.json", {}}, {"phase-platform.json", NeedsOf<Game::PhasePlatform, Game::Rigidbody2DRef>({"PhasePlatform", "Rigidbody2DRef"})},
         {"platform-train.json", NeedsOf<Game::PathMovementMultiply, Game::PointRef>({"PathMovementMultiply", "PointRef"})}, {"player-follower.json", {}}, {"press.json", {}},
         {"rotating-gear.json", NeedsOf<Game::Rigidbody2DRef>({"Rigidbody2DRef"})}, {"shadow-caster.json", ShadowCasterNeeds}, {"shadow.json", {}},
