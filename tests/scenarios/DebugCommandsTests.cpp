@@ -226,8 +226,7 @@ TEST_F(DebugCommands, PlayerInfoOverlayShowsHealthAndVelocityOrADashWithoutPlaye
         ASSERT_NE(info, nullptr);
         EXPECT_TRUE(info->activeSelf());
         engine::Text* text = Find("Player Info Text")->GetComponent<engine::Text>();
-        // The design guide's ball has no health, so no entity has both Player and Health.
-        EXPECT_EQ(text->text, "HP: -\nVelocity: -");
+        EXPECT_EQ(text->text, "HP: 3\nVelocity: (0.00, 0.00)") << "the design guide's ball, at rest";
 
         auto* worlds = Arvix::Core::ArContextRoot::Container()->Resolve<Arvix::ECS::IArWorldsService>();
         ecs::World& world = worlds->Default();
@@ -241,6 +240,10 @@ TEST_F(DebugCommands, PlayerInfoOverlayShowsHealthAndVelocityOrADashWithoutPlaye
         ASSERT_TRUE(found);
         Find("Debug")->GetComponent<Game::PlayerDebugInfoCommandsView>()->OnFrame();
         EXPECT_EQ(text->text, "HP: 3\nVelocity: (1.50, -2.00)");
+        // Without an entity that has both Player and Health, a dash.
+        for (ecs::Entity player : world.Filter<ecs::Inc<Game::Player, Game::Health>>()) world.Del<Game::Health>(player);
+        Find("Debug")->GetComponent<Game::PlayerDebugInfoCommandsView>()->OnFrame();
+        EXPECT_EQ(text->text, "HP: -\nVelocity: -");
     });
     Play("23 console TogglePlayerDebugInfo\n24 console TogglePlayerDebugInfo\n", 28,
          [] { EXPECT_FALSE(Find("Player Info")->activeSelf()); });

@@ -72,7 +72,7 @@ TEST_F(ArTablesTest, EveryTableRowIsItsDatabaseRecordInDatabaseOrder) {
             counts[table.FileName] = rows.size();
         }
     }
-    EXPECT_EQ(counts, (std::map<std::string, std::size_t>{{"ArButtons", 7}, {"ArEvents", 13}, {"ArScenes", 48},
+    EXPECT_EQ(counts, (std::map<std::string, std::size_t>{{"ArButtons", 7}, {"ArEvents", 14}, {"ArScenes", 48},
                                                            {"ArScenesGroups", 8}, {"ArScreens", 7}, {"ArTags", 19},
                                                            {"ArTagsGroups", 4}, {"ArToggles", 1}}));
 }

@@ -42,6 +42,7 @@
 #include "Game/Components/TransparentForEnemy.h"
 #include "Game/Enums/BossAnimationState.h"
 #include "Game/Enums/EnemyAnimationState.h"
+#include "Game/Context/GameRegistration.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ protected:
         Game::RegisterReferenceAuthoringTypes();
         Game::RegisterContactAndAnimationTypes();
         Game::RegisterEnemyAuthoringTypes();
+        // The enemies' health, damage, sprites and coin bursts come from the other areas.
+        Game::RegisterGameTypes();
     }
     void SetUp() override {
         EngineTest::SetUp();
@@ -88,9 +91,14 @@ protected:
         return view ? view->Entity() : ecs::Entity{};
     }
     ecs::World& World() { return root->worlds.Default(); }
+    // The first object of that name below the object, at any depth (the enemies' parts sit under
+    // their graphics).
     static GameObject* Child(GameObject* object, const char* name) {
-        for (int i = 0; i < object->transform()->childCount(); ++i)
-            if (GameObject* child = object->transform()->GetChild(i)->gameObject(); child->name() == name) return child;
+        for (int i = 0; i < object->transform()->childCount(); ++i) {
+            GameObject* child = object->transform()->GetChild(i)->gameObject();
+            if (child->name() == name) return child;
+            if (GameObject* below = Child(child, name)) return below;
+        }
         return nullptr;
     }
 
@@ -128,7 +136,7 @@ TEST_F(EnemyPrefabs, AMeleeEnemyConvertsWithItsWalkSightBlowAndAnimations) {
 
     const auto* animations = world.Get<Game::AnimationsRef<Game::EnemyAnimationState>>(enemy);
     ASSERT_NE(animations, nullptr);
-    EXPECT_EQ(animations->AnimationStates->size(), 6u);
+    EXPECT_EQ(animations->AnimationStates->size(), 12u) << "every state the enemy animation can choose";
 }
 
 TEST_F(EnemyPrefabs, AGunnerStandsStillAndFiresTheBulletPrefab) {
