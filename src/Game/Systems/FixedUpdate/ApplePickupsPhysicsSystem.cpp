@@ -46,7 +46,7 @@ void ApplePickupsPhysicsSystem::Run() {
 void ApplePickupsPhysicsSystem::Pick(ecs::Entity entity) {
     const Apple& apple = _filter.Get<Apple>(entity);
     if (engine::GameObject* vfx = apple.PickVFX.get()) vfx->SetActive(true);
-    if (!apple.SoundEvent.IsNull()) SoundQueue::OneShot(*_world, entity, apple.SoundEvent);
+    SoundQueue::OneShotIfSet(*_world, entity, apple.SoundEvent);
     const auto* transformRef = _world->Get<Arvix::ECS::TransformRef>(entity);
     const engine::Transform* transform = transformRef ? transformRef->Transform.get() : nullptr;
     _levelsService->ApplePickup(transform ? transform->position() : engine::Vector3::zero);

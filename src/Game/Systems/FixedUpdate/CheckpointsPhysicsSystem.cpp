@@ -5,7 +5,7 @@
 #include "Arvix/Generated/ArEvents.h"
 #include "Engine/Prefs/Prefs.h"
 #include "Game/Components/Player.h"
-#include "Game/Systems/SoundQueue.h"
+#include "Game/Utils/SoundQueue.h"
 #include "Game/Utils/Extensions/Geometry.h"
 
 namespace Game {
@@ -36,8 +36,8 @@ void CheckpointsPhysicsSystem::Reach(ecs::Entity entity, ecs::Entity player) {
     // Copied: queuing may add containers and move the checkpoint's pool.
     const engine::EventReference playerSound = checkpoint.PickCheckpointPlayerSoundEvent;
     const engine::EventReference ownSound = checkpoint.PickCheckpointSoundEvent;
-    if (!playerSound.IsNull()) QueueOneShot(*_world, player, playerSound);
-    if (!ownSound.IsNull()) QueueOneShot(*_world, entity, ownSound);
+    SoundQueue::OneShotIfSet(*_world, player, playerSound);
+    SoundQueue::OneShotIfSet(*_world, entity, ownSound);
     if (_eventsCommand) _eventsCommand->Broadcast(Arvix::Generated::ArEvents::Game_x_Reached_Checkpoint);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Game/Components/DamageEvent.h"
-#include "Game/Systems/FixedUpdate/Requests.h"
+#include "Game/Utils/Extensions/TagRefs.h"
 
 namespace Game {
 
@@ -12,7 +12,7 @@ void ContactDamageSystem::Run() {
         if (!_filter.Get<CanContact>(entity).CanGetDamage) continue;
         // Hit points already below 0 are all gone: a negative request would heal the entity.
         const int remaining = std::max(_filter.Get<Health>(entity).Amount, 0);
-        _world->Replace<DamageEvent>(entity, DamageEvent{remaining, false, Requests::NoTag()});
+        _world->Replace<DamageEvent>(entity, DamageEvent{remaining, false, Extensions::NoTag()});
     }
 }
 

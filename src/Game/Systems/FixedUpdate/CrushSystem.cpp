@@ -10,7 +10,7 @@
 #include "Game/Components/LeftCollision.h"
 #include "Game/Components/RightCollision.h"
 #include "Game/Components/TopCollision.h"
-#include "Game/Systems/FixedUpdate/Requests.h"
+#include "Game/Utils/Extensions/TagRefs.h"
 
 namespace Game {
 namespace {
@@ -45,7 +45,7 @@ bool CrushSystem::CheckPair(ecs::Entity entity, const engine::Rigidbody2D* own, 
     _contactsCount = own->GetContacts(std::span<engine::ContactPoint2D>(_contactPoint2Ds));
     const float impulse = GetImpulse(firstRef->Rigidbody2D.get()) + GetImpulse(secondRef->Rigidbody2D.get());
     if (!(impulse > _filter.Get<CrushObject>(entity).CrushImpulse)) return false;
-    _world->Replace<DamageEvent>(entity, DamageEvent{1, true, Requests::NoTag()});
+    _world->Replace<DamageEvent>(entity, DamageEvent{1, true, Extensions::NoTag()});
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "Game/Utils/SoundQueue.h"
 #include "Game/Systems/FixedUpdate/DamageSystem.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Game/Components/Destroy.h"
 #include "Game/Components/Player.h"
-#include "Game/Systems/FixedUpdate/Requests.h"
+#include "Game/Utils/Extensions/TagRefs.h"
 
 namespace Game {
 namespace {
@@ -31,8 +32,8 @@ void DamageSystem::Run() {
             vfx->SetActive(false);
             vfx->SetActive(true);
         }
-        Requests::QueueOneShot(*_world, entity, health.GetDamageSoundEvent);
-        if (damage.DestroyEntity) _world->Replace<Destroy>(entity, Destroy{0.0f, Requests::NoTag()});
+        SoundQueue::OneShotIfSet(*_world, entity, health.GetDamageSoundEvent);
+        if (damage.DestroyEntity) _world->Replace<Destroy>(entity, Destroy{0.0f, Extensions::NoTag()});
         _world->Del<DamageEvent>(entity);
     }
 }

@@ -1,3 +1,4 @@
+#include "Game/Utils/SoundQueue.h"
 #include "Game/Systems/FixedUpdate/DestroySystem.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@
 #include "Game/Components/Pickup.h"
 #include "Game/Components/SoundEventContainer.h"
 #include "Game/Components/TagRef.h"
-#include "Game/Systems/FixedUpdate/Requests.h"
+#include "Game/Utils/Extensions/TagRefs.h"
 
 namespace Game {
 
@@ -26,14 +27,17 @@ void DestroySystem::Run() {
         destroy.Delay -= step;
         if (!destroyable.AbyssSoundEvent.IsNull() && destroy.DamageTag == Arvix::Generated::ArTags::Objects_x_Abyss &&
             !destroyable.SoundActivate) {
-            Requests::QueueOneShot(*_world, entity, destroyable.AbyssSoundEvent);
+            SoundQueue::OneShotIfSet(*_world, entity, destroyable.AbyssSoundEvent);
             destroyable.SoundActivate = true;
         }
         if (destroy.Delay > 0.0f) continue;
         if (destroyable.WaitForCanDestroyFlag && !_world->Has<CanDestroy>(entity)) continue;
 
         if (_world->Has<Pickup>(entity)) RememberPickup(entity);
-        FlushOneShots(entity);
+        // Sounds queued after this step's sound system ran would die with the entity unheard.
+        const auto* transformRef = _world->Get<Arvix::ECS::TransformRef>(entity);
+        const engine::Transform* transform = transformRef ? transformRef->Transform.get() : nullptr;
+        SoundQueue::PlayPendingOneShots(*_world, entity, transform ? transform->position() : engine::Vector3());
         engine::GameObject* object = _filter.Get<Arvix::ECS::GameObjectRef>(entity).GameObject.get();
         _world->DelEntity(entity);
         if (object) engine::Destroy(object);
@@ -54,19 +58,7 @@ void DestroySystem::RememberPickup(ecs::Entity entity) {
     const Arvix::Core::Guid& guid = _world->Get<Pickup>(entity)->GUID;
     if (std::ranges::any_of(*bag.BagItems, [&](const BagItem& item) { return item.GUID == guid; })) return;
     const TagRef* tag = _world->Get<TagRef>(entity);
-    bag.BagItems->push_back(BagItem{guid, tag ? tag->Tag : Requests::NoTag(), false});
-}
-
-void DestroySystem::FlushOneShots(ecs::Entity entity) {
-    SoundEventContainer* container = _world->Get<SoundEventContainer>(entity);
-    if (!container) return;
-    const auto* transformRef = _world->Get<Arvix::ECS::TransformRef>(entity);
-    const engine::Transform* transform = transformRef ? transformRef->Transform.get() : nullptr;
-    const engine::Vector3 position = transform ? transform->position() : engine::Vector3();
-    for (const SoundEvent& queued : container->SoundEvents)
-        if (queued.SoundType == SoundType::OneShot && !queued.EventReference.IsNull())
-            engine::AudioSystem::PlayOneShot(queued.EventReference, position);
-    std::erase_if(container->SoundEvents, [](const SoundEvent& e) { return e.SoundType == SoundType::OneShot; });
+    bag.BagItems->push_back(BagItem{guid, tag ? tag->Tag : Extensions::NoTag(), false});
 }
 
 } // namespace Game

@@ -26,8 +26,6 @@ public:
 
 private:
     void RememberPickup(ecs::Entity entity);
-    // Sounds queued after this step's sound system ran would die with the entity unheard.
-    void FlushOneShots(ecs::Entity entity);
 
     ecs::World* _world = nullptr;
     ecs::Filter<ecs::Inc<Destroyable, Arvix::ECS::GameObjectRef, Destroy>, ecs::Exc<Player>> _filter;

@@ -1,7 +1,7 @@
 #include "Game/Systems/FixedUpdate/DestructibleObjectDamageSystem.h"
 
 #include "Game/Components/DamageEvent.h"
-#include "Game/Systems/FixedUpdate/Requests.h"
+#include "Game/Utils/Extensions/TagRefs.h"
 
 namespace Game {
 
@@ -11,7 +11,7 @@ void DestructibleObjectDamageSystem::Run() {
         DestructibleObject& destructible = _filter.Get<DestructibleObject>(entity);
         destructible.ForceMagnitude = contact.ForceMagnitude;
         destructible.HitPoint = contact.HitPoint;
-        _world->Replace<DamageEvent>(entity, DamageEvent{1, false, Requests::NoTag()});
+        _world->Replace<DamageEvent>(entity, DamageEvent{1, false, Extensions::NoTag()});
     }
 }
 

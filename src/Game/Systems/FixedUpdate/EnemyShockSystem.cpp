@@ -10,7 +10,7 @@
 #include "Game/Components/Player.h"
 #include "Game/Components/Rigidbody2DPrevVelocity.h"
 #include "Game/Components/Rigidbody2DRef.h"
-#include "Game/Systems/SoundQueue.h"
+#include "Game/Utils/SoundQueue.h"
 
 namespace Game {
 
@@ -44,7 +44,7 @@ bool EnemyShockSystem::TryShock(ecs::Entity enemy, ecs::Entity player) {
     EnemyShockState state;
     if (engine::Vector2::Dot(n, up) > 0.0f && engine::Vector2::Angle(n, up) < ThrowAngle) {
         body->SetVelocity(n * shock.BounceVelocity);
-        if (!shock.ThrowUpSoundEvent.IsNull()) QueueOneShot(*_world, enemy, shock.ThrowUpSoundEvent);
+        SoundQueue::OneShotIfSet(*_world, enemy, shock.ThrowUpSoundEvent);
         state = EnemyShockState::Jump;
     } else if (v.magnitude() >= PushSpeed) {
         state = EnemyShockState::Push;

@@ -10,7 +10,7 @@
 #include "Game/Components/Player.h"
 #include "Game/Components/Rigidbody2DRef.h"
 #include "Game/Components/TriggerEnter2DEvent.h"
-#include "Game/Systems/SoundQueue.h"
+#include "Game/Utils/SoundQueue.h"
 
 namespace Game {
 
@@ -64,7 +64,7 @@ void FinishPhysicsSystem::Arrive(ecs::Entity entity, ecs::Entity player) {
         }
     _world->AddIfAbsent<FinishEvent>(player);
     const engine::EventReference sound = _world->Get<Finish>(entity)->PickFinishSoundEvent;
-    QueueOneShot(*_world, player, sound);
+    SoundQueue::OneShot(*_world, player, sound);
     if (engine::BehaviourTreeOwner* tree = _world->Get<Finish>(entity)->BehaviourTreeOwner.get()) {
         tree->Start();
     } else if (!_reportedNoTree) {

@@ -1,4 +1,5 @@
 #include "Game/Systems/FixedUpdate/ImpulseJumpPhysicsSystem.h"
+#include "Game/Utils/SoundQueue.h"
 
 #include "Engine/Math/Mathf.h"
 #include "Game/Components/ConveyorExitEffectCooldown.h"
@@ -33,7 +34,7 @@ void ImpulseJumpPhysicsSystem::Run() {
         const float scale = multiplier ? multiplier->Multiplier : 1.0f;
         body->AddForce(up * (curve * scale * body->mass() * _settings->JumpVelocity()), engine::ForceMode2D::Impulse);
 
-        Jumps::QueueJumpSound(world, entity, _filter.Get<Player>(entity));
+        SoundQueue::OneShot(world, entity, _filter.Get<Player>(entity).JumpSoundEvent);
         world.Replace<JumpCooldown>(entity, JumpCooldown{_settings->JumpCooldown()});
     }
 }

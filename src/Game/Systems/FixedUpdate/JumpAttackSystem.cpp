@@ -39,7 +39,7 @@ void JumpAttackSystem::StartAttack(ecs::Entity attacker, const JumpAttack& attac
         if (const engine::Transform* transform = transformRef ? transformRef->Transform.get() : nullptr)
             engine::InstantiateOneShotEffect(vfx, transform->position() + engine::Vector3(0.0f, -EffectDrop, 0.0f));
     }
-    if (!attack.AttackSoundEvent.IsNull()) SoundQueue::OneShot(*_world, attacker, attack.AttackSoundEvent);
+    SoundQueue::OneShotIfSet(*_world, attacker, attack.AttackSoundEvent);
 }
 
 } // namespace Game

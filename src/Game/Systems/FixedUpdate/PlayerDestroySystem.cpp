@@ -17,7 +17,7 @@
 #include "Game/Components/PlayerDeathStarted.h"
 #include "Game/Components/SoundEventContainer.h"
 #include "Game/Services/Analytics/PlayerDieAnalyticsEvent.h"
-#include "Game/Systems/SoundQueue.h"
+#include "Game/Utils/SoundQueue.h"
 
 namespace Game {
 
@@ -48,7 +48,7 @@ void PlayerDestroySystem::Run() {
         Destroyable& destroyable = _filter.Get<Destroyable>(entity);
         if (!destroyable.AbyssSoundEvent.IsNull() && request.DamageTag == ArTags::Objects_x_Abyss &&
             !destroyable.SoundActivate) {
-            QueueOneShot(*_world, entity, destroyable.AbyssSoundEvent);
+            SoundQueue::OneShot(*_world, entity, destroyable.AbyssSoundEvent);
             destroyable.SoundActivate = true;
         }
 
@@ -83,7 +83,9 @@ void PlayerDestroySystem::StartDeath(ecs::Entity entity) {
 }
 
 void PlayerDestroySystem::CompleteDeath(ecs::Entity entity) {
-    FlushOneShots(entity);
+    // The sound list has run before this system: the one-shots still queued would die unheard.
+    if (const engine::GameObject* player = _filter.Get<Arvix::ECS::GameObjectRef>(entity).GameObject.get())
+        SoundQueue::PlayPendingOneShots(*_world, entity, player->transform()->position());
     if (_scenesService && _scenesService->IsLoaded(Arvix::Generated::ArScenes::General_x_UI)) SendDeath(entity);
 
     if (_world->Has<FinishEvent>(entity)) {
@@ -125,16 +127,6 @@ void PlayerDestroySystem::SendDeath(ecs::Entity entity) {
     _analyticsController->SendCustomAnalyticsEvent(
         PlayerDieAnalyticsEvent(replays, level, Reason(_filter.Get<Game::Destroy>(entity).DamageTag),
                                 engine::Mathf::RoundToInt(at.x), engine::Mathf::RoundToInt(at.y), subLevel, Hearts()));
-}
-
-void PlayerDestroySystem::FlushOneShots(ecs::Entity entity) {
-    SoundEventContainer* container = _world->Get<SoundEventContainer>(entity);
-    const engine::GameObject* player = _filter.Get<Arvix::ECS::GameObjectRef>(entity).GameObject.get();
-    if (!container || !player) return;
-    for (const SoundEvent& queued : container->SoundEvents)
-        if (queued.SoundType == SoundType::OneShot && !queued.EventReference.IsNull())
-            engine::AudioSystem::PlayOneShot(queued.EventReference, player->transform()->position());
-    container->SoundEvents.clear();
 }
 
 void PlayerDestroySystem::RestartOnShown() {

@@ -71,9 +71,6 @@ private:
     void SendDeath(ecs::Entity entity);
     void RequestRestart();
     void RestartOnShown();
-    // Plays the one-shots still queued on the entity: the sound list has run before this system,
-    // so they would die with it.
-    void FlushOneShots(ecs::Entity entity);
     std::int32_t Hearts() const;
 
     ecs::World* _world = nullptr;

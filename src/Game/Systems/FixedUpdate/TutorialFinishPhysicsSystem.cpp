@@ -7,7 +7,7 @@
 #include "Game/Components/Player.h"
 #include "Game/Components/Rigidbody2DRef.h"
 #include "Game/Components/TriggerEnter2DEvent.h"
-#include "Game/Systems/SoundQueue.h"
+#include "Game/Utils/SoundQueue.h"
 
 namespace Game {
 
@@ -42,7 +42,7 @@ void TutorialFinishPhysicsSystem::Arrive(ecs::Entity entity, ecs::Entity player)
         if (engine::Rigidbody2D* body = bodyRef->Rigidbody2D.get()) body->SetVelocity(engine::Vector2{1.0f, 1.0f});
     _world->AddIfAbsent<FinishEvent>(player);
     const engine::EventReference sound = _world->Get<Finish>(entity)->PickFinishSoundEvent;
-    QueueOneShot(*_world, player, sound);
+    SoundQueue::OneShot(*_world, player, sound);
     if (_curtain.HasInterface()) _curtain.Show(LoadingCurtain::FinishPopUp(*_levelsService));
     else _levelsService->RestartSubLevel();
 }

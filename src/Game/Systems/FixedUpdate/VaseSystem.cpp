@@ -1,4 +1,5 @@
 #include "Game/Systems/FixedUpdate/VaseSystem.h"
+#include "Game/Utils/SoundQueue.h"
 
 #include <cmath>
 #include <cstdint>
@@ -19,7 +20,7 @@
 #include "Game/Components/DamageEvent.h"
 #include "Game/Components/Destroy.h"
 #include "Game/Components/FadeTo.h"
-#include "Game/Systems/FixedUpdate/Requests.h"
+#include "Game/Utils/Extensions/TagRefs.h"
 #include "Game/Utils/Extensions/Physics.h"
 
 namespace Game {
@@ -70,7 +71,7 @@ void VaseSystem::Run() {
         const int old = vase.State;
         if (contact) {
             health.Amount = Subtract(health.Amount, BlowDamage(contact->ForceMagnitude));
-            Requests::QueueOneShotOnce(*_world, entity, vase.ImpactSoundEvent);
+            SoundQueue::OneShotOnce(*_world, entity, vase.ImpactSoundEvent);
         }
         if (damaged) health.Amount = 0;
         vase.State = LookFor(health.Amount, vase.MaxHealth, vase.HealthPercent, vase.State);
@@ -89,7 +90,7 @@ void VaseSystem::Show(ecs::Entity entity, Vase& vase, int state) {
         if (state == 1) {
             if (engine::SpriteRenderer* renderer = _filter.Get<SpriteRendererRef>(entity).SpriteRenderer.get())
                 renderer->sprite = vase.CrackVaseSprite;
-            Requests::QueueOneShotOnce(*_world, entity, vase.CrackSoundEvent);
+            SoundQueue::OneShotOnce(*_world, entity, vase.CrackSoundEvent);
         }
         break;
     case 2:
@@ -103,7 +104,7 @@ void VaseSystem::Show(ecs::Entity entity, Vase& vase, int state) {
             if (const auto* collider = _world->Get<Collider2DRef>(view->Entity()); collider && collider->Collider2D)
                 collider->Collider2D->SetEnabled(false);
         }
-        Requests::QueueOneShotOnce(*_world, entity, vase.CrackSoundEvent);
+        SoundQueue::OneShotOnce(*_world, entity, vase.CrackSoundEvent);
         break;
     default:
         Burst(entity, vase);
@@ -136,7 +137,7 @@ void VaseSystem::Burst(ecs::Entity entity, Vase& vase) {
         }
         if (const auto* collider = _world->Get<Collider2DRef>(piece); collider && collider->Collider2D)
             collider->Collider2D->SetEnabled(true);
-        _world->Replace<Destroy>(piece, Destroy{vase.FragmentsDestroyTime, Requests::NoTag()});
+        _world->Replace<Destroy>(piece, Destroy{vase.FragmentsDestroyTime, Extensions::NoTag()});
         float alpha = 1.0f;
         if (const auto* sprite = _world->Get<SpriteRendererRef>(piece); sprite && sprite->SpriteRenderer)
             alpha = sprite->SpriteRenderer->color.a;
@@ -149,8 +150,8 @@ void VaseSystem::Burst(ecs::Entity entity, Vase& vase) {
         _world->AddIfAbsent<CanActivate>(generator);
     if (engine::GameObject* fragments = vase.FragmentVaseObject.get()) fragments->transform()->SetParent(nullptr, true);
     if (engine::GameObject* sprite = SpriteObject(_filter.Get<SpriteRendererRef>(entity))) sprite->SetActive(false);
-    Requests::QueueOneShotOnce(*_world, entity, vase.CrashSoundEvent);
-    if (_world->AddIfAbsent<Destroy>(entity)) _world->Get<Destroy>(entity)->DamageTag = Requests::NoTag();
+    SoundQueue::OneShotOnce(*_world, entity, vase.CrashSoundEvent);
+    if (_world->AddIfAbsent<Destroy>(entity)) _world->Get<Destroy>(entity)->DamageTag = Extensions::NoTag();
 }
 
 } // namespace Game

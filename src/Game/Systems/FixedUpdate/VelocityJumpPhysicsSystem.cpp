@@ -1,4 +1,5 @@
 #include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
+#include "Game/Utils/SoundQueue.h"
 
 #include <cmath>
 
@@ -61,7 +62,7 @@ void VelocityJumpPhysicsSystem::Run() {
         body->SetVelocity(engine::Vector2::Scale(body->velocity(), keep) + jump);
 
         const float cooldown = effect.ChangeValue ? effect.JumpCooldown : _settings->JumpCooldown();
-        Jumps::QueueJumpSound(world, entity, _filter.Get<Player>(entity));
+        SoundQueue::OneShot(world, entity, _filter.Get<Player>(entity).JumpSoundEvent);
         world.Replace<JumpCooldown>(entity, JumpCooldown{cooldown});
     }
 }

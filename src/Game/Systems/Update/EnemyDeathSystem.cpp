@@ -15,7 +15,7 @@
 #include "Game/Components/CanDestroy.h"
 #include "Game/Components/ExplosionEffect.h"
 #include "Game/Services/Analytics/EnemyKillAnalyticsEvent.h"
-#include "Game/Systems/SoundQueue.h"
+#include "Game/Utils/SoundQueue.h"
 
 namespace Game {
 
@@ -58,7 +58,7 @@ void EnemyDeathSystem::Run() {
             _world->AddIfAbsent<CanDestroy>(entity);
         }
 
-        if (!enemy.DeathSoundEvent.IsNull()) QueueOneShot(*_world, entity, enemy.DeathSoundEvent);
+        SoundQueue::OneShotIfSet(*_world, entity, enemy.DeathSoundEvent);
 
         if (_analyticsController) {
             const auto* transformRef = _world->Get<Arvix::ECS::TransformRef>(entity);
