@@ -3,7 +3,7 @@
 set -eu
 
 PACKAGES="build-essential cmake pkg-config libbox2d-dev libsdl2-dev libboost1.81-dev libboost-json1.81-dev
-libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev"
+libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev python3"
 
 missing=""
 for package in $PACKAGES; do

@@ -3,6 +3,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+python3 scripts/check-layering.py
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 status=0

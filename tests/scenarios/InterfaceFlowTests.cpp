@@ -35,7 +35,7 @@
 #include "Game/Context/GameRegistration.h"
 #include "Game/Context/RemoteConfigResponse.h"
 #include "Game/Context/SystemRegistry.h"
-#include "Game/Services/ITimeService.h"
+#include "Game/Interfaces/ITimeService.h"
 #include "Game/Services/Levels/ILevelsService.h"
 #include "Support/EngineTest.h"
 #include "Tq/Async/UnityLoops.h"

@@ -39,7 +39,7 @@
 #include "Game/Models/WorldModel.h"
 #include "Game/Services/Ads/IAdsService.h"
 #include "Game/Services/Gravity/IGravityService.h"
-#include "Game/Services/ITimeService.h"
+#include "Game/Interfaces/ITimeService.h"
 #include "Game/Services/Input/IInputService.h"
 #include "Game/Services/Inventory/BagService.h"
 #include "Game/Services/Inventory/InventoryService.h"

@@ -19,7 +19,7 @@
 #include "Game/Components/Coin.h"
 #include "Game/Components/DynamicCoinGenerator.h"
 #include "Game/Components/Enemy.h"
-#include "Game/Services/ITimeService.h"
+#include "Game/Interfaces/ITimeService.h"
 
 namespace Game {
 namespace {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Arvix/NodeCanvas/TaskServices.h"
-#include "Game/Services/ITimeService.h"
+#include "Game/Interfaces/ITimeService.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Reflection/ClassBuilder.h"
-#include "Game/Services/ITimeService.h"
+#include "Game/Interfaces/ITimeService.h"
 
 namespace Game {
 

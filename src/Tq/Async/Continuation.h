@@ -2,6 +2,8 @@
 
 #include <coroutine>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -36,6 +38,19 @@ engine::Object* OwnerOf(T& value) {
 
 } // namespace detail
 
+// The end of an owner that is not an engine object (a service), shared with its coroutines: a
+// coroutine that takes the token as a parameter is dropped instead of resumed once `End` ran, so
+// its body never re-checks the owner after a wait. Copies share one state.
+class Lifetime {
+public:
+    Lifetime() : _alive(std::make_shared<bool>(true)) {}
+    void End() { *_alive = false; }
+    bool Alive() const { return *_alive; }
+
+private:
+    std::shared_ptr<bool> _alive;
+};
+
 // What every coroutine of this package carries besides its result: the engine object it belongs
 // to. Once that object is destroyed (or marked for destruction) the coroutine is never resumed
 // again; it is dropped instead, which runs its locals' destructors.
@@ -44,21 +59,31 @@ public:
     PromiseBase() = default;
     // A member coroutine of a component, or one whose first parameter is an engine object (or a
     // pointer or handle to one), belongs to that object.
+    // A `Lifetime` among the parameters binds it too.
     template <class First, class... Rest>
-    explicit PromiseBase(First& first, Rest&...) {
+    explicit PromiseBase(First& first, Rest&... rest) {
         BindOwner(detail::OwnerOf(first));
+        BindLifetime(first);
+        (BindLifetime(rest), ...);
     }
 
     // A null owner leaves the coroutine unowned.
     void BindOwner(engine::Object* owner) { _owner = engine::Ref<engine::Object>(owner); }
     bool OwnerAlive() const {
+        if (_lifetime && !_lifetime->Alive()) return false;
         if (!_owner.WasSet()) return true;
         engine::Object* owner = _owner.get();
         return owner && !owner->IsDestroying();
     }
 
 private:
+    template <class T>
+    void BindLifetime(T& parameter) {
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, Lifetime>) _lifetime = parameter;
+    }
+
     engine::Ref<engine::Object> _owner;
+    std::optional<Lifetime> _lifetime;
 };
 
 // The one thing every queue of the package holds: either a suspended coroutine, which it owns,

@@ -30,7 +30,7 @@
 #include "Game/Models/WorldModel.h"
 #include "Game/Services/Ads/AdsService.h"
 #include "Game/Services/Gravity/IGravityService.h"
-#include "Game/Services/ITimeService.h"
+#include "Game/Interfaces/ITimeService.h"
 #include "Game/Services/Inventory/BagService.h"
 #include "Game/Services/Inventory/InventoryService.h"
 #include "Game/Services/Levels/LevelsDatabase.h"

@@ -188,6 +188,35 @@ TEST_F(OwnerTest, BindOwnerTiesALambdaCoroutineToAnObject) {
     EXPECT_TRUE(task.IsCanceled());
 }
 
+// A service's routine: its lifetime token ends it at the next resumption after the service went.
+Routine WaitTwoFramesFor(Lifetime lifetime, std::vector<std::string>* trace, bool* frameDestroyed) {
+    const FrameGuard guard{frameDestroyed};
+    co_await UnityUpdate();
+    trace->push_back("first");
+    co_await UnityUpdate();
+    trace->push_back("second");
+}
+
+TEST_F(OwnerTest, RoutineOfAnEndedLifetimeIsDroppedAtItsNextResumption) {
+    Lifetime lifetime;
+    WaitTwoFramesFor(lifetime, &trace, &frameDestroyed);
+    RunFrames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"first"}));
+
+    lifetime.End();
+    RunFrames(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"first"})) << "nothing after the wait runs";
+    EXPECT_TRUE(frameDestroyed);
+}
+
+TEST_F(OwnerTest, RoutineOfALiveLifetimeRunsToItsEnd) {
+    Lifetime lifetime;
+    WaitTwoFramesFor(lifetime, &trace, &frameDestroyed);
+    RunFrames(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(frameDestroyed);
+}
+
 TEST_F(OwnerTest, AwaiterOfADroppedTaskIsCanceled) {
     Waiter* waiter = MakeWaiter();
     auto parent = [this, waiter]() -> Routine {

@@ -46,9 +46,9 @@ std::optional<std::string> NonTextEntry(const char* key) {
 
 } // namespace
 
-LevelsService::LevelsService() : _alive(std::make_shared<bool>(true)) {}
+LevelsService::LevelsService() = default;
 
-LevelsService::~LevelsService() { *_alive = false; }
+LevelsService::~LevelsService() { _alive.End(); }
 
 void LevelsService::Reflect(engine::ClassBuilder<LevelsService>& type) {
     using engine::Access;
@@ -238,7 +238,6 @@ Tq::Async::Routine LevelsService::RunLoadLevel(Alive alive, Done onDone) {
 
         auto load = StartLoad(*_currentAssetReferenceScene);
         co_await load;
-        if (!*alive) co_return;
         _currentSceneInstance = load->result();
         if (_currentSceneInstance.IsValid() && _currentSceneInstance.IsLoaded())
             engine::SceneManager::SetActiveScene(_currentSceneInstance.scene);
@@ -269,7 +268,6 @@ Tq::Async::Routine LevelsService::RunFinish(Alive alive) {
         auto unload = engine::SceneManager::UnloadSceneAsync(_currentSceneInstance);
         _currentSceneInstance = {};
         co_await unload;
-        if (!*alive) co_return;
         _onSubLevelUnload.Raise(_activeSubLevelIndex);
         subModel->Completed = true;
 
@@ -282,7 +280,6 @@ Tq::Async::Routine LevelsService::RunFinish(Alive alive) {
             ++_activeSubLevelIndex;
             auto load = StartLoad(*_currentAssetReferenceScene);
             co_await load;
-            if (!*alive) co_return;
             _currentSceneInstance = load->result();
             engine::SceneManager::SetActiveScene(_currentSceneInstance.scene);
             if (_worldModel) _worldModel->CanSpawnPlayer = true;
@@ -319,7 +316,6 @@ Tq::Async::Routine LevelsService::RunRestartLevel(Alive alive, Done onDone) {
         auto unload = engine::SceneManager::UnloadSceneAsync(_currentSceneInstance);
         _currentSceneInstance = {};
         co_await unload;
-        if (!*alive) co_return;
 
         _currentAssetReferenceScene.reset();
         _assetReferenceScenes.assign(level.Scenes().begin(), level.Scenes().end());
@@ -327,7 +323,6 @@ Tq::Async::Routine LevelsService::RunRestartLevel(Alive alive, Done onDone) {
         _assetReferenceScenes.pop_front();
         auto load = StartLoad(*_currentAssetReferenceScene);
         co_await load;
-        if (!*alive) co_return;
         _currentSceneInstance = load->result();
         engine::SceneManager::SetActiveScene(_currentSceneInstance.scene);
 
@@ -352,12 +347,10 @@ Tq::Async::Routine LevelsService::RunRestartSubLevel(Alive alive, Done onDone) {
         auto unload = engine::SceneManager::UnloadSceneAsync(_currentSceneInstance);
         _currentSceneInstance = {};
         co_await unload;
-        if (!*alive) co_return;
         _onSubLevelUnload.Raise(_activeSubLevelIndex);
 
         auto load = StartLoad(*_currentAssetReferenceScene);
         co_await load;
-        if (!*alive) co_return;
         _currentSceneInstance = load->result();
         engine::SceneManager::SetActiveScene(_currentSceneInstance.scene);
         if (_worldModel) _worldModel->CanSpawnPlayer = true;
@@ -377,10 +370,8 @@ Tq::Async::Routine LevelsService::RunUnloadLevel(Alive alive, Done onDone) {
         auto unload = engine::SceneManager::UnloadSceneAsync(_currentSceneInstance);
         _currentSceneInstance = {};
         co_await unload;
-        if (!*alive) co_return;
         auto unused = engine::SceneManager::UnloadUnusedAssetsAsync();
         co_await unused;
-        if (!*alive) co_return;
         _currentAssetReferenceScene.reset();
         _assetReferenceScenes.clear();
         _onSubLevelUnload.Raise(_activeSubLevelIndex);

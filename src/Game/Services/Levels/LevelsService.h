@@ -20,7 +20,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Models/WorldModel.h"
 #include "Game/Services/Ads/IAdsService.h"
-#include "Game/Services/ITimeService.h"
+#include "Game/Interfaces/ITimeService.h"
 #include "Game/Services/Levels/ILevelsService.h"
 #include "Game/Services/Levels/LevelsDatabase.h"
 #include "Tq/Async/Routine.h"
@@ -96,7 +96,9 @@ public:
     static void Reflect(engine::ClassBuilder<LevelsService>& type);
 
 private:
-    using Alive = std::shared_ptr<bool>;
+    // The routines take the service's lifetime, so a routine waiting when the service goes is
+    // dropped at its next resumption.
+    using Alive = Tq::Async::Lifetime;
 
     Tq::Async::Routine RunLoadLevel(Alive alive, Done onDone);
     Tq::Async::Routine RunFinish(Alive alive);
@@ -111,7 +113,7 @@ private:
         LevelsService* service;
         Alive alive;
         ~TransitionSlot() {
-            if (*alive) service->_runningTransition = nullptr;
+            if (alive.Alive()) service->_runningTransition = nullptr;
         }
     };
 

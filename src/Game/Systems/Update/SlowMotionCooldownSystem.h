@@ -7,7 +7,7 @@
 #include "Ecs/Injector.h"
 #include "Ecs/World.h"
 #include "Game/Components/SlowMotionCooldown.h"
-#include "Game/Services/ITimeService.h"
+#include "Game/Interfaces/ITimeService.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Input/Input.h"
-#include "Game/Services/ITimeService.h"
+#include "Game/Interfaces/ITimeService.h"
 #include "Game/Services/Levels/ILevelsService.h"
 
 namespace Game {

@@ -2,7 +2,7 @@
 
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/ObjectSystem.h"
-#include "Game/Objects/CheckpointData.h"
+#include "Game/Authoring/CheckpointData.h"
 #include "Support/EngineTest.h"
 
 namespace {
