@@ -6,12 +6,12 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include <boost/json.hpp>
 
@@ -37,7 +37,6 @@
 #include "Engine/Sdk/Sdk.h"
 #include "Game/Components/Destroy.h"
 #include "Game/Components/Enemy.h"
-#include "Game/Services/Inventory/BagService.h"
 #include "Game/Components/Health.h"
 #include "Game/Components/BossMovement.h"
 #include "Game/Components/CanMove.h"
@@ -46,6 +45,7 @@
 #include "Game/Context/GameRegistration.h"
 #include "Game/Context/GameSystems.h"
 #include "Game/Context/SystemRegistry.h"
+#include "Game/Services/Inventory/BagService.h"
 #include "Game/Services/Inventory/InventoryService.h"
 #include "Tq/Async/UnityLoops.h"
 
