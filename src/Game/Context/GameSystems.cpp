@@ -31,6 +31,7 @@
 #include "Game/Systems/FixedUpdate/EnemyJumpSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyMovementBorderSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyMovementSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyReactionMeleeSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyShockSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyVisionAreaSystem.h"
 #include "Game/Systems/FixedUpdate/ExplosionSystem.h"
@@ -88,6 +89,8 @@
 #include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityLimitSystem.h"
+#include "Game/Systems/Update/AttackCooldownSystem.h"
+#include "Game/Systems/Update/AttackDelaySystem.h"
 #include "Game/Systems/Update/ChallengesSystem.h"
 #include "Game/Systems/Update/CheckpointAnimationsSystem.h"
 #include "Game/Systems/Update/CoinAnimationsSystem.h"
@@ -192,6 +195,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<EnemyShockSystem>(registry, "EnemyShockSystem");
     Add<EnemyVisionAreaSystem>(registry, "EnemyVisionAreaSystem");
     Add<EnemyMovementBorderSystem>(registry, "EnemyMovementBorderSystem");
+    Add<EnemyReactionMeleeSystem>(registry, "EnemyReactionMeleeSystem");
     Add<EnemyJumpSystem>(registry, "EnemyJumpSystem");
     Add<EnemyMovementSystem>(registry, "EnemyMovementSystem");
     Add<CrushSystem>(registry, "CrushSystem");
@@ -227,6 +231,8 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<VisibilityBoundsUpdateSystem>(registry, "VisibilityBoundsUpdateSystem");
     Add<VisibilityCheckSystem>(registry, "VisibilityCheckSystem");
     Add<PhasePlatformSystem>(registry, "PhasePlatformSystem");
+    Add<AttackDelaySystem>(registry, "AttackDelaySystem");
+    Add<AttackCooldownSystem>(registry, "AttackCooldownSystem");
     Add<EnemyShockCooldownSystem>(registry, "EnemyShockCooldownSystem");
     Add<EnemyIdleCooldownSystem>(registry, "EnemyIdleCooldownSystem");
     Add<EnemyActivateVisionTimerSystem>(registry, "EnemyActivateVisionTimerSystem");
