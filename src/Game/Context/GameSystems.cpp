@@ -31,6 +31,7 @@
 #include "Game/Systems/FixedUpdate/EnemyJumpSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyMovementBorderSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyMovementSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyReactionGunSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyReactionMeleeSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyShockSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyVisionAreaSystem.h"
@@ -196,6 +197,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<EnemyVisionAreaSystem>(registry, "EnemyVisionAreaSystem");
     Add<EnemyMovementBorderSystem>(registry, "EnemyMovementBorderSystem");
     Add<EnemyReactionMeleeSystem>(registry, "EnemyReactionMeleeSystem");
+    Add<EnemyReactionGunSystem>(registry, "EnemyReactionGunSystem");
     Add<EnemyJumpSystem>(registry, "EnemyJumpSystem");
     Add<EnemyMovementSystem>(registry, "EnemyMovementSystem");
     Add<CrushSystem>(registry, "CrushSystem");

@@ -1,5 +1,8 @@
 // The melee and gun attacks of enemies, the bullets and the shooters, against small worlds with
 // real bodies, and the enemy and bullet prefabs as levels place them.
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,8 @@
 #include "Arvix/ECS/ArEntityMappingService.h"
 #include "Arvix/Generated/ArTags.h"
 #include "Engine/Audio/EventReference.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Physics/Physics2D.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Scenes/AssetIndex.h"
@@ -19,6 +24,10 @@
 #include "Game/Components/Bullet.h"
 #include "Game/Components/CanAttack.h"
 #include "Game/Components/CanMakeDamage.h"
+#include "Game/Components/CanMove.h"
+#include "Game/Components/Collider2DRef.h"
+#include "Game/Components/EnemyBorderContact.h"
+#include "Game/Components/EnemyFlagsRef.h"
 #include "Game/Components/DamageEvent.h"
 #include "Game/Components/EndAttack.h"
 #include "Game/Components/EnemyIdleCooldown.h"
@@ -35,6 +44,7 @@
 #include "Game/Systems/FixedUpdate/DamageSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyAnimationSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyMovementSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyReactionGunSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyReactionMeleeSystem.h"
 #include "Game/Systems/Update/AttackCooldownSystem.h"
 #include "Game/Systems/Update/AttackDelaySystem.h"
@@ -370,6 +380,291 @@ TEST_F(MeleeContent, AMeleeEnemyHitsAPlayerInReachOncePerAttack) {
     EXPECT_EQ(probe.strikes, probe.attacks) << "one hit per attack";
     EXPECT_EQ(World().Get<Game::Health>(player.entity)->Amount, 10 - probe.strikes);
     EXPECT_EQ(World().Get<Game::FacingDirection>(enemy)->Direction, Game::Direction::Right);
+}
+
+// ---- Gun ----
+
+constexpr const char* BulletId = "9015021e-4473-4540-bafe-7f3599a2b535";
+constexpr const char* ArcBulletId = "a51d7e09-4c3b-4f2a-9e68-1b0d2c7f5a84";
+
+class EnemyGun : public ContentTest {
+protected:
+    // A chasing gunner at the origin (radius 0.5) heading left, in range from 7 + 1, backing away
+    // inside 3 + 1, its muzzle at its body's position; the player (a bare transform) where asked.
+    void Make(engine::Vector2 playerAt, const char* bulletId = BulletId) {
+        target = engine::GameObject::Create("Target");
+        target->transform()->SetPosition({playerAt.x, playerAt.y, 0.0f});
+        enemy = Enemy({0.0f, 0.0f});
+        World().Get<Game::Enemy>(enemy.entity)->State = EnemyState::PlayerVisible;
+        World().Get<Game::EnemyVisionArea>(enemy.entity)->PlayerTransform = target->transform();
+        muzzle = engine::GameObject::Create("Muzzle");
+        muzzle->transform()->SetParent(enemy.object->transform(), false);
+        Game::EnemyReactionGun gun;
+        gun.RunUpSpeed = 4.0f;
+        gun.RunOutSpeed = 3.0f;
+        gun.RunOutDistance = 3.0f;
+        gun.AttackDistance = 7.0f;
+        gun.AttackDelay = 0.3f;
+        gun.AttackCooldown = 1.5f;
+        gun.DelayToMove = 0.5f;
+        if (bulletId) gun.BulletPrefab = engine::Prefabs::Get(bulletId)->GetComponent<Arvix::ECS::ArEntity>();
+        gun.BulletSpawnTransform = muzzle->transform();
+        gun.ShotSoundEvent = *engine::EventReference::Parse("aaaaaaaa-0000-0000-0000-000000000133");
+        gun.MaxParabolaHeight = 3.0f;
+        gun.MaxParabolaAngle = 89.0f;
+        World().Replace<Game::EnemyReactionGun>(enemy.entity, gun);
+        Game::EnemyMovement movement;
+        movement.LayerMask.value = engine::Physics2D::AllLayers;
+        movement.Direction = {-1.0f, 0.0f};
+        World().Replace<Game::EnemyMovement>(enemy.entity, movement);
+        World().Replace<Game::CanMove>(enemy.entity, {});
+        World().Replace<Game::WaypointCooldown>(enemy.entity, Game::WaypointCooldown{1.0f});
+    }
+    Game::EnemyReactionGun& Gun() { return *World().Get<Game::EnemyReactionGun>(enemy.entity); }
+    Game::EnemyMovement& Movement() { return *World().Get<Game::EnemyMovement>(enemy.entity); }
+    void OpenWindow() {
+        World().Replace<Game::CanAttack>(enemy.entity, {});
+        World().Replace<Game::AttackCooldown>(enemy.entity, Game::AttackCooldown{1.0f});
+        World().Replace<Game::StartAttack>(enemy.entity, {});
+    }
+    std::vector<ecs::Entity> Bullets() {
+        std::vector<ecs::Entity> found;
+        for (ecs::Entity e : World().Filter<ecs::Inc<Game::Bullet>>()) found.push_back(e);
+        return found;
+    }
+
+    Made enemy;
+    engine::GameObject* target = nullptr;
+    engine::GameObject* muzzle = nullptr;
+};
+
+enum class GunDoes { Chases, WindsUp, ShootsAgain, BacksAway, Stands };
+
+struct GunCase {
+    const char* name;
+    engine::Vector2 playerAt;
+    Game::EnemyFlags flags;
+    std::optional<std::pair<Game::EnemyMovementBorderType, Game::Direction>> border;
+    bool wallBehind;
+    bool canMove;
+    unsigned markers;
+    GunDoes does;
+};
+
+class EnemyGunStep : public EnemyGun, public testing::WithParamInterface<GunCase> {};
+
+TEST_P(EnemyGunStep, RunsShootsOrBacksAwayAsTheRangeAndTheBlocksSay) {
+    const GunCase& c = GetParam();
+    AddFixed<Game::EnemyReactionGunSystem>();
+    Make(c.playerAt);
+    ecs::World& world = World();
+    if (c.flags != Game::EnemyFlags{}) world.Replace<Game::EnemyFlagsRef>(enemy.entity, Game::EnemyFlagsRef{c.flags});
+    if (c.border)
+        world.Replace<Game::EnemyBorderContact>(enemy.entity,
+                                                Game::EnemyBorderContact{c.border->first, c.border->second, 0.0f, 0.0f});
+    if (c.wallBehind) Ground({0.9f, 0.0f}, {0.2f, 2.0f});
+    if (!c.canMove) world.Del<Game::CanMove>(enemy.entity);
+    if (c.markers & Cooldown) world.Replace<Game::AttackCooldown>(enemy.entity, Game::AttackCooldown{1.0f});
+    if (c.markers & Idle) world.Replace<Game::EnemyIdleCooldown>(enemy.entity, Game::EnemyIdleCooldown{{}, 1.0f});
+    if (c.markers & Window) world.Replace<Game::CanAttack>(enemy.entity, {});
+    Start();
+    RunFixedOnce();
+
+    const bool away = c.does == GunDoes::BacksAway;
+    EXPECT_EQ(Movement().Direction, engine::Vector2(away ? 1.0f : -1.0f, 0.0f));
+    EXPECT_FLOAT_EQ(Movement().CurrentSpeed, away ? 3.0f : 4.0f);
+    const auto* delay = world.Get<Game::AttackDelay>(enemy.entity);
+    EXPECT_EQ(delay != nullptr, c.does == GunDoes::WindsUp);
+    if (c.does == GunDoes::WindsUp) {
+        EXPECT_FLOAT_EQ(delay->Delay, 0.3f);
+        ASSERT_TRUE(world.Has<Game::AttackCooldown>(enemy.entity));
+        EXPECT_FLOAT_EQ(world.Get<Game::AttackCooldown>(enemy.entity)->Cooldown, 1.8f) << "the window spans both";
+        EXPECT_FALSE(world.Has<Game::WaypointCooldown>(enemy.entity));
+    }
+    EXPECT_EQ(world.Has<Game::StartAttack>(enemy.entity), c.does == GunDoes::ShootsAgain);
+    if (away && (c.markers & Window)) {
+        EXPECT_FALSE(world.Has<Game::CanAttack>(enemy.entity)) << "backing away cancels the hit";
+    }
+    EXPECT_TRUE(Bullets().empty());
+}
+
+using Border = std::pair<Game::EnemyMovementBorderType, Game::Direction>;
+constexpr auto Hard = Game::EnemyMovementBorderType::Hard;
+const GunCase kGunCases[] = {
+    {"OutOfRangeChases", {-9.0f, 0.0f}, {}, {}, false, true, None, GunDoes::Chases},
+    {"InRangeWindsUp", {-6.0f, 0.0f}, {}, {}, false, true, None, GunDoes::WindsUp},
+    {"TooCloseBacksAway", {-2.0f, 0.0f}, {}, {}, false, true, None, GunDoes::BacksAway},
+    {"TooCloseAndStaticShoots", {-2.0f, 0.0f}, Game::EnemyFlags::Static, {}, false, true, None, GunDoes::WindsUp},
+    {"TooCloseWithAWallBehindShoots", {-2.0f, 0.0f}, {}, {}, true, true, None, GunDoes::WindsUp},
+    {"TooCloseAndUnableToMoveStands", {-2.0f, 0.0f}, {}, {}, false, false, None, GunDoes::Stands},
+    {"HardBorderAheadShootsFromAfar", {-9.0f, 0.0f}, {}, Border{Hard, Game::Direction::Left}, false, true, None, GunDoes::WindsUp},
+    {"HardBorderBehindShootsTooClose", {-2.0f, 0.0f}, {}, Border{Hard, Game::Direction::Right}, false, true, None, GunDoes::WindsUp},
+    {"CrazyIgnoresAHardBorderBehind", {-2.0f, 0.0f}, Game::EnemyFlags::Crazy, Border{Hard, Game::Direction::Right}, false, true, None, GunDoes::BacksAway},
+    {"SoftBorderBehindBlocksNothing", {-2.0f, 0.0f}, {}, Border{Game::EnemyMovementBorderType::Soft, Game::Direction::Right}, false, true, None, GunDoes::BacksAway},
+    {"InTheWindowAnotherAttackStarts", {-6.0f, 0.0f}, {}, {}, false, true, Cooldown, GunDoes::ShootsAgain},
+    {"InTheWindowAPauseWaits", {-6.0f, 0.0f}, {}, {}, false, true, Cooldown | Idle, GunDoes::Stands},
+    {"BackingAwayCancelsAPendingHit", {-2.0f, 0.0f}, {}, {}, false, true, Window, GunDoes::BacksAway},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, EnemyGunStep, testing::ValuesIn(kGunCases),
+                         [](const testing::TestParamInfo<GunCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EnemyGun, AHitInTheWindowFiresAStraightBulletThatNeverHitsItsGunner) {
+    AddFixed<Game::EnemyReactionGunSystem>();
+    Make({-6.0f, 0.0f});
+    muzzle->transform()->SetLocalPosition({-0.7f, 0.1f, 0.0f});
+    OpenWindow();
+    Start();
+    RunFixedOnce();
+    const auto bullets = Bullets();
+    ASSERT_EQ(bullets.size(), 1u);
+    const auto& bullet = *World().Get<Game::Bullet>(bullets[0]);
+    EXPECT_EQ(bullet.Direction, engine::Vector2(-1.0f, 0.0f));
+    EXPECT_FLOAT_EQ(bullet.Speed, 8.0f) << "the template's speed";
+    EXPECT_FALSE(bullet.UseGravity);
+    const auto* body = World().Get<Game::Rigidbody2DRef>(bullets[0])->Rigidbody2D.get();
+    EXPECT_EQ(body->position(), engine::Vector2(-0.7f, 0.1f));
+    EXPECT_EQ(body->velocity(), engine::Vector2());
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(enemy.circle(),
+                                                      World().Get<Game::Collider2DRef>(bullets[0])->Collider2D.get()));
+    ecs::World& world = World();
+    EXPECT_FALSE(world.Has<Game::CanAttack>(enemy.entity));
+    EXPECT_FALSE(world.Has<Game::StartAttack>(enemy.entity));
+    EXPECT_TRUE(world.Has<Game::AttackCooldown>(enemy.entity)) << "the window goes on";
+    const auto* pause = world.Get<Game::EnemyIdleCooldown>(enemy.entity);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FLOAT_EQ(pause->Cooldown, 0.5f);
+    ASSERT_NE(world.Get<Game::SoundEventContainer>(enemy.entity), nullptr);
+    EXPECT_EQ(world.Get<Game::SoundEventContainer>(enemy.entity)->SoundEvents.size(), 1u);
+}
+
+TEST_F(EnemyGun, TheEndOfTheAnimationPausesButKeepsTheWindowAndALostPlayerLeavesTheMarkers) {
+    AddFixed<Game::EnemyReactionGunSystem>();
+    Make({-6.0f, 0.0f});
+    OpenWindow();
+    World().Replace<Game::EndAttack>(enemy.entity, {});
+    Start();
+    RunFixedOnce();
+    ecs::World& world = World();
+    EXPECT_TRUE(Bullets().empty());
+    EXPECT_FALSE(world.Has<Game::CanAttack>(enemy.entity));
+    EXPECT_FALSE(world.Has<Game::EndAttack>(enemy.entity));
+    EXPECT_TRUE(world.Has<Game::AttackCooldown>(enemy.entity));
+    EXPECT_TRUE(world.Has<Game::EnemyIdleCooldown>(enemy.entity));
+
+    world.Get<Game::Enemy>(enemy.entity)->State = EnemyState::PlayerLost;
+    world.Del<Game::EnemyIdleCooldown>(enemy.entity);
+    OpenWindow();
+    RunFixedOnce();
+    EXPECT_TRUE(Bullets().empty());
+    EXPECT_TRUE(world.Has<Game::CanAttack>(enemy.entity));
+}
+
+// The arc is aimed from the body's position to land on the player as if it stood as far below as
+// it is away vertically; a flight that cannot be computed falls back to the straight shot.
+TEST(EnemyGunArc, FallsBackToTheStraightShotWhereNoArcCanBeComputedAndLimitsTheAngle) {
+    using Aim = Game::EnemyReactionGunSystem::Aim;
+    const Aim straight{{-1.0f, 0.0f}, 8.0f};
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        engine::Vector2 target;
+        float height, maxAngle, gravity;
+        engine::Vector2 heading;
+        std::optional<float> angle; // none: the straight shot
+    } const cases[] = {
+        {"NoHeightPlayerStraightAbove", {0.0f, 3.0f}, 0.0f, 60.0f, 9.81f, {-1.0f, 0.0f}, std::nullopt},
+        {"NoHeightPlayerLevel", {-5.0f, 0.0f}, 0.0f, 60.0f, 9.81f, {-1.0f, 0.0f}, std::nullopt},
+        {"NegativeHeight", {-5.0f, 0.0f}, -1.0f, 60.0f, 9.81f, {-1.0f, 0.0f}, std::nullopt},
+        {"NoGravity", {-5.0f, 0.0f}, 3.0f, 60.0f, 0.0f, {-1.0f, 0.0f}, std::nullopt},
+        {"InfiniteHeight", {-5.0f, 0.0f}, inf, 60.0f, 9.81f, {-1.0f, 0.0f}, std::nullopt},
+        {"StraightAboveIsLimitedToTheMaxAngle", {0.0f, 3.0f}, 3.0f, 60.0f, 9.81f, {1.0f, 0.0f}, 60.0f},
+        {"StraightBelowHeadingLeftIsMirrored", {0.0f, -3.0f}, 3.0f, 60.0f, 9.81f, {-1.0f, 0.0f}, 120.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Aim aim = Game::EnemyReactionGunSystem::Arc({0.0f, 0.0f}, c.target, c.height, c.maxAngle, c.gravity,
+                                                          c.heading, straight);
+        ASSERT_TRUE(std::isfinite(aim.Direction.x) && std::isfinite(aim.Direction.y) && std::isfinite(aim.Speed));
+        if (!c.angle) {
+            EXPECT_EQ(aim.Direction, straight.Direction);
+            EXPECT_FLOAT_EQ(aim.Speed, straight.Speed);
+            continue;
+        }
+        const float radians = *c.angle * 0.017453292f;
+        EXPECT_NEAR(aim.Direction.x, std::cos(radians), 1e-5f);
+        EXPECT_NEAR(aim.Direction.y, std::sin(radians), 1e-5f);
+        EXPECT_NEAR(aim.Speed, std::sqrt(2.0f * 9.81f * 3.0f), 1e-3f) << "the rise alone";
+    }
+}
+
+TEST_F(EnemyGun, AnArcWithNoHeightAtAPlayerStraightAboveIsShotStraight) {
+    AddFixed<Game::EnemyReactionGunSystem>();
+    Make({0.0f, 3.0f}, ArcBulletId);
+    Gun().UseParabolaShoot = true;
+    Gun().MaxParabolaHeight = 0.0f;
+    OpenWindow();
+    Start();
+    RunFixedOnce();
+    const auto bullets = Bullets();
+    ASSERT_EQ(bullets.size(), 1u);
+    const auto& bullet = *World().Get<Game::Bullet>(bullets[0]);
+    EXPECT_EQ(bullet.Direction, engine::Vector2(-1.0f, 0.0f));
+    EXPECT_FALSE(bullet.UseGravity);
+    const engine::Vector2 v = World().Get<Game::Rigidbody2DRef>(bullets[0])->Rigidbody2D->velocity();
+    EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+}
+
+TEST_F(EnemyGun, AnArcingBulletLandsNearItsTarget) {
+    AddFixed<Game::EnemyReactionGunSystem>();
+    // A player on a ledge one below, five to the left.
+    Make({-5.0f, -1.0f}, ArcBulletId);
+    Gun().UseParabolaShoot = true;
+    OpenWindow();
+    Start();
+    RunFixedOnce();
+    const auto bullets = Bullets();
+    ASSERT_EQ(bullets.size(), 1u);
+    const auto& bullet = *World().Get<Game::Bullet>(bullets[0]);
+    EXPECT_TRUE(bullet.UseGravity);
+    engine::Rigidbody2D* body = World().Get<Game::Rigidbody2DRef>(bullets[0])->Rigidbody2D.get();
+    EXPECT_GT(body->velocity().y, 0.0f) << "launched upwards";
+    float peak = 0.0f;
+    for (int frame = 0; frame < 240 && !(body->velocity().y < 0.0f && body->position().y <= -1.0f); ++frame) {
+        RunFrames(1);
+        peak = std::max(peak, body->position().y);
+    }
+    EXPECT_NEAR(body->position().y, -1.0f, 0.25f);
+    EXPECT_NEAR(body->position().x, -5.0f, 0.35f);
+    EXPECT_NEAR(peak, 3.0f, 0.25f) << "the apex is the height above the enemy";
+}
+
+TEST_F(EnemyGun, AMissingTemplateOrMuzzleOrABulletlessCopyIsReportedOnceAndEndsTheShotAsUsual) {
+    struct Case {
+        const char* name;
+        const char* bulletId;
+        bool muzzle;
+    } const cases[] = {
+        {"NoTemplate", nullptr, true},
+        {"NoMuzzle", BulletId, false},
+        {"TemplateWithoutABullet", "ebdbcbb4-aef2-45f5-bf86-e2c0913b377c", true},
+    };
+    AddFixed<Game::EnemyReactionGunSystem>();
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make({-6.0f, 0.0f}, c.bulletId);
+        if (!c.muzzle) Gun().BulletSpawnTransform = nullptr;
+        for (int shot = 0; shot < 2; ++shot) {
+            engine::LogCapture log;
+            OpenWindow();
+            RunFixedOnce();
+            EXPECT_EQ(log.Contains("EnemyReactionGunSystem", engine::LogLevel::Error), shot == 0);
+            EXPECT_FALSE(World().Has<Game::CanAttack>(enemy.entity));
+            EXPECT_TRUE(World().Has<Game::EnemyIdleCooldown>(enemy.entity)) << "the pause starts as after a shot";
+            World().Del<Game::EnemyIdleCooldown>(enemy.entity);
+        }
+        EXPECT_TRUE(Bullets().empty());
+    }
 }
 
 } // namespace
