@@ -31,6 +31,8 @@
 #include "Game/Systems/FixedUpdate/EnemyJumpSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyMovementBorderSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyMovementSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyReactionGunSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyReactionMeleeSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyShockSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyVisionAreaSystem.h"
 #include "Game/Systems/FixedUpdate/ExplosionSystem.h"
@@ -88,6 +90,8 @@
 #include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityLimitSystem.h"
+#include "Game/Systems/Update/AttackCooldownSystem.h"
+#include "Game/Systems/Update/AttackDelaySystem.h"
 #include "Game/Systems/Update/ChallengesSystem.h"
 #include "Game/Systems/Update/CheckpointAnimationsSystem.h"
 #include "Game/Systems/Update/CoinAnimationsSystem.h"
@@ -192,6 +196,8 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<EnemyShockSystem>(registry, "EnemyShockSystem");
     Add<EnemyVisionAreaSystem>(registry, "EnemyVisionAreaSystem");
     Add<EnemyMovementBorderSystem>(registry, "EnemyMovementBorderSystem");
+    Add<EnemyReactionMeleeSystem>(registry, "EnemyReactionMeleeSystem");
+    Add<EnemyReactionGunSystem>(registry, "EnemyReactionGunSystem");
     Add<EnemyJumpSystem>(registry, "EnemyJumpSystem");
     Add<EnemyMovementSystem>(registry, "EnemyMovementSystem");
     Add<CrushSystem>(registry, "CrushSystem");
@@ -227,6 +233,8 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<VisibilityBoundsUpdateSystem>(registry, "VisibilityBoundsUpdateSystem");
     Add<VisibilityCheckSystem>(registry, "VisibilityCheckSystem");
     Add<PhasePlatformSystem>(registry, "PhasePlatformSystem");
+    Add<AttackDelaySystem>(registry, "AttackDelaySystem");
+    Add<AttackCooldownSystem>(registry, "AttackCooldownSystem");
     Add<EnemyShockCooldownSystem>(registry, "EnemyShockCooldownSystem");
     Add<EnemyIdleCooldownSystem>(registry, "EnemyIdleCooldownSystem");
     Add<EnemyActivateVisionTimerSystem>(registry, "EnemyActivateVisionTimerSystem");
