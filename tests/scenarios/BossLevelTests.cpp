@@ -38,6 +38,7 @@
 #include "Game/Components/Destroy.h"
 #include "Game/Components/Enemy.h"
 #include "Game/Components/Health.h"
+#include "Game/Components/StartAttack.h"
 #include "Game/Components/BossMovement.h"
 #include "Game/Components/CanMove.h"
 #include "Arvix/UI/IArUIService.h"
@@ -308,6 +309,32 @@ TEST_F(PatrolsLevel, LandingOnTheGuardKillsItAndItsCoinsAreThePlayers) {
     for (int frame = 0; frame < 60 * 4 && BagCoins() < coinsBefore + 5; ++frame) Frames(1);
     Key(engine::KeyCode::LeftArrow, false);
     EXPECT_EQ(BagCoins(), coinsBefore + 5) << "the guard's five coins did not reach the bag";
+}
+
+TEST_F(PatrolsLevel, AMeleeEnemyStrikesAPlayerInReachOncePerAttack) {
+    // Held right in front of the lookout (x 50, looking left), inside its strike zone.
+    OpenPatrols({2.0f, -2.5f});
+    engine::GameObject* playerObject = Find("Player");
+    const ecs::Entity lookout = Entity(Find("Lookout"));
+    World().Get<Game::Health>(player)->Amount = 100;
+    int attacks = 0;
+    int hits = 0;
+    bool attacking = false;
+    int hitPoints = HitPoints();
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        Place(playerObject, {49.0f, -2.5f});
+        Frames(1);
+        if (World().Has<Game::StartAttack>(lookout) != attacking) {
+            attacking = !attacking;
+            if (attacking) ++attacks;
+        }
+        if (HitPoints() < hitPoints) {
+            hits += hitPoints - HitPoints();
+            hitPoints = HitPoints();
+        }
+    }
+    EXPECT_GE(attacks, 2) << "it never attacked again after its cooldown";
+    EXPECT_EQ(hits, attacks) << "each attack strikes exactly once";
 }
 
 } // namespace
