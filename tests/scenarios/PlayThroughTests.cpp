@@ -368,6 +368,8 @@ const std::vector<std::vector<SubLevelRoute>> kFurtherLevels = {
     // Over the first patrol, over the jumper and its log, over the low wall and its lookout, and
     // onto the guard's head.
     {{"Episode 1 Level 4-1", {9.0f, 29.0f, 42.0f, 57.2f}}},
+    // Onto the gunner's head and onto the mortar's, under the shooter's line of fire.
+    {{"Episode 1 Level 5-1", {19.5f, 51.5f}}},
 };
 
 TEST_F(PlayThrough, TheLevelsAfterTheFirstPlayFromTheMapToTheirFinishOneAfterAnother) {
