@@ -1,4 +1,4 @@
-// The enemy levels (content/scenes/levels/boss-1.json, episode1-level4-1.json) run headless
+// The enemy levels (content/scenes/levels/boss-1.json, episode1-level4-1.json and 5-1) run headless
 // through the real main loop: the context root of the design guide, the player placed where a
 // test needs it, the level loaded beside them. The player's spawn is another system's work; the
 // test stands in for it by giving the player its hit points.
@@ -57,6 +57,7 @@ namespace fs = std::filesystem;
 const fs::path kContent = GAME_CONTENT_DIR;
 const fs::path kLevel = kContent / "scenes" / "levels" / "boss-1.json";
 const fs::path kPatrolsLevel = kContent / "scenes" / "levels" / "episode1-level4-1.json";
+const fs::path kGunnersLevel = kContent / "scenes" / "levels" / "episode1-level5-1.json";
 // Where the route of the patrols level jumps to land on its guard (x 68).
 constexpr float kGuardJumpAt = 57.2f;
 constexpr const char* kPlayerPrefab = "92e1aa40-46ac-4998-bd2d-0e9a698af25e";
@@ -335,6 +336,48 @@ TEST_F(PatrolsLevel, AMeleeEnemyStrikesAPlayerInReachOncePerAttack) {
     }
     EXPECT_GE(attacks, 2) << "it never attacked again after its cooldown";
     EXPECT_EQ(hits, attacks) << "each attack strikes exactly once";
+}
+
+// The gunners level, with the patrols level's helpers.
+class GunnersLevel : public PatrolsLevel {
+protected:
+    void OpenGunners(engine::Vector2 at) { Open(at, kGunnersLevel); }
+    // Every live object of that name, children included.
+    static std::vector<engine::GameObject*> FindAll(std::string_view name) {
+        std::vector<engine::GameObject*> found;
+        std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* object) {
+            if (object->name() == name && object->activeInHierarchy() && !object->IsDestroying()) found.push_back(object);
+            for (engine::Transform* child : object->transform()->children()) walk(child->gameObject());
+        };
+        for (engine::Scene scene : engine::SceneRegistry::LoadedScenes())
+            for (engine::GameObject* root : scene.GetRootGameObjects()) walk(root);
+        return found;
+    }
+};
+
+TEST_F(GunnersLevel, TheMortarsArcingShotComesDownOnThePlayer) {
+    // Held on the floor 6 units in front of the mortar (x 62, looking left).
+    OpenGunners({2.0f, -2.5f});
+    engine::GameObject* playerObject = Find("Player");
+    const engine::Vector2 target{56.0f, -2.5f};
+    float peak = -1e9f;
+    float nearest = 1e9f;
+    bool fired = false;
+    for (int frame = 0; frame < 60 * 4 && nearest > 0.5f; ++frame) {
+        Place(playerObject, target);
+        Frames(1);
+        for (engine::GameObject* bullet : FindAll("Arc Bullet")) {
+            const engine::Vector3 at = bullet->transform()->position();
+            fired = true;
+            peak = std::max(peak, at.y);
+            nearest = std::min(nearest, (engine::Vector2(at.x, at.y) - target).magnitude());
+        }
+    }
+    ASSERT_TRUE(fired) << "the mortar never shot at the player in its sight";
+    EXPECT_GT(peak, -2.5f + 1.0f) << "the shot did not arc";
+    // The arc is aimed from the mortar's body, not from its muzzle ahead of it, so it comes down
+    // near the player, not on its centre.
+    EXPECT_LT(nearest, 1.5f) << "the arc came down away from the player";
 }
 
 } // namespace
