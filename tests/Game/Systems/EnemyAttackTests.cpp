@@ -12,7 +12,10 @@
 #include "Arvix/Generated/ArTags.h"
 #include "Engine/Audio/EventReference.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Objects/ObjectSystem.h"
 #include "Engine/Physics/Physics2D.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Scenes/AssetIndex.h"
@@ -24,7 +27,14 @@
 #include "Game/Components/Bullet.h"
 #include "Game/Components/CanAttack.h"
 #include "Game/Components/CanMakeDamage.h"
+#include "Game/Components/CanActivate.h"
+#include "Game/Components/CanExplosion.h"
 #include "Game/Components/CanMove.h"
+#include "Game/Components/CollisionEnter2DEvent.h"
+#include "Game/Components/Contact.h"
+#include "Game/Components/Destroy.h"
+#include "Game/Components/ShootCooldown.h"
+#include "Game/Components/Shooter.h"
 #include "Game/Components/Collider2DRef.h"
 #include "Game/Components/EnemyBorderContact.h"
 #include "Game/Components/EnemyFlagsRef.h"
@@ -41,13 +51,20 @@
 #include "Game/Components/TagRef.h"
 #include "Game/Components/TriggerStay2DEvent.h"
 #include "Game/Components/WaypointCooldown.h"
+#include "Game/Utils/Extensions/TagRefs.h"
+#include "Game/Systems/FixedUpdate/BulletCollisionPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/BulletMovementSystem.h"
 #include "Game/Systems/FixedUpdate/DamageSystem.h"
+#include "Game/Systems/FixedUpdate/DestroySystem.h"
 #include "Game/Systems/FixedUpdate/EnemyAnimationSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyMovementSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyReactionGunSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyReactionMeleeSystem.h"
 #include "Game/Systems/Update/AttackCooldownSystem.h"
 #include "Game/Systems/Update/AttackDelaySystem.h"
+#include "Game/Systems/Update/BulletAutoDestroyCooldownSystem.h"
+#include "Game/Systems/Update/ShootCooldownSystem.h"
+#include "Game/Systems/Update/ShooterSystem.h"
 #include "Game/Systems/Update/EnemyIdleCooldownSystem.h"
 
 namespace {
@@ -55,6 +72,12 @@ namespace {
 using enemy_test::EnemyTest;
 using enemy_test::Made;
 using Game::EnemyState;
+
+Game::Health HealthOf(int amount) {
+    Game::Health health;
+    health.Amount = amount;
+    return health;
+}
 
 // Loads the content's prefabs for the tests that place them.
 class ContentTest : public EnemyTest {
@@ -88,7 +111,7 @@ protected:
     // player with health 10 where the test puts it.
     void Make(engine::Vector2 playerAt, bool pushes = true) {
         player = Player(playerAt);
-        World().Replace<Game::Health>(player.entity, Game::Health{10});
+        World().Replace<Game::Health>(player.entity, HealthOf(10));
         enemy = Enemy({0.0f, 0.0f});
         World().Get<Game::Enemy>(enemy.entity)->State = EnemyState::PlayerVisible;
         World().Get<Game::EnemyVisionArea>(enemy.entity)->PlayerTransform = player.object->transform();
@@ -177,11 +200,17 @@ TEST_P(EnemyMeleeStep, WindsUpOrStrikesAsTheReachAndTheAttackComponentsSay) {
     if (!(c.markers & Delayed)) {
         const auto* delay = world.Get<Game::AttackDelay>(enemy.entity);
         EXPECT_EQ(delay != nullptr, c.windUp);
-        if (delay) EXPECT_FLOAT_EQ(delay->Delay, 0.25f);
+        if (delay) {
+            EXPECT_FLOAT_EQ(delay->Delay, 0.25f);
+        }
     }
-    if (c.windUp) EXPECT_FALSE(world.Has<Game::WaypointCooldown>(enemy.entity)) << "a wind-up stops the walk";
+    if (c.windUp) {
+        EXPECT_FALSE(world.Has<Game::WaypointCooldown>(enemy.entity)) << "a wind-up stops the walk";
+    }
     EXPECT_EQ(Struck(), c.strike);
-    if (c.markers & Window) EXPECT_EQ(world.Has<Game::CanAttack>(enemy.entity), !c.strike) << "a strike closes the window";
+    if (c.markers & Window) {
+        EXPECT_EQ(world.Has<Game::CanAttack>(enemy.entity), !c.strike) << "a strike closes the window";
+    }
     EXPECT_EQ(vfx->activeSelf(), c.strike);
 }
 
@@ -366,7 +395,7 @@ TEST_F(MeleeContent, AMeleeEnemyHitsAPlayerInReachOncePerAttack) {
     view->gameObject()->GetComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
     // To the right of the enemy's body (centre 0.5 up), within reach, not touching it.
     const Made player = Player({1.05f, 0.5f});
-    World().Replace<Game::Health>(player.entity, Game::Health{10});
+    World().Replace<Game::Health>(player.entity, HealthOf(10));
     World().Get<Game::Enemy>(enemy)->State = EnemyState::PlayerVisible;
     World().Get<Game::EnemyVisionArea>(enemy)->PlayerTransform = player.object->transform();
     probe.enemy = enemy;
@@ -664,6 +693,298 @@ TEST_F(EnemyGun, AMissingTemplateOrMuzzleOrABulletlessCopyIsReportedOnceAndEndsT
             World().Del<Game::EnemyIdleCooldown>(enemy.entity);
         }
         EXPECT_TRUE(Bullets().empty());
+    }
+}
+
+// ---- Bullets ----
+
+class Bullets : public ContentTest {
+protected:
+    // A bullet flying right that deals 3 with the spike tag and pushes, its hit effect an inactive
+    // child.
+    Made Shot(engine::Vector2 at = {0.0f, 0.0f}, bool tagged = true) {
+        Made bullet = Body(at, 0.15f, "Bullet");
+        vfx = engine::GameObject::Create("Hit");
+        vfx->transform()->SetParent(bullet.object->transform(), false);
+        vfx->SetActive(false);
+        World().Replace<Game::Bullet>(bullet.entity, Game::Bullet{{1.0f, 0.0f}, 8.0f, false, 3.0f, vfx});
+        World().Replace<Game::CanMakeDamage>(bullet.entity, Game::CanMakeDamage{3, false, false, false});
+        World().Replace<Game::PushEffect>(bullet.entity, Game::PushEffect{6.0f, 0.2f});
+        if (tagged) World().Replace<Game::TagRef>(bullet.entity, Game::TagRef{Arvix::Generated::ArTags::Objects_x_Spike});
+        return bullet;
+    }
+    void Touches(const Made& bullet, ecs::Entity other) {
+        World().GetOrAdd<Game::CollisionEnter2DEvent>(bullet.entity)->Other.Add(other);
+    }
+    Arvix::ECS::ArEntity* PlaceBullet(engine::Vector2 at, engine::Vector2 direction) {
+        Arvix::ECS::ArEntity* view = Place(BulletId, at);
+        if (view) World().Get<Game::Bullet>(view->Entity())->Direction = direction;
+        return view;
+    }
+    engine::GameObject* vfx = nullptr;
+};
+
+TEST_F(Bullets, AStraightBulletMovesItsSpeedAlongItsDirectionAndOneUnderGravityTurnsAlongItsFlight) {
+    AddFixed<Game::BulletMovementSystem>();
+    const Made straight = Body({0.0f, 0.0f}, 0.15f, "Straight");
+    World().Replace<Game::Bullet>(straight.entity, Game::Bullet{{0.6f, 0.8f}, 5.0f, false, 3.0f, {}});
+    const Made falling = Body({5.0f, 0.0f}, 0.15f, "Falling");
+    falling.body()->SetVelocity({-3.0f, 4.0f});
+    World().Replace<Game::Bullet>(falling.entity, Game::Bullet{{1.0f, 0.0f}, 5.0f, true, 3.0f, {}});
+    Start();
+    for (int step = 1; step <= 3; ++step) {
+        RunFixedOnce();
+        engine::PhysicsWorld::Get().Step();
+        EXPECT_EQ(straight.body()->position(), engine::Vector2(0.6f, 0.8f) * (5.0f * 0.02f * static_cast<float>(step)));
+        EXPECT_NEAR(straight.body()->rotation(), 53.130102f, 1e-3f);
+    }
+    EXPECT_NEAR(falling.body()->rotation(), 126.869898f, 1e-3f);
+    EXPECT_EQ(falling.body()->position(), engine::Vector2(5.0f, 0.0f) + engine::Vector2(-3.0f, 4.0f) * 0.06f)
+        << "its own velocity carries it";
+}
+
+enum class Hit { Player, Enemy, Explosive, Plain, Nothing, PlainThenPlayer, DeadThing };
+
+struct HitCase {
+    const char* name;
+    Hit hit;
+    bool tagged;
+    bool damaged;
+    bool pushed;
+    bool effect;
+    bool destroyed;
+};
+
+class BulletHit : public Bullets, public testing::WithParamInterface<HitCase> {};
+
+TEST_P(BulletHit, TheFirstThingHitIsDamagedUnlessAnEnemyPushedAndSetOffAndTheBulletGoes) {
+    const HitCase& c = GetParam();
+    AddFixed<Game::BulletCollisionPhysicsSystem>();
+    const Made bullet = Shot({0.0f, 0.0f}, c.tagged);
+    Made player = Player({5.0f, 0.0f});
+    World().Replace<Game::Health>(player.entity, HealthOf(5));
+    Made enemy = Enemy({-5.0f, 0.0f});
+    World().Replace<Game::Health>(enemy.entity, HealthOf(1));
+    Made thing = Body({0.0f, 5.0f}, 0.5f, "Thing");
+    ecs::Entity target = player.entity;
+    switch (c.hit) {
+    case Hit::Player: Touches(bullet, player.entity); break;
+    case Hit::Enemy: Touches(bullet, enemy.entity); target = enemy.entity; break;
+    case Hit::Explosive:
+        World().Replace<Game::CanExplosion>(thing.entity, Game::CanExplosion{});
+        Touches(bullet, thing.entity);
+        target = thing.entity;
+        break;
+    case Hit::Plain: Touches(bullet, thing.entity); target = thing.entity; break;
+    case Hit::Nothing: World().GetOrAdd<Game::CollisionEnter2DEvent>(bullet.entity); break;
+    case Hit::PlainThenPlayer:
+        Touches(bullet, thing.entity);
+        Touches(bullet, player.entity);
+        break;
+    case Hit::DeadThing: {
+        const ecs::Entity gone = World().NewEntity();
+        World().Replace<Game::Health>(gone, HealthOf(1));
+        Touches(bullet, gone);
+        World().DelEntity(gone);
+        Touches(bullet, player.entity);
+        break;
+    }
+    }
+    Start();
+    RunFixedOnce();
+
+    const auto* damage = World().Get<Game::DamageEvent>(target);
+    EXPECT_EQ(damage != nullptr, c.damaged);
+    if (damage) {
+        EXPECT_EQ(damage->Amount, 3);
+        EXPECT_FALSE(damage->DestroyEntity);
+        EXPECT_EQ(damage->DamageTag, c.tagged ? Arvix::Generated::ArTags::Objects_x_Spike : Game::Extensions::NoTag());
+    }
+    const auto* push = World().Get<Game::Push>(target);
+    EXPECT_EQ(push != nullptr, c.pushed);
+    if (push) {
+        EXPECT_EQ(push->Direction, engine::Vector2(1.0f, 0.0f));
+        EXPECT_FLOAT_EQ(push->Velocity, 6.0f);
+        EXPECT_FLOAT_EQ(push->PushCooldown, 0.2f);
+    }
+    EXPECT_EQ(World().Has<Game::Contact>(thing.entity), c.hit == Hit::Explosive);
+    EXPECT_EQ(vfx->activeSelf(), c.effect);
+    EXPECT_EQ(vfx->transform()->parent() == nullptr, c.effect) << "the effect stays where the hit was";
+    EXPECT_EQ(World().Has<Game::Destroy>(bullet.entity), c.destroyed);
+    if (c.hit == Hit::PlainThenPlayer || c.hit == Hit::DeadThing) {
+        EXPECT_FALSE(World().Has<Game::DamageEvent>(player.entity)) << "only the first thing hit counts";
+    }
+}
+
+const HitCase kHitCases[] = {
+    {"PlayerIsDamagedWithTheBulletsTagAndPushedWithoutAnEffect", Hit::Player, true, true, true, false, true},
+    {"UntaggedBulletDamagesWithNoTag", Hit::Player, false, true, true, false, true},
+    {"EnemyIsPushedButNotHurt", Hit::Enemy, true, false, true, true, true},
+    {"ExplosiveIsSetOff", Hit::Explosive, true, false, false, true, true},
+    {"PlainEntityShowsTheEffect", Hit::Plain, true, false, false, true, true},
+    {"EmptyEventDoesNothing", Hit::Nothing, true, false, false, false, false},
+    {"OnlyTheFirstOfTwoCounts", Hit::PlainThenPlayer, true, false, false, true, true},
+    {"AFirstThingGoneSinceCountsAsAPlainHit", Hit::DeadThing, true, false, false, true, true},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, BulletHit, testing::ValuesIn(kHitCases),
+                         [](const testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Bullets, AStraightBulletFromTheContentHitsDamagesAndIsDestroyedLeavingItsSplashForAWhile) {
+    AddFixed<Game::BulletMovementSystem>();
+    AddFixed<Game::BulletCollisionPhysicsSystem>();
+    AddFixed<Game::DamageSystem>();
+    AddFixed<Game::DestroySystem>();
+    Arvix::ECS::ArEntity* view = PlaceBullet({0.0f, 0.0f}, {1.0f, 0.0f});
+    ASSERT_NE(view, nullptr);
+    const ecs::Entity bullet = view->Entity();
+    engine::GameObject* splash = World().Get<Game::Bullet>(bullet)->BulletCollisionVFX.get();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_FALSE(splash->activeSelf());
+    const Made target = Body({3.0f, 0.0f}, 0.5f, "Target");
+    World().Replace<Game::Health>(target.entity, HealthOf(5));
+    Start();
+    RunFrames(30);
+    EXPECT_FALSE(World().IsAlive(bullet)) << "the bullet is gone after its hit";
+    EXPECT_EQ(World().Get<Game::Health>(target.entity)->Amount, 4);
+    ASSERT_TRUE(engine::Ref<engine::GameObject>(splash));
+    EXPECT_TRUE(splash->activeInHierarchy());
+    EXPECT_NEAR(splash->transform()->position().x, 2.5f, 0.2f) << "left where the bullet hit";
+    const engine::Ref<engine::GameObject> left(splash);
+    RunFrames(70);
+    EXPECT_FALSE(left) << "the splash goes once it has played";
+}
+
+TEST_F(Bullets, LifetimeAndShootCooldownCountFrameTime) {
+    AddFrame<Game::BulletAutoDestroyCooldownSystem>();
+    AddFrame<Game::ShootCooldownSystem>();
+    const Made bullet = Shot();
+    World().Get<Game::Bullet>(bullet.entity)->AutoDestroyCooldown = 0.5f;
+    const Made shooter = Body({5.0f, 0.0f}, 0.5f, "Shooter");
+    World().Replace<Game::ShootCooldown>(shooter.entity, Game::ShootCooldown{0.5f});
+    Start();
+    RunFrames(29);
+    EXPECT_FALSE(World().Has<Game::Destroy>(bullet.entity));
+    EXPECT_TRUE(World().Has<Game::ShootCooldown>(shooter.entity));
+    RunFrames(2);
+    EXPECT_TRUE(World().Has<Game::Destroy>(bullet.entity));
+    EXPECT_FALSE(World().Has<Game::ShootCooldown>(shooter.entity));
+    World().Get<Game::Destroy>(bullet.entity)->Delay = 1.0f;
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(World().Get<Game::Destroy>(bullet.entity)->Delay, 1.0f) << "an existing request is kept";
+}
+
+// ---- Shooters ----
+
+// Records the frame times at which bullets appear.
+struct ShotProbe final : ecs::IRunSystem {
+    ecs::World* world = nullptr;
+    std::vector<double> times;
+    int seen = 0;
+    void Inject(ecs::Injector& injector) override { injector.Slot(world); }
+    void Run() override {
+        const int count = world->Filter<ecs::Inc<Game::Bullet>>().Count();
+        for (; seen < count; ++seen) times.push_back(engine::Time::Now());
+    }
+};
+
+class Shooters : public Bullets {
+protected:
+    ecs::Entity MakeShooter(Game::Shooter shooter, bool active = true) {
+        engine::GameObject* object = engine::GameObject::Create("Shooter");
+        object->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+        muzzle = engine::GameObject::Create("Muzzle");
+        muzzle->transform()->SetParent(object->transform(), false);
+        muzzle->transform()->SetLocalPosition({0.8f, 0.0f, 0.0f});
+        const ecs::Entity entity = Convert(object);
+        if (!shooter.GeneratePrefab) shooter.GeneratePrefab = engine::Prefabs::Get(BulletId);
+        if (!shooter.SpawnTransform) shooter.SpawnTransform = muzzle->transform();
+        World().Replace<Game::Shooter>(entity, shooter);
+        if (active) World().Replace<Game::CanActivate>(entity, {});
+        return entity;
+    }
+    engine::GameObject* muzzle = nullptr;
+};
+
+TEST_F(Shooters, FireSinglesOrBurstsOnTheirTimerUntilTheirCountIsUsed) {
+    struct Case {
+        const char* name;
+        Game::Shooter shooter;
+        bool active;
+        std::vector<double> times;
+    } const cases[] = {
+        {"BurstsOfThree", {true, 3, 0.2f, 1.0f, -1, {}, {}, 0.0f, 0, 0}, true, {1.0, 1.2, 1.4, 2.4, 2.6, 2.8}},
+        {"TwoSinglesThenIdleForGood", {false, 0, 0.0f, 0.5f, 2, {}, {}, 0.0f, 0, 0}, true, {0.5, 1.0}},
+        {"OneBurstOfTwo", {true, 2, 0.25f, 0.5f, 1, {}, {}, 0.0f, 0, 0}, true, {0.5, 0.75}},
+        {"SwitchedOffNeverFires", {false, 0, 0.0f, 0.5f, -1, {}, {}, 0.0f, 0, 0}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        AddFrame<Game::ShooterSystem>();
+        ShotProbe& probe = AddFrame<ShotProbe>();
+        MakeShooter(c.shooter, c.active);
+        Start();
+        RunFrames(180);
+        ASSERT_EQ(probe.times.size(), c.times.size());
+        for (std::size_t i = 0; i < c.times.size(); ++i) EXPECT_NEAR(probe.times[i], c.times[i], 0.04) << "shot " << i;
+    }
+}
+
+TEST_F(Shooters, AShotLeavesTheMuzzleAlongItsRightAxisAndPausingKeepsTheTimer) {
+    AddFrame<Game::ShooterSystem>();
+    const ecs::Entity entity = MakeShooter({false, 0, 0.0f, 0.5f, -1, {}, {}, 0.0f, 0, 0});
+    muzzle->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    Start();
+    RunFrames(20);
+    World().Del<Game::CanActivate>(entity);
+    RunFrames(60);
+    EXPECT_TRUE(World().Filter<ecs::Inc<Game::Bullet>>().Empty());
+    World().Replace<Game::CanActivate>(entity, {});
+    RunFrames(12);
+    const auto bullets = World().Filter<ecs::Inc<Game::Bullet>>();
+    ASSERT_EQ(bullets.Count(), 1) << "the paused timer went on from where it stood";
+    const ecs::Entity bullet = *bullets.First();
+    EXPECT_EQ(World().Get<Game::Bullet>(bullet)->Direction, engine::Vector2(0.0f, 1.0f));
+    EXPECT_EQ(World().Get<Game::Rigidbody2DRef>(bullet)->Rigidbody2D->position(), engine::Vector2(10.8f, 0.0f));
+    EXPECT_EQ(World().Get<Game::Shooter>(entity)->ShotCounter, 1);
+}
+
+TEST_F(Shooters, AShooterThatCannotFireIsReportedOnceAndMakesNothing) {
+    struct Case {
+        const char* name;
+        bool template_;
+        bool muzzle;
+        bool entity;
+    } const cases[] = {
+        {"NoTemplate", false, true, true},
+        {"NoMuzzle", true, false, true},
+        {"TemplateWithoutAnEntity", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        AddFrame<Game::ShooterSystem>();
+        const ecs::Entity entity = MakeShooter({true, 3, 0.0f, 0.1f, -1, {}, {}, 0.0f, 0, 0});
+        auto& shooter = *World().Get<Game::Shooter>(entity);
+        engine::GameObject* plain = engine::GameObject::Create("Plain");
+        plain->SetActive(false);
+        if (!c.template_) shooter.GeneratePrefab = nullptr;
+        if (!c.entity) shooter.GeneratePrefab = plain;
+        if (!c.muzzle) {
+            engine::Destroy(muzzle);
+            RunFrames(1);
+        }
+        Start();
+        const std::size_t objects = engine::ObjectSystem::Get().ObjectCount();
+        engine::LogCapture log;
+        RunFrames(60);
+        std::size_t reports = 0;
+        for (const auto& line : log.Lines()) reports += line.text.find("ShooterSystem") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(reports, 1u);
+        EXPECT_EQ(engine::ObjectSystem::Get().ObjectCount(), objects) << "no orphan copies";
+        EXPECT_EQ(World().Get<Game::Shooter>(entity)->ShotCounter, 0);
     }
 }
 
