@@ -380,4 +380,29 @@ TEST_F(GunnersLevel, TheMortarsArcingShotComesDownOnThePlayer) {
     EXPECT_LT(nearest, 1.5f) << "the arc came down away from the player";
 }
 
+TEST_F(GunnersLevel, TheShootersBulletsHurtThePlayerInTheirLineAndAreGone) {
+    // Held in the air in the line of the shooter (x 14, firing left at height -1.2).
+    OpenGunners({2.0f, -2.5f});
+    engine::GameObject* playerObject = Find("Player");
+    World().Get<Game::Health>(player)->Amount = 100;
+    const engine::Vector2 held{8.0f, -1.2f};
+    int passed = 0;
+    bool fired = false;
+    for (int frame = 0; frame < 60 * 3 && HitPoints() > 97; ++frame) {
+        Place(playerObject, held);
+        Frames(1);
+        for (engine::GameObject* bullet : FindAll("Bullet")) {
+            fired = true;
+            if (bullet->transform()->position().x < held.x) ++passed;
+        }
+    }
+    EXPECT_TRUE(fired) << "the shooter never fired";
+    EXPECT_EQ(HitPoints(), 97) << "a burst of three did not hurt three times";
+    EXPECT_EQ(passed, 0) << "a bullet flew on through the player";
+    Place(playerObject, {2.0f, -2.5f});
+    Frames(2);
+    for (engine::GameObject* bullet : FindAll("Bullet"))
+        EXPECT_GT(bullet->transform()->position().x, held.x) << "a bullet that hit stayed";
+}
+
 } // namespace
