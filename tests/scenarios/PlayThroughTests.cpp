@@ -419,6 +419,9 @@ TEST_F(PlayThrough, TheBossLevelPlaysFromTheMapToItsFinishAheadOfTheBoss) {
     Start();
     ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); }));
     ASSERT_EQ(Levels()->LevelsCount(), boss + 1) << "the boss level is not the location's last";
+    // One widget per level after the tutorial, numbered in play order.
+    for (int level = 1; level <= boss; ++level)
+        EXPECT_NE(Find("Level " + std::to_string(level)), nullptr) << "no map widget for level " << level;
     // Over the explosive at x 11.
     PlayLevelFromTheMap({{"Boss 1", {5.5f}}}, false);
     if (HasFatalFailure()) return;
