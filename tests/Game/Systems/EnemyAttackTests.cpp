@@ -18,10 +18,9 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Objects/Transform.h"
-#include "Engine/Scenes/AssetIndex.h"
-#include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/Prefabs.h"
 #include "EnemySupport.h"
+#include "LevelPlaySupport.h"
 #include "Game/Components/AttackCooldown.h"
 #include "Game/Components/AttackDelay.h"
 #include "Game/Components/Bullet.h"
@@ -79,22 +78,9 @@ Game::Health HealthOf(int amount) {
     return health;
 }
 
-// Loads the content's prefabs for the tests that place them.
-class ContentTest : public EnemyTest {
+// The level-play fixture reads the content's prefabs for the tests that place them.
+class ContentTest : public enemy_test::EnemyTestOf<level_play_test::LevelPlayTest> {
 protected:
-    void SetUp() override {
-        EnemyTest::SetUp();
-        engine::Assets::ResetForTests();
-        engine::Prefabs::ResetForTests();
-        std::vector<std::string> problems;
-        ASSERT_TRUE(engine::AssetIndex::Build(GAME_CONTENT_DIR, problems));
-    }
-    void TearDown() override {
-        engine::Prefabs::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        EnemyTest::TearDown();
-    }
     Arvix::ECS::ArEntity* Place(const char* id, engine::Vector2 at) {
         engine::GameObject* prefab = engine::Prefabs::Get(id);
         if (!prefab) return nullptr;
