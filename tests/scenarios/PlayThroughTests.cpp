@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <boost/json.hpp>
 
 #include "Arvix/Core/ArContextRoot.h"
 #include "Arvix/ECS/ArEntityMappingService.h"
@@ -362,9 +365,14 @@ const std::vector<std::vector<SubLevelRoute>> kFurtherLevels = {
     {{"Episode 1 Level 2-1", {-16.0f, -4.5f, 8.5f}}},
     // Over the wheel and its spokes.
     {{"Episode 1 Level 3-1", {33.0f}}},
+    // Over the first patrol, over the jumper and its log, over the low wall and its lookout, and
+    // onto the guard's head.
+    {{"Episode 1 Level 4-1", {9.0f, 29.0f, 42.0f, 57.2f}}},
+    // Onto the gunner's head and onto the mortar's, under the shooter's line of fire.
+    {{"Episode 1 Level 5-1", {19.5f, 51.5f}}},
 };
 
-TEST_F(PlayThrough, TheHazardsAndMovingWorldLevelsPlayFromTheMapToTheirFinish) {
+TEST_F(PlayThrough, TheLevelsAfterTheFirstPlayFromTheMapToTheirFinishOneAfterAnother) {
     Start();
     ASSERT_TRUE(RunUntil([] { return Find("Accept") != nullptr; }));
     Tap("Accept");
@@ -378,6 +386,46 @@ TEST_F(PlayThrough, TheHazardsAndMovingWorldLevelsPlayFromTheMapToTheirFinish) {
         PlayLevelFromTheMap(kFurtherLevels[i], false);
         if (HasFatalFailure()) return;
     }
+    Stop();
+}
+
+// The index of the level whose first sub-level is the scene file `scene` in the levels database,
+// so that a level's test follows it when levels are inserted before it; -1 when it is not listed.
+int LevelIndexOf(const fs::path& scene) {
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file);
+        return boost::json::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    };
+    const boost::json::value id = read(scene).at("id");
+    const boost::json::value database = read(kContent / "levels" / "LevelsDatabase.json");
+    const boost::json::array& levels =
+        database.at("data").at("_locationContainers").at(0).at("levelData").as_array();
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].at("_scenes").at(0).at("asset") == id) return static_cast<int>(i);
+    return -1;
+}
+
+// The boss level is the location's last: chased from the start trigger on, the player rolls to the
+// finish ahead of the boss, and winning it leaves the map with no further level to select.
+TEST_F(PlayThrough, TheBossLevelPlaysFromTheMapToItsFinishAheadOfTheBoss) {
+    const int boss = LevelIndexOf(kContent / "scenes" / "levels" / "boss-1.json");
+    ASSERT_GE(boss, 0) << "the boss level is not in the levels database";
+    {
+        engine::PrefsStore prefs(dataDir / "prefs.json");
+        prefs.SetBool("GDPR", true);
+        prefs.SetInt("ACTIVE_LEVEL", boss);
+        ASSERT_TRUE(prefs.Save());
+    }
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); }));
+    ASSERT_EQ(Levels()->LevelsCount(), boss + 1) << "the boss level is not the location's last";
+    // One widget per level after the tutorial, numbered in play order.
+    for (int level = 1; level <= boss; ++level)
+        EXPECT_NE(Find("Level " + std::to_string(level)), nullptr) << "no map widget for level " << level;
+    // Over the explosive at x 11.
+    PlayLevelFromTheMap({{"Boss 1", {5.5f}}}, false);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Levels()->GetLevelModel(boss)->Completed);
     Stop();
 }
 

@@ -10,6 +10,8 @@
 #include "Game/Systems/FixedUpdate/BossDeathZoneSystem.h"
 #include "Game/Systems/FixedUpdate/BossMovementSystem.h"
 #include "Game/Systems/FixedUpdate/BounceEffectSystem.h"
+#include "Game/Systems/FixedUpdate/BulletCollisionPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/BulletMovementSystem.h"
 #include "Game/Systems/FixedUpdate/CheckpointsPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/CirclePathMovementObjectsSystem.h"
 #include "Game/Systems/FixedUpdate/CoinPickupsPhysicsSystem.h"
@@ -31,6 +33,8 @@
 #include "Game/Systems/FixedUpdate/EnemyJumpSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyMovementBorderSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyMovementSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyReactionGunSystem.h"
+#include "Game/Systems/FixedUpdate/EnemyReactionMeleeSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyShockSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyVisionAreaSystem.h"
 #include "Game/Systems/FixedUpdate/ExplosionSystem.h"
@@ -88,6 +92,9 @@
 #include "Game/Systems/FixedUpdate/VelocityJumpPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityJumpZonePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/VelocityLimitSystem.h"
+#include "Game/Systems/Update/AttackCooldownSystem.h"
+#include "Game/Systems/Update/AttackDelaySystem.h"
+#include "Game/Systems/Update/BulletAutoDestroyCooldownSystem.h"
 #include "Game/Systems/Update/ChallengesSystem.h"
 #include "Game/Systems/Update/CheckpointAnimationsSystem.h"
 #include "Game/Systems/Update/CoinAnimationsSystem.h"
@@ -114,6 +121,8 @@
 #include "Game/Systems/Update/PlayerStuckHelpEffectCooldownSystem.h"
 #include "Game/Systems/Update/PushCooldownSystem.h"
 #include "Game/Systems/Update/RotateToSystem.h"
+#include "Game/Systems/Update/ShootCooldownSystem.h"
+#include "Game/Systems/Update/ShooterSystem.h"
 #include "Game/Systems/Update/SlowMotionCooldownSystem.h"
 #include "Game/Systems/Update/TrampolineAnimationSystem.h"
 #include "Game/Systems/Update/TrapAnimationSystem.h"
@@ -151,6 +160,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<TutorialFinishPhysicsSystem>(registry, "TutorialFinishPhysicsSystem");
     Add<TrampolinePhysicsSystem>(registry, "TrampolinePhysicsSystem");
     Add<SpringPhysicsSystem>(registry, "SpringPhysicsSystem");
+    Add<BulletMovementSystem>(registry, "BulletMovementSystem");
     Add<PlayerLandedStopEffectPhysicsSystem>(registry, "PlayerLandedStopEffectPhysicsSystem");
     Add<VelocityJumpZonePhysicsSystem>(registry, "VelocityJumpZonePhysicsSystem");
     Add<LiquidZoneSystem>(registry, "LiquidZoneSystem");
@@ -192,8 +202,11 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<EnemyShockSystem>(registry, "EnemyShockSystem");
     Add<EnemyVisionAreaSystem>(registry, "EnemyVisionAreaSystem");
     Add<EnemyMovementBorderSystem>(registry, "EnemyMovementBorderSystem");
+    Add<EnemyReactionMeleeSystem>(registry, "EnemyReactionMeleeSystem");
+    Add<EnemyReactionGunSystem>(registry, "EnemyReactionGunSystem");
     Add<EnemyJumpSystem>(registry, "EnemyJumpSystem");
     Add<EnemyMovementSystem>(registry, "EnemyMovementSystem");
+    Add<BulletCollisionPhysicsSystem>(registry, "BulletCollisionPhysicsSystem");
     Add<CrushSystem>(registry, "CrushSystem");
     Add<DetectContactSystem>(registry, "DetectContactSystem");
     Add<DropPlatformSystem>(registry, "DropPlatformSystem");
@@ -226,7 +239,11 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<FadeToSystem>(registry, "FadeToSystem");
     Add<VisibilityBoundsUpdateSystem>(registry, "VisibilityBoundsUpdateSystem");
     Add<VisibilityCheckSystem>(registry, "VisibilityCheckSystem");
+    Add<ShooterSystem>(registry, "ShooterSystem");
     Add<PhasePlatformSystem>(registry, "PhasePlatformSystem");
+    Add<AttackDelaySystem>(registry, "AttackDelaySystem");
+    Add<AttackCooldownSystem>(registry, "AttackCooldownSystem");
+    Add<ShootCooldownSystem>(registry, "ShootCooldownSystem");
     Add<EnemyShockCooldownSystem>(registry, "EnemyShockCooldownSystem");
     Add<EnemyIdleCooldownSystem>(registry, "EnemyIdleCooldownSystem");
     Add<EnemyActivateVisionTimerSystem>(registry, "EnemyActivateVisionTimerSystem");
@@ -246,6 +263,7 @@ void RegisterGameSystems(SystemRegistry& registry) {
     Add<PlayerSpawnSystem>(registry, "PlayerSpawnSystem");
     Add<PlayerGraphicRotationSystem>(registry, "PlayerGraphicRotationSystem");
     Add<HealthSystem>(registry, "HealthSystem");
+    Add<BulletAutoDestroyCooldownSystem>(registry, "BulletAutoDestroyCooldownSystem");
     Add<EnemyDeathSystem>(registry, "EnemyDeathSystem");
     Add<PlayerStuckHelpEffectCooldownSystem>(registry, "PlayerStuckHelpEffectCooldownSystem");
     Add<TrapAnimationSystem>(registry, "TrapAnimationSystem");

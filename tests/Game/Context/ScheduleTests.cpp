@@ -9,6 +9,7 @@
 
 #include "Arvix/Core/ArDebug.h"
 #include "Engine/Core/Log.h"
+#include "Game/Context/GameSystems.h"
 #include "Game/Context/SystemRegistry.h"
 #include "Game/Context/SystemSchedule.h"
 #include "Game/Components/AffectedByLaserMode.h"
@@ -237,6 +238,23 @@ TEST(SystemRegistry, RefusesNamesItCannotSchedule) {
     EXPECT_NE(registry.Find("RotatorSystem"), nullptr);
     EXPECT_EQ(registry.Find("EyesSystem"), nullptr);
     engine::Log::SetStderrEnabled(true);
+}
+
+// Every system of both lists is built: the game registers a constructor under each name, and
+// each makes a system.
+TEST(SystemRegistry, TheGameRegistersEverySystemOfBothLists) {
+    Game::SystemRegistry registry;
+    Game::RegisterGameSystems(registry);
+    int built = 0;
+    for (const Game::ScheduleEntry& entry : Game::SystemSchedule()) {
+        if (entry.Slot == ScheduleSlot::OneFrame) continue;
+        const Game::SystemRegistry::Factory* factory = registry.Find(entry.Name);
+        EXPECT_NE(factory, nullptr) << entry.Name << " is not built";
+        if (!factory) continue;
+        EXPECT_NE((*factory)(), nullptr) << entry.Name;
+        ++built;
+    }
+    EXPECT_EQ(built, 126);
 }
 
 TEST_F(ContextTest, DebugBuildsNameTheSystemsNotBuiltYet) {

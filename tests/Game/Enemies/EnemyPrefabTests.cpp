@@ -127,7 +127,7 @@ TEST_F(EnemyPrefabs, AMeleeEnemyConvertsWithItsWalkSightBlowAndAnimations) {
     EXPECT_EQ(world.Get<Game::PushEffect>(enemy)->PushVelocity, 7.0f);
     const Game::EnemyVisionArea& sight = *world.Get<Game::EnemyVisionArea>(enemy);
     EXPECT_FLOAT_EQ((*sight.FarVisionArea)[0].x, 0.5f) << "built from the body's circle";
-    EXPECT_FLOAT_EQ((*sight.FarVisionArea)[3].y, 1.0f);
+    EXPECT_FLOAT_EQ((*sight.FarVisionArea)[3].y, 0.5f) << "the circle sits on the body's centre";
 
     const Game::EnemyReactionMelee& melee = *world.Get<Game::EnemyReactionMelee>(enemy);
     EXPECT_EQ(melee.AttackObject.get(), Child(copy, "Attack")) << "references point into the copy";

@@ -24,30 +24,36 @@ struct Made {
     engine::CircleCollider2D* circle() const { return object->GetComponent<engine::CircleCollider2D>(); }
 };
 
-class EnemyTest : public system_test::SystemTest {
+// Over the plain systems fixture, or over another fixture built on it (the level-play one, which
+// also reads the content's prefabs).
+template <class Base = system_test::SystemTest>
+class EnemyTestOf : public Base {
 protected:
     // A ball with its body and collider references; floats in place.
     Made Body(engine::Vector2 position, float radius, const std::string& name, bool gravity = false) {
+        ecs::World& world = this->World();
         Made made;
-        made.object = Ball(position, radius, name);
+        made.object = this->Ball(position, radius, name);
         if (!gravity) made.body()->SetGravityScale(0.0f);
-        made.entity = Convert(made.object);
-        World().Replace<Game::Rigidbody2DRef>(made.entity, Game::Rigidbody2DRef{made.body()});
-        World().Replace<Game::CircleCollider2DRef>(made.entity, Game::CircleCollider2DRef{made.circle()});
-        World().Replace<Game::Collider2DRef>(made.entity, Game::Collider2DRef{made.circle()});
+        made.entity = this->Convert(made.object);
+        world.Replace<Game::Rigidbody2DRef>(made.entity, Game::Rigidbody2DRef{made.body()});
+        world.Replace<Game::CircleCollider2DRef>(made.entity, Game::CircleCollider2DRef{made.circle()});
+        world.Replace<Game::Collider2DRef>(made.entity, Game::Collider2DRef{made.circle()});
         return made;
     }
     Made Player(engine::Vector2 position, float radius = 0.5f) {
         Made made = Body(position, radius, "Player");
-        World().Replace<Game::Player>(made.entity, Game::Player{});
+        ecs::World& world = this->World();
+        world.Replace<Game::Player>(made.entity, Game::Player{});
         return made;
     }
     // An enemy facing `facing` that sees 5 units ahead (towards -x when facing left) in a band
     // 2 units high; nothing behind.
     Made Enemy(engine::Vector2 position, Game::Direction facing = Game::Direction::Left, float radius = 0.5f) {
         Made made = Body(position, radius, "Enemy");
-        World().Replace<Game::Enemy>(made.entity, Game::Enemy{});
-        World().Replace<Game::FacingDirection>(made.entity, Game::FacingDirection{facing});
+        ecs::World& world = this->World();
+        world.Replace<Game::Enemy>(made.entity, Game::Enemy{});
+        world.Replace<Game::FacingDirection>(made.entity, Game::FacingDirection{facing});
         Game::EnemyVisionArea area;
         area.FarVisionAreaDistance = 5.0f;
         area.TimeToActivateVision = 0.1f;
@@ -59,10 +65,15 @@ protected:
             Game::VisionQuad{{{0.0f, -1.0f}, {-6.0f, -1.0f}, {-6.0f, 1.0f}, {0.0f, 1.0f}}});
         area.NearVisionArea = std::make_shared<Game::VisionQuad>();
         area.BehindVisionArea = std::make_shared<Game::VisionQuad>();
-        World().Replace<Game::EnemyVisionArea>(made.entity, area);
+        world.Replace<Game::EnemyVisionArea>(made.entity, area);
         return made;
     }
-    Game::EnemyState State(const Made& enemy) { return World().Get<Game::Enemy>(enemy.entity)->State; }
+    Game::EnemyState State(const Made& enemy) {
+        ecs::World& world = this->World();
+        return world.Get<Game::Enemy>(enemy.entity)->State;
+    }
 };
+
+using EnemyTest = EnemyTestOf<>;
 
 } // namespace enemy_test

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@
 #include "Game/Components/Boss.h"
 #include "Game/Components/BossMovement.h"
 #include "Game/Components/Bullet.h"
+#include "Game/Components/Shooter.h"
+#include "Engine/Physics/Rigidbody2D.h"
 #include "Game/Components/Collider2DRef.h"
 #include "Game/Components/Enemy.h"
 #include "Game/Components/EnemyMovement.h"
@@ -118,6 +121,8 @@ struct Needs {
     bool triggerEvents = false;
     // The object's collision events reach the entity.
     bool collisionEvents = false;
+    // A bullet: whether it falls (its body's gravity scale is not 0), matching its Bullet.UseGravity.
+    std::optional<bool> falls;
 };
 
 template <class T>
@@ -246,6 +251,13 @@ Needs ShadowCasterNeeds() {
     return needs;
 }
 
+// The melee enemy's strike zone: an entity whose trigger reports who stands in it.
+Needs StrikeZoneNeeds() {
+    Needs needs;
+    needs.triggerEvents = true;
+    return needs;
+}
+
 // Objects below a prefab's root that carry their own entity: the rotators' targets, the parts of an
 // example made of several objects.
 struct ObjectNeeds {
@@ -261,6 +273,7 @@ const std::map<std::string, std::vector<ObjectNeeds>>& ObjectTable() {
          {{"Platform", NeedsOf<Game::PathMovement, Game::PointRef, Game::Rigidbody2DRef, Game::TriggerReceiver>(
                            {"PathMovement", "PointRef", "Rigidbody2DRef", "TriggerReceiver"})},
           {"Switch", NeedsOf<Game::TriggerSender>({"TriggerSender"}, true)}}},
+        {"enemy.json", {{"Graphics/Attack", StrikeZoneNeeds}}},
         {"laser-door.json",
          {{"Laser Button", NeedsOf<Game::AffectedByLaser, Game::TriggerSender>({"AffectedByLaser", "TriggerSender"})},
           {"Door", NeedsOf<Game::TriggerReceiver>({"TriggerReceiver"})}}},
@@ -295,14 +308,18 @@ Needs EnemyNeeds(const char* reaction) {
     return needs;
 }
 
-// Bullets: flight, hits with damage, and removal.
-Needs BulletNeeds() {
+// Bullets: flight, hits with damage (by their solid collider's collision events), and removal; a
+// straight one is moved by its system alone, an arcing one falls.
+Needs BulletNeeds(bool arcing) {
     Needs needs;
     needs.components = {Has<Game::Bullet>("Bullet"), Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
                         Has<Game::Collider2DRef>("Collider2DRef"), Has<Game::CanMakeDamage>("CanMakeDamage"),
                         Has<Game::Destroyable>("Destroyable"), Has<Arvix::ECS::GameObjectRef>("GameObjectRef")};
+    needs.collisionEvents = true;
+    needs.falls = arcing;
     return needs;
 }
+
 
 Needs BossNeeds() {
     Needs needs;
@@ -321,7 +338,7 @@ const std::map<std::string, std::function<Needs()>>& Table() {
         {"player.json", PlayerNeeds},
         {"velocity-jump-zone.json", VelocityJumpZoneNeeds},
         {"apple.json", [] { return PickupNeeds<Game::Apple>(true); }}, {"boss.json", BossNeeds}, {"bouncer.json", {}}, {"breakable.json", NeedsOf<Game::DestructibleObject, Game::Health, Game::SpriteRendererRef, Game::CanContact, Game::Rigidbody2DPrevVelocity, Game::Destroyable, Arvix::ECS::GameObjectRef>({"DestructibleObject", "Health", "SpriteRendererRef", "CanContact", "Rigidbody2DPrevVelocity", "Destroyable", "GameObjectRef"})},
-        {"bullet.json", BulletNeeds}, {"bullet-arc.json", BulletNeeds}, {"checkpoint.json", {}}, {"circle-platform.json", {}},
+        {"bullet.json", [] { return BulletNeeds(false); }}, {"bullet-arc.json", [] { return BulletNeeds(true); }}, {"checkpoint.json", {}}, {"circle-platform.json", {}},
         {"coin-burst.json", {}}, {"coin.json", [] { return PickupNeeds<Game::Coin>(true); }}, {"conveyor.json", ConveyorNeeds}, {"crate.json", NeedsOf<Game::CanCrush, Game::Rigidbody2DRef, Game::Destroyable>({"CanCrush", "Rigidbody2DRef", "Destroyable"})},
         {"damage-zone.json", NeedsOf<Game::CanMakeDamage>({"CanMakeDamage"})},
         {"death-zone.json", NeedsOf<Game::DeathZone>({"DeathZone"}, true)}, {"decor-ring.json", {}}, {"drop-platform.json", DropPlatformNeeds},
@@ -332,7 +349,7 @@ const std::map<std::string, std::function<Needs()>>& Table() {
         {"mirror.json", {}}, {"moving-platform.json", {}}, {"one-way-platform.json", {}}, {"phase-platform.json", NeedsOf<Game::PhasePlatform, Game::Rigidbody2DRef>({"PhasePlatform", "Rigidbody2DRef"})},
         {"platform-train.json", NeedsOf<Game::PathMovementMultiply, Game::PointRef>({"PathMovementMultiply", "PointRef"})}, {"player-follower.json", {}}, {"press.json", {}},
         {"rotating-gear.json", NeedsOf<Game::Rigidbody2DRef>({"Rigidbody2DRef"})}, {"shadow-caster.json", ShadowCasterNeeds}, {"shadow.json", {}},
-        {"shooter.json", {}}, {"spawn-point.json", {}}, {"spikes.json", NeedsOf<Game::Spike, Game::CanMakeDamage>({"Spike", "CanMakeDamage"}, true)}, {"spring.json", {}},
+        {"shooter.json", NeedsOf<Game::Shooter, Game::CanActivate>({"Shooter", "CanActivate"})}, {"spawn-point.json", {}}, {"spikes.json", NeedsOf<Game::Spike, Game::CanMakeDamage>({"Spike", "CanMakeDamage"}, true)}, {"spring.json", {}},
         {"trampoline-ball.json", {}}, {"trampoline.json", NeedsOf<Game::Trampoline, Game::AnimationsRef<Game::TrampolineAnimationState>>({"Trampoline", "AnimationsRef<TrampolineAnimationState>"}, true)}, {"trap.json", TrapNeeds},
         {"trigger.json", {}}, {"tutorial-finish.json", {}}, {"vase.json", NeedsOf<Game::Vase, Game::Health, Game::Rigidbody2DRef, Game::SpriteRendererRef, Game::CanContact, Game::Destroyable, Arvix::ECS::GameObjectRef>({"Vase", "Health", "Rigidbody2DRef", "SpriteRendererRef", "CanContact", "Destroyable", "GameObjectRef"})},
         {"wheel-spokes.json", NeedsOf<Game::Rigidbody2DRef, Game::PathMovement>({"Rigidbody2DRef", "PathMovement"})},
@@ -413,9 +430,22 @@ void PrefabFilters::Check(const Needs& needs, ecs::Entity entity, engine::GameOb
         EXPECT_NE(object.GetComponent<Game::ArTrigger2DProvider>(), nullptr)
             << "its trigger events never reach the entity";
     }
-    if (needs.collisionEvents)
+    if (needs.collisionEvents) {
         EXPECT_NE(object.GetComponent<Game::ArCollision2DProvider>(), nullptr)
             << "its collision events never reach the entity";
+        bool solid = false;
+        for (engine::Collider2D* collider : object.GetComponents<engine::Collider2D>())
+            solid = solid || !collider->isTrigger();
+        EXPECT_TRUE(solid) << "a trigger makes no collision events";
+    }
+    if (needs.falls) {
+        const auto* body = object.GetComponent<engine::Rigidbody2D>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->gravityScale() != 0.0f, *needs.falls) << "gravity scale " << body->gravityScale();
+        const auto* bullet = World().Get<Game::Bullet>(entity);
+        ASSERT_NE(bullet, nullptr);
+        EXPECT_EQ(bullet->UseGravity, *needs.falls);
+    }
 }
 
 } // namespace

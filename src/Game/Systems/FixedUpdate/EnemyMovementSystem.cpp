@@ -74,7 +74,11 @@ void EnemyMovementSystem::UpdateFaceDirection(FacingDirection& facing, const eng
     // An enemy without graphics (no child; reported at conversion) only keeps its facing.
     engine::Transform* transform = body.transform();
     if (!transform || transform->childCount() == 0) return;
-    transform->GetChild(0)->SetLocalEulerAngles({0.0f, right ? 0.0f : 180.0f, 0.0f});
+    // Written only on a turn: any write moves the colliders below the graphics (the strike zone)
+    // to fresh fixtures, which ends and restarts their trigger contacts, so they would never stay.
+    engine::Transform* graphics = transform->GetChild(0);
+    const engine::Vector3 turned(0.0f, right ? 0.0f : 180.0f, 0.0f);
+    if (graphics->localEulerAngles() != turned) graphics->SetLocalEulerAngles(turned);
 }
 
 void EnemyMovementSystem::Move(engine::Rigidbody2D& body, engine::Vector2 direction, float acceleration,
