@@ -383,9 +383,9 @@ TEST_F(PlayThrough, TheTutorialFinishWaitsForTheApple) {
     Frames(240);
     Key(engine::KeyCode::RightArrow, false);
     ASSERT_FALSE(hasApple());
-    EXPECT_GT(PlayerBody()->position().x, 39.0f) << "the player rolled through the finish";
-    EXPECT_TRUE(IsOpen("Tutorial 1"));
     EXPECT_FALSE(Shown(ArScreens::Pop_Ups_x_Loading)) << "the finish reacted without the apple";
+    ASSERT_TRUE(IsOpen("Tutorial 1") && PlayerBody() != nullptr) << "the tutorial ended without its apple";
+    EXPECT_GT(PlayerBody()->position().x, 39.0f) << "the player rolled through the finish";
 
     Key(engine::KeyCode::LeftArrow, true);
     EXPECT_TRUE(RunUntil(hasApple)) << "rolling back left never took the apple";
