@@ -22,6 +22,9 @@
 #include "Engine/Graphics/SceneRenderer.h"
 #include "Engine/Loop/Application.h"
 #include "Engine/Loop/Clock.h"
+#include "Engine/Loop/MainLoop.h"
+#include "Engine/Input/Input.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Scene.h"
 #include "Engine/Physics/Physics2D.h"
@@ -428,6 +431,29 @@ TEST_F(Showcases, TheTriggerSwitchesItsReceiverOffWhenThePlayerEnters) {
     PlacePlayer({107.0f, -2.4f});
     Frames(10);
     EXPECT_FALSE(receiver->activeSelf());
+}
+
+// A press held in the middle of the on-screen right button rolls the player right.
+TEST_F(Showcases, TheOnScreenRightButtonRollsThePlayer) {
+    Open("Sticks");
+    if (HasFatalFailure()) return;
+    Frames(20);
+    engine::GameObject* button = Find("Right");
+    ASSERT_NE(button, nullptr);
+    const auto corners = button->GetComponent<engine::RectTransform>()->WorldCorners();
+    const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    bool pending = true;
+    // Applied after the runner's own platform stage, as a script's line would be.
+    engine::Subscription press = engine::MainLoop::Get().AddHook(engine::LoopStage::PlatformEvents, 1, [&] {
+        if (pending) engine::Input::PushPointer({-1, engine::PointerKind::Press, at});
+        pending = false;
+    });
+    auto* body = Find("Player")->GetComponent<engine::Rigidbody2D>();
+    const float before = body->position().x;
+    Frames(60);
+    press.Unsubscribe();
+    EXPECT_GT(body->position().x, before + 2.0f);
+    ExpectNoErrors("Sticks");
 }
 
 // The falling explosive box blows up as it lands; in that same step its blast breaks the wall

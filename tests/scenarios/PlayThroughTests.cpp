@@ -397,6 +397,27 @@ TEST_F(PlayThrough, TheTutorialFinishWaitsForTheApple) {
     EXPECT_TRUE(Levels()->GetLevelModel(0)->Completed);
 }
 
+// The game screen's on-screen right button, held in its middle, rolls the player right.
+TEST_F(PlayThrough, TheOnScreenRightButtonRollsThePlayer) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Find("Accept") != nullptr; }));
+    Tap("Accept");
+    ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); }));
+    Tap("Play");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("Tutorial 1") && PlayerBody() != nullptr && Shown(ArScreens::Screens_x_Game); }));
+    Frames(20);
+    engine::GameObject* button = Find("Right");
+    ASSERT_NE(button, nullptr);
+    auto corners = button->GetComponent<engine::RectTransform>()->WorldCorners();
+    const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    const float before = PlayerBody()->position().x;
+    pending.push_back([at] { engine::Input::PushPointer({-1, engine::PointerKind::Press, at}); });
+    Frames(60);
+    pending.push_back([at] { engine::Input::PushPointer({-1, engine::PointerKind::Release, at}); });
+    Frames(1);
+    EXPECT_GT(PlayerBody()->position().x, before + 2.0f);
+}
+
 // The further levels of the location play from the map to their finish, one after another
 // (the mechanisms and the water-and-light levels are not played through yet).
 const std::vector<std::vector<SubLevelRoute>> kFurtherLevels = {
