@@ -10,7 +10,10 @@
 #include <iterator>
 #include <utility>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include <boost/json.hpp>
 
 #include "Arvix/Core/ArContextRoot.h"
 #include "Arvix/Core/ArDebug.h"
@@ -19,6 +22,9 @@
 #include "Engine/Graphics/SceneRenderer.h"
 #include "Engine/Loop/Application.h"
 #include "Engine/Loop/Clock.h"
+#include "Engine/Loop/MainLoop.h"
+#include "Engine/Input/Input.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Scene.h"
 #include "Engine/Physics/Physics2D.h"
@@ -39,6 +45,8 @@
 #include "Arvix/ECS/IArWorldsService.h"
 #include "Ecs/World.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Game/Components/DestructibleObject.h"
+#include "Game/Components/ExplosionTimer.h"
 #include "Game/Components/Health.h"
 #include "Game/Components/Player.h"
 #include "Game/Components/Rigidbody2DRef.h"
@@ -100,6 +108,16 @@ protected:
     // Runs the scene under the script (docs/scripted-input.md) for up to `frames` frames, then
     // lets the test look at the state before the run ends. Returns the frames run.
     int Play(const std::string& script, int frames, const std::function<void()>& inspect = {}) {
+        std::unique_ptr<engine::Runner> runner = Launch(WithInterface(), script);
+        int ran = 0;
+        while (ran < frames && runner->Frame()) ++ran;
+        if (inspect) inspect();
+        runner->Finish();
+        return ran;
+    }
+
+    // Starts `scene` under the script, ready for its first frame.
+    std::unique_ptr<engine::Runner> Launch(const fs::path& scene, const std::string& script) {
         Tq::Async::UnityLoops::ResetForTests();
         Reset();
         engine::Prefabs::ResetForTests();
@@ -118,18 +136,14 @@ protected:
         engine::RunOptions options;
         options.headless = true;
         options.dataDir = dataDir;
-        options.scene = WithInterface();
+        options.scene = scene;
         options.inputFile = file;
         options.screenshot = dataDir / "last.png";
         options.seed = 0;
-        engine::Runner runner(options);
+        auto runner = std::make_unique<engine::Runner>(options);
         std::string error;
-        EXPECT_TRUE(runner.Start(error)) << error;
-        int ran = 0;
-        while (ran < frames && runner.Frame()) ++ran;
-        if (inspect) inspect();
-        runner.Finish();
-        return ran;
+        EXPECT_TRUE(runner->Start(error)) << error;
+        return runner;
     }
 
     static engine::GameObject* Find(std::string_view name) {
@@ -306,4 +320,172 @@ TEST_F(DebugCommands, CommandsWithNothingToActOnSayWhyAndChangeNothing) {
     EXPECT_TRUE(log.Contains("TogglePlayerDebugGraphic", engine::LogLevel::Warning)) << log.Joined();
 }
 
+// ---- The debug showcase scenes, one per mechanic, opened by LoadScene ----
+
+// The game's context root with the interface and nothing else, as a level leaves it once
+// LoadScene has unloaded the level: the showcase brings its own camera, ground and player.
+class Showcases : public DebugCommands {
+protected:
+    fs::path ContextOnly() const {
+        std::ifstream in(kScene);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        boost::json::object guide = boost::json::parse(text).as_object();
+        boost::json::array objects;
+        for (const boost::json::value& object : guide["objects"].as_array())
+            if (object.as_object().at("name") == "ContextRoot") objects.push_back(object);
+        objects.at(0).as_object()["components"].as_array().at(0).as_object()["_openInterface"] = true;
+        const boost::json::object scene{{"id", "5a0c7e1f-0000-4000-8000-0000000000d1"},
+                                        {"kind", "scene"},
+                                        {"name", "Showcase Context"},
+                                        {"objects", objects}};
+        const fs::path file = dataDir / "context-only.json";
+        std::ofstream(file) << boost::json::serialize(scene);
+        return file;
+    }
+
+    // Opens "Debug/<name>" through the console and waits for its player.
+    void Open(const std::string& name) {
+        runner = Launch(ContextOnly(), "23 console LoadScene \"Debug/" + name + "\"\n");
+        const auto ready = [&] { return IsOpen(name) && World().IsAlive(EntityOf("Player")); };
+        for (int frame = 0; frame < 200 && !ready(); ++frame) runner->Frame();
+        ASSERT_TRUE(IsOpen(name)) << "LoadScene did not open " << name << "\n" << log.Joined();
+        ASSERT_TRUE(ready()) << name << " has no player with an entity";
+        player = EntityOf("Player");
+        // What the start-up said is the context's business; from here on it is the showcase's.
+        log.Clear();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runner->Frame();
+    }
+    void TearDown() override {
+        if (runner) runner->Finish();
+        runner.reset();
+        DebugCommands::TearDown();
+    }
+
+    static ecs::World& World() {
+        return Arvix::Core::ArContextRoot::Container()->Resolve<Arvix::ECS::IArWorldsService>()->Default();
+    }
+    static ecs::Entity EntityOf(std::string_view name) {
+        ecs::Entity entity;
+        if (engine::GameObject* object = Find(name)) Arvix::ECS::ArEntityMappingService::GetEntity(object, entity);
+        return entity;
+    }
+    // Present in a loaded scene and not on its way out.
+    static bool There(std::string_view name) {
+        engine::GameObject* object = Find(name);
+        return object && !object->IsDestroying();
+    }
+    void PlacePlayer(engine::Vector2 at) {
+        auto* body = Find("Player")->GetComponent<engine::Rigidbody2D>();
+        body->SetPosition(at);
+        body->SetVelocity({0.0f, 0.0f});
+    }
+    void ExpectNoErrors(const std::string& name) {
+        for (const auto& line : log.Lines())
+            if (line.level >= engine::LogLevel::Warning) ADD_FAILURE() << name << " logged: " << line.text;
+    }
+
+    engine::LogCapture log;
+    std::unique_ptr<engine::Runner> runner;
+    ecs::Entity player;
+};
+
+class EveryShowcase : public Showcases, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryShowcase, OpensWithItsPlayerAndRunsWithoutAComplaint) {
+    Open(GetParam());
+    if (HasFatalFailure()) return;
+    Frames(180);
+    EXPECT_TRUE(IsOpen(GetParam()));
+    ExpectNoErrors(GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(Debug, EveryShowcase,
+                         ::testing::Values("Sticks", "Spike", "Destrcut Objects", "Trigger", "Trap", "Animations",
+                                           "Graphics Test", "Music", "Aztec Mechanics"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+TEST_F(Showcases, SpikesHurtThePlayerOnceBurstTheVaseAndSetTheExplosiveOff) {
+    Open("Spike");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(World().Get<Game::Health>(player)->Amount, 3);
+    EXPECT_TRUE(There("Vase"));
+    PlacePlayer({106.0f, -2.4f});
+    Frames(90);
+    EXPECT_EQ(World().Get<Game::Health>(player)->Amount, 2) << "one hit point for entering the spikes";
+    EXPECT_FALSE(There("Vase")) << "the vase burst on the spikes";
+    EXPECT_FALSE(There("Explosive Box")) << "the explosive box blew up on the spikes";
+}
+
+TEST_F(Showcases, TheTriggerSwitchesItsReceiverOffWhenThePlayerEnters) {
+    Open("Trigger");
+    if (HasFatalFailure()) return;
+    engine::GameObject* receiver = Find("Receiver");
+    ASSERT_NE(receiver, nullptr);
+    Frames(30);
+    EXPECT_TRUE(receiver->activeSelf()) << "nothing has entered yet";
+    PlacePlayer({107.0f, -2.4f});
+    Frames(10);
+    EXPECT_FALSE(receiver->activeSelf());
+}
+
+// A press held in the middle of the on-screen right button rolls the player right.
+TEST_F(Showcases, TheOnScreenRightButtonRollsThePlayer) {
+    Open("Sticks");
+    if (HasFatalFailure()) return;
+    Frames(20);
+    engine::GameObject* button = Find("Right");
+    ASSERT_NE(button, nullptr);
+    const auto corners = button->GetComponent<engine::RectTransform>()->WorldCorners();
+    const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    bool pending = true;
+    // Applied after the runner's own platform stage, as a script's line would be.
+    engine::Subscription press = engine::MainLoop::Get().AddHook(engine::LoopStage::PlatformEvents, 1, [&] {
+        if (pending) engine::Input::PushPointer({-1, engine::PointerKind::Press, at});
+        pending = false;
+    });
+    auto* body = Find("Player")->GetComponent<engine::Rigidbody2D>();
+    const float before = body->position().x;
+    Frames(60);
+    press.Unsubscribe();
+    EXPECT_GT(body->position().x, before + 2.0f);
+    ExpectNoErrors("Sticks");
+}
+
+// The falling explosive box blows up as it lands; in that same step its blast breaks the wall
+// beside it and sets off the neighbouring box, whose blast lights the fused barrel, which blows
+// up when its fuse has burnt down. A crate dropped on the other wall cracks it, and the dropped
+// vase bursts.
+TEST_F(Showcases, BreakablesBreakAndOneExplosionSetsOffTheNext) {
+    Open("Destrcut Objects");
+    if (HasFatalFailure()) return;
+    const ecs::Entity barrel = EntityOf("Explosive Barrel (fuse)");
+    ASSERT_TRUE(World().IsAlive(barrel));
+    int frame = 0;
+    for (; frame < 120 && There("Explosive Box (falling)"); ++frame) {
+        EXPECT_TRUE(There("Explosive Box (neighbour)")) << "the neighbour went before the blast, at frame " << frame;
+        runner->Frame();
+    }
+    ASSERT_FALSE(There("Explosive Box (falling)")) << "the falling box never blew up";
+    EXPECT_FALSE(There("Explosive Box (neighbour)")) << "the neighbour blew up in the same step";
+    ASSERT_TRUE(World().IsAlive(barrel));
+    ASSERT_TRUE(World().Has<Game::ExplosionTimer>(barrel));
+    EXPECT_TRUE(World().Get<Game::ExplosionTimer>(barrel)->CanExplosionCount) << "the second blast lit the fuse";
+    Frames(3);
+    EXPECT_FALSE(There("Breakable Wall (chain)")) << "the first blast broke the wall beside it";
+
+    Frames(180);
+    EXPECT_FALSE(World().IsAlive(barrel)) << "the fused barrel blew up when its fuse had burnt";
+    const auto* wall = World().Get<Game::DestructibleObject>(EntityOf("Breakable Wall"));
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->State, Game::DestructibleState::SemiDestruction) << "the dropped crate cracked the wall";
+    EXPECT_FALSE(There("Falling Vase")) << "the dropped vase burst";
+    ExpectNoErrors("Destrcut Objects");
+}
+
 } // namespace
+

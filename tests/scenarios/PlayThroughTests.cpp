@@ -177,6 +177,14 @@ protected:
     static bool Closed(const Arvix::Types::ArScreen& screen) {
         return Container() && Ui() && Ui()->GetScreenState(screen) == ArScreenState::Closed;
     }
+    // Whether the map widget `widget` shows its lock.
+    static bool LockShown(std::string_view widget) {
+        engine::GameObject* object = Find(widget);
+        EXPECT_NE(object, nullptr) << widget;
+        engine::Transform* lock = object ? object->transform()->Find("Lock") : nullptr;
+        EXPECT_NE(lock, nullptr) << widget;
+        return lock && lock->gameObject()->activeSelf();
+    }
     static engine::Rigidbody2D* PlayerBody() {
         engine::GameObject* player = Find("Player");
         return player ? player->GetComponent<engine::Rigidbody2D>() : nullptr;
@@ -326,10 +334,14 @@ TEST_F(PlayThrough, FromAFreshStartThroughTheTutorialAndTheFirstLevelAndTheProgr
     ASSERT_FALSE(map.Empty());
     ExpectColour(Pixel(map, 0.97f, 0.97f), 41, 92, 77, "the map's background fills the screen's corner");
     ASSERT_EQ(Levels()->ActiveLevelIndex(), 0) << "a fresh start selects the tutorial";
+    // The tutorial has no widget on the map: the first one is the first level's, locked until
+    // the tutorial is won.
+    EXPECT_TRUE(LockShown("Level 1"));
 
     PlayLevelFromTheMap(kTutorial, false);
     if (HasFatalFailure()) return;
     EXPECT_EQ(Levels()->ActiveLevelIndex(), 1) << "the won tutorial selects the first level";
+    EXPECT_FALSE(LockShown("Level 1"));
     PlayLevelFromTheMap(kFirstLevel, true);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(winShot);
@@ -348,6 +360,7 @@ TEST_F(PlayThrough, FromAFreshStartThroughTheTutorialAndTheFirstLevelAndTheProgr
         for (const auto& sub : *models[level]->SubLevelModels) EXPECT_TRUE(sub->Completed) << level;
     }
     if (models.size() > 2) EXPECT_EQ(models[2]->LevelState, Game::LevelState::Unlocked) << "the next level opens";
+    EXPECT_TRUE(models[0]->SubLevelModels->at(0)->HasApple) << "the tutorial was finished with its apple";
 
     // A second start goes past the consent straight to the map, with the progress.
     Start();
@@ -355,6 +368,57 @@ TEST_F(PlayThrough, FromAFreshStartThroughTheTutorialAndTheFirstLevelAndTheProgr
     EXPECT_EQ(Find("Accept"), nullptr);
     EXPECT_TRUE(Levels()->GetLevelModel(1)->Completed);
     EXPECT_EQ(Levels()->ActiveLevelIndex(), models.size() > 2 ? 2 : 1);
+}
+
+// The tutorial's finish stays closed until its apple is taken: a player put past the apple rolls
+// through the finish and nothing happens; back for the apple, the next entry finishes the tutorial.
+TEST_F(PlayThrough, TheTutorialFinishWaitsForTheApple) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Find("Accept") != nullptr; }));
+    Tap("Accept");
+    ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); }));
+    Tap("Play");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("Tutorial 1") && PlayerBody() != nullptr && Shown(ArScreens::Screens_x_Game); }));
+    const auto hasApple = [] { return Levels()->GetSubLevelModel(0, 0)->HasApple; };
+    PlayerBody()->SetPosition({37.0f, -0.9f});
+    PlayerBody()->SetVelocity({0.0f, 0.0f});
+    Key(engine::KeyCode::RightArrow, true);
+    Frames(240);
+    Key(engine::KeyCode::RightArrow, false);
+    ASSERT_FALSE(hasApple());
+    EXPECT_FALSE(Shown(ArScreens::Pop_Ups_x_Loading)) << "the finish reacted without the apple";
+    ASSERT_TRUE(IsOpen("Tutorial 1") && PlayerBody() != nullptr) << "the tutorial ended without its apple";
+    EXPECT_GT(PlayerBody()->position().x, 39.0f) << "the player rolled through the finish";
+
+    Key(engine::KeyCode::LeftArrow, true);
+    EXPECT_TRUE(RunUntil(hasApple)) << "rolling back left never took the apple";
+    Key(engine::KeyCode::LeftArrow, false);
+    Key(engine::KeyCode::RightArrow, true);
+    EXPECT_TRUE(RunUntil([] { return !IsOpen("Tutorial 1"); }, 600)) << "the finish did not take the player with the apple";
+    Key(engine::KeyCode::RightArrow, false);
+    EXPECT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Result); }, 600));
+    EXPECT_TRUE(Levels()->GetLevelModel(0)->Completed);
+}
+
+// The game screen's on-screen right button, held in its middle, rolls the player right.
+TEST_F(PlayThrough, TheOnScreenRightButtonRollsThePlayer) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Find("Accept") != nullptr; }));
+    Tap("Accept");
+    ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); }));
+    Tap("Play");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("Tutorial 1") && PlayerBody() != nullptr && Shown(ArScreens::Screens_x_Game); }));
+    Frames(20);
+    engine::GameObject* button = Find("Right");
+    ASSERT_NE(button, nullptr);
+    auto corners = button->GetComponent<engine::RectTransform>()->WorldCorners();
+    const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    const float before = PlayerBody()->position().x;
+    pending.push_back([at] { engine::Input::PushPointer({-1, engine::PointerKind::Press, at}); });
+    Frames(60);
+    pending.push_back([at] { engine::Input::PushPointer({-1, engine::PointerKind::Release, at}); });
+    Frames(1);
+    EXPECT_GT(PlayerBody()->position().x, before + 2.0f);
 }
 
 // The further levels of the location play from the map to their finish, one after another

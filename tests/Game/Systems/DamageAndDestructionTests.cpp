@@ -33,6 +33,13 @@
 #include "Game/Systems/FixedUpdate/DetectContactSystem.h"
 #include "Game/Systems/FixedUpdate/VaseSystem.h"
 #include "Game/Systems/Update/ContactExitCooldownSystem.h"
+#include "Game/Authoring/Collision2DAuthoring.h"
+#include "Game/Authoring/CollisionDetectionAuthoring.h"
+#include "Game/Components/AnyOppositeCollision.h"
+#include "Game/Components/AnyOppositeSideCollision.h"
+#include "Game/Systems/FixedUpdate/CollisionsPhysicsSystem.h"
+#include "Game/Systems/FixedUpdate/Rigidbody2DPrevVelocitySystem.h"
+#include "SensingSupport.h"
 #include "SystemFixture.h"
 
 namespace {
@@ -334,4 +341,108 @@ TEST_F(ContactTables, TwoExitsInOneStepEachKeepTheirGraceTime) {
     EXPECT_FALSE(World().Has<Game::ContactExitCooldown>(leaver));
 }
 
+// ---- Weight and side pressure on real bodies ----
+
+// A kinematic block that senses loads, and boxes that the simulation rests on it or presses
+// against it. Hits are switched off (no impact reaches the speed), so every Contact seen here is
+// a weight or a pressure one.
+class LoadDetection : public sensing_test::SensingTest {
+protected:
+    void StartSensing() {
+        AddFixed<Game::CollisionsPhysicsSystem>();
+        AddFixed<Game::DetectContactSystem>();
+        AddProbe().onRun = [this] {
+            for (auto& [body, force] : pushes) body->AddForce(force);
+            contacts += World().Has<Game::Contact>(block);
+        };
+        AddFixed<Game::Rigidbody2DPrevVelocitySystem>();
+        fixed->OneFrame<Game::CollisionEnter2DEvent>()
+            .OneFrame<Game::CollisionExit2DEvent>()
+            .OneFrame<Game::AnyOppositeSideCollision>()
+            .OneFrame<Game::AnyOppositeCollision>()
+            .OneFrame<Game::Contact>();
+        Start();
+    }
+    // The sensing block, 2 wide and 1 high, its top at y 0.5.
+    void Block(float weight, float pressure) {
+        engine::GameObject* object = Ground({0, 0}, {2, 1}, 0.0f, "Block");
+        object->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        WithBody(object);
+        object->AddComponent<Game::Collision2DAuthoring>();
+        object->AddComponent<Game::CollisionDetectionAuthoring>()->Set(static_cast<Game::Physics2DCollision>(0xFFFE));
+        block = Convert(object);
+        Game::CanContact canContact;
+        canContact.ResponseVelocity = 1000.0f;
+        canContact.ResponseWeight = weight;
+        canContact.ResponsePressure = pressure;
+        World().Replace<Game::CanContact>(block, canContact);
+    }
+    // A dynamic box of the given mass (a unit box weighs about 9.8 units of impulse per second).
+    engine::Rigidbody2D* Box(engine::Vector2 at, float mass, bool floating = false) {
+        engine::GameObject* object = engine::GameObject::Create("Box");
+        object->transform()->SetPosition({at.x, at.y, 0.0f});
+        auto* body = object->AddComponent<engine::Rigidbody2D>();
+        body->SetMass(mass);
+        if (floating) body->SetGravityScale(0.0f);
+        object->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.8f});
+        WithBody(object);
+        Convert(object);
+        return body;
+    }
+    Game::CanContact& Tables() { return *World().Get<Game::CanContact>(block); }
+
+    ecs::Entity block;
+    int contacts = 0;
+    std::vector<std::pair<engine::Rigidbody2D*, engine::Vector2>> pushes;
+};
+
+TEST_F(LoadDetection, AHeavyLoadCountsOnceAndALightOneNever) {
+    Block(15.0f, 0.0f);
+    StartSensing();
+    Box({-0.5f, 0.9f}, 1.0f);
+    RunSteps(40);
+    EXPECT_EQ(contacts, 0) << "about 9.8 on the block is below 15";
+    ASSERT_EQ(Tables().EntityWeight.Count(), 1) << "the light box is measured all the same";
+
+    // A second box pressing gives the total 15 is measured against, however small its own share.
+    Box({0.5f, 0.9f}, 1.0f);
+    RunSteps(40);
+    EXPECT_EQ(contacts, 1) << "one Contact when the second load arrives, none for the steady load after it";
+    EXPECT_EQ(Tables().EntityWeight.Count(), 2);
+}
+
+// Boxes stacked on the one box that touches the block load it through that box: the one entry
+// grows, and counts again only once it has grown by the threshold.
+TEST_F(LoadDetection, ALoadThatGrowsByTheThresholdCountsAgain) {
+    Block(15.0f, 0.0f);
+    StartSensing();
+    Box({0.0f, 0.9f}, 2.0f);
+    RunSteps(40);
+    EXPECT_EQ(contacts, 1) << "about 19.6 reaches 15 once";
+    Box({0.0f, 1.7f}, 2.0f);
+    RunSteps(40);
+    EXPECT_EQ(contacts, 2) << "about 19.6 more is more than the 15 the one entry must grow by";
+    Box({0.0f, 2.5f}, 1.0f);
+    RunSteps(40);
+    EXPECT_EQ(contacts, 2) << "about 9.8 more is not";
+    EXPECT_EQ(Tables().EntityWeight.Count(), 1);
+}
+
+TEST_F(LoadDetection, SidePressureNeedsBothSidesAndCountsOnce) {
+    Block(0.0f, 10.0f);
+    StartSensing();
+    engine::Rigidbody2D* left = Box({-1.4f, 0.0f}, 1.0f, true);
+    RunSteps(2);
+    pushes = {{left, {20.0f, 0.0f}}};
+    RunSteps(40);
+    EXPECT_EQ(contacts, 0) << "pushed from one side only, the block is not squeezed";
+    EXPECT_TRUE(Tables().EntityPressure.Empty()) << "and its pressure entries are cleared";
+
+    engine::Rigidbody2D* right = Box({1.4f, 0.0f}, 1.0f, true);
+    pushes = {{left, {6.0f, 0.0f}}, {right, {-6.0f, 0.0f}}};
+    RunSteps(40);
+    EXPECT_EQ(contacts, 1) << "about 6 from each side make 12, at least 10";
+}
+
 } // namespace
+

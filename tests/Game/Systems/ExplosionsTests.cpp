@@ -92,6 +92,22 @@ TEST_F(Explosions, AnEarlierExplosiveSetsOffALaterOneInTheSameRunButNotTheRevers
     EXPECT_TRUE(World().Has<Game::Contact>(early)) << "the blow was passed on, to act next step";
 }
 
+// Requests to one entity within a physics step do not add up, blasts included: of two blasts in
+// one step the later one's request is the one applied, and each blast asks only once.
+TEST_F(Explosions, TwoBlastsInOneStepLeaveTheLaterOnesDamageRequest) {
+    const ecs::Entity first = Explosive({0, 0});
+    const ecs::Entity second = Explosive({1.5f, 0});
+    World().Get<Game::CanMakeDamage>(second)->Amount = 2;
+    const ecs::Entity victim = Body({0.75f, 1.0f}, "Victim");
+    World().Replace<Game::Health>(victim, Game::Health{5, {}, {}, {}});
+    World().Replace<Game::Contact>(first, {});
+    RunFixedOnce();
+    ASSERT_TRUE(Exploded(second)) << "the chain blew both up in the one step";
+    const auto* damage = World().Get<Game::DamageEvent>(victim);
+    ASSERT_NE(damage, nullptr);
+    EXPECT_EQ(damage->Amount, 2);
+}
+
 // An explosive blows up once, whatever reaches it afterwards, even when nothing removes it.
 TEST_F(Explosions, ASpentExplosiveNeverBlowsUpAgain) {
     const ecs::Entity barrel = Explosive({0, 0});
