@@ -168,6 +168,15 @@ protected:
     static Arvix::UI::IArUIService* Ui() { return Container()->Resolve<Arvix::UI::IArUIService>(); }
     static Game::ILevelsService* Levels() { return Container()->Resolve<Game::ILevelsService>(); }
     static Game::InventoryService* Inventory() { return Container()->Resolve<Game::InventoryService>(); }
+    // The level whose first sub-level is the scene with this id, as the levels service lists them,
+    // so that levels inserted before it do not move the test; -1 when none is.
+    static int LevelIndexOf(const std::string& sceneId) {
+        for (int index = 0; index < Levels()->LevelsCount(); ++index) {
+            const Game::LevelData level = Levels()->GetLevelData(index);
+            if (!level.Scenes().empty() && level.Scenes().front().id == sceneId) return index;
+        }
+        return -1;
+    }
     static bool Shown(const Arvix::Types::ArScreen& screen) {
         return Container() && Ui() && Ui()->GetScreenState(screen) == ArScreenState::Shown;
     }
@@ -231,6 +240,7 @@ protected:
                 if (!IsOpen(route.scene)) return true;
                 if (jumpHeld > 0 && --jumpHeld == 0) Key(engine::KeyCode::Space, false);
                 engine::Rigidbody2D* body = PlayerBody();
+                if (getenv("TRACE") && body && engine::Time::FrameCount() % 5 == 0) fprintf(stderr, "TRACE f%d x=%.2f y=%.2f vx=%.2f vy=%.2f\n", (int)engine::Time::FrameCount(), body->position().x, body->position().y, body->velocity().x, body->velocity().y);
                 if (body && jumpHeld == 0 && nextJump < route.jumpsAt.size() &&
                     body->position().x >= route.jumpsAt[nextJump]) {
                     Key(engine::KeyCode::Space, true);
@@ -354,8 +364,7 @@ TEST_F(PlayThrough, FromAFreshStartThroughTheTutorialAndTheFirstLevelAndTheProgr
     EXPECT_EQ(Levels()->ActiveLevelIndex(), models.size() > 2 ? 2 : 1);
 }
 
-// The further levels of the location play from the map to their finish, one after another
-// (the mechanisms and the water-and-light levels are not played through yet).
+// The further levels of the location play from the map to their finish, one after another.
 const std::vector<std::vector<SubLevelRoute>> kFurtherLevels = {
     // Over the spikes, the damage zone and the vases; over the crate and the wall; over the
     // explosives and the gap with its death zone.
@@ -377,6 +386,37 @@ TEST_F(PlayThrough, TheHazardsAndMovingWorldLevelsPlayFromTheMapToTheirFinish) {
         EXPECT_EQ(Levels()->ActiveLevelIndex(), static_cast<int>(i) + 2) << "the won level selects the next";
         PlayLevelFromTheMap(kFurtherLevels[i], false);
         if (HasFatalFailure()) return;
+    }
+    Stop();
+}
+
+// The mechanisms level (conveyor, force streams, spring, trampoline) and the water-and-light level
+// (pool, acid, laser and mirror opening a door, trigger, trap), chosen on the map by their scenes.
+struct LevelByScene {
+    const char* sceneId;
+    std::vector<SubLevelRoute> route;
+};
+const std::vector<LevelByScene> kZoneLevels = {
+    {"136318f7-47ce-4fad-81aa-3236d07372e5", {{"Episode 1 Level 6-1", {}}}},
+    {"e0a82222-132b-4fc3-ac2a-4ec53b1b8ec0", {{"Episode 1 Level 7-1", {}}}},
+};
+
+TEST_F(PlayThrough, TheMechanismsAndWaterAndLightLevelsPlayFromTheMapToTheirFinish) {
+    {
+        engine::PrefsStore prefs(dataDir / "prefs.json");
+        prefs.SetBool("GDPR", true);
+        ASSERT_TRUE(prefs.Save());
+    }
+    Start();
+    for (const LevelByScene& level : kZoneLevels) {
+        SCOPED_TRACE(level.route.front().scene);
+        ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); }));
+        const int index = LevelIndexOf(level.sceneId);
+        ASSERT_GE(index, 0) << "the level is not in the levels database";
+        Levels()->SetActiveLevel(index);
+        PlayLevelFromTheMap(level.route, false);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(Levels()->GetLevelModel(index)->Completed);
     }
     Stop();
 }
