@@ -240,7 +240,6 @@ protected:
                 if (!IsOpen(route.scene)) return true;
                 if (jumpHeld > 0 && --jumpHeld == 0) Key(engine::KeyCode::Space, false);
                 engine::Rigidbody2D* body = PlayerBody();
-                if (getenv("TRACE") && body && engine::Time::FrameCount() % 5 == 0) fprintf(stderr, "TRACE f%d x=%.2f y=%.2f vx=%.2f vy=%.2f\n", (int)engine::Time::FrameCount(), body->position().x, body->position().y, body->velocity().x, body->velocity().y);
                 if (body && jumpHeld == 0 && nextJump < route.jumpsAt.size() &&
                     body->position().x >= route.jumpsAt[nextJump]) {
                     Key(engine::KeyCode::Space, true);
