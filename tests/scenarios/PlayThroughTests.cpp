@@ -396,7 +396,11 @@ struct LevelByScene {
     std::vector<SubLevelRoute> route;
 };
 const std::vector<LevelByScene> kZoneLevels = {
+    // No jump of the player's own: the conveyor carries the ball, the spring throws it over the
+    // wall no jump clears, the trampoline onto the finish's ledge.
     {"136318f7-47ce-4fad-81aa-3236d07372e5", {{"Episode 1 Level 6-1", {}}}},
+    // Through the pool, over the acid's narrow gaps at full speed, through the door the beam has
+    // opened, into the trap, which spits the ball over the curb into the finish.
     {"e0a82222-132b-4fc3-ac2a-4ec53b1b8ec0", {{"Episode 1 Level 7-1", {}}}},
 };
 
