@@ -171,6 +171,15 @@ protected:
     static Arvix::UI::IArUIService* Ui() { return Container()->Resolve<Arvix::UI::IArUIService>(); }
     static Game::ILevelsService* Levels() { return Container()->Resolve<Game::ILevelsService>(); }
     static Game::InventoryService* Inventory() { return Container()->Resolve<Game::InventoryService>(); }
+    // The level whose first sub-level is the scene with this id, as the levels service lists them,
+    // so that levels inserted before it do not move the test; -1 when none is.
+    static int LevelIndexOf(const std::string& sceneId) {
+        for (int index = 0; index < Levels()->LevelsCount(); ++index) {
+            const Game::LevelData level = Levels()->GetLevelData(index);
+            if (!level.Scenes().empty() && level.Scenes().front().id == sceneId) return index;
+        }
+        return -1;
+    }
     static bool Shown(const Arvix::Types::ArScreen& screen) {
         return Container() && Ui() && Ui()->GetScreenState(screen) == ArScreenState::Shown;
     }
@@ -421,8 +430,7 @@ TEST_F(PlayThrough, TheOnScreenRightButtonRollsThePlayer) {
     EXPECT_GT(PlayerBody()->position().x, before + 2.0f);
 }
 
-// The further levels of the location play from the map to their finish, one after another
-// (the mechanisms and the water-and-light levels are not played through yet).
+// The further levels of the location play from the map to their finish, one after another.
 const std::vector<std::vector<SubLevelRoute>> kFurtherLevels = {
     // Over the spikes, the damage zone and the vases; over the crate and the wall; over the
     // explosives and the gap with its death zone.
@@ -455,7 +463,7 @@ TEST_F(PlayThrough, TheLevelsAfterTheFirstPlayFromTheMapToTheirFinishOneAfterAno
 
 // The index of the level whose first sub-level is the scene file `scene` in the levels database,
 // so that a level's test follows it when levels are inserted before it; -1 when it is not listed.
-int LevelIndexOf(const fs::path& scene) {
+int LevelIndexOfSceneFile(const fs::path& scene) {
     auto read = [](const fs::path& file) {
         std::ifstream in(file);
         return boost::json::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
@@ -472,7 +480,7 @@ int LevelIndexOf(const fs::path& scene) {
 // The boss level is the location's last: chased from the start trigger on, the player rolls to the
 // finish ahead of the boss, and winning it leaves the map with no further level to select.
 TEST_F(PlayThrough, TheBossLevelPlaysFromTheMapToItsFinishAheadOfTheBoss) {
-    const int boss = LevelIndexOf(kContent / "scenes" / "levels" / "boss-1.json");
+    const int boss = LevelIndexOfSceneFile(kContent / "scenes" / "levels" / "boss-1.json");
     ASSERT_GE(boss, 0) << "the boss level is not in the levels database";
     {
         engine::PrefsStore prefs(dataDir / "prefs.json");
@@ -490,6 +498,41 @@ TEST_F(PlayThrough, TheBossLevelPlaysFromTheMapToItsFinishAheadOfTheBoss) {
     PlayLevelFromTheMap({{"Boss 1", {5.5f}}}, false);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Levels()->GetLevelModel(boss)->Completed);
+    Stop();
+}
+
+// The mechanisms level (conveyor, force streams, spring, trampoline) and the water-and-light level
+// (pool, acid, laser and mirror opening a door, trigger, trap), chosen on the map by their scenes.
+struct LevelByScene {
+    const char* sceneId;
+    std::vector<SubLevelRoute> route;
+};
+const std::vector<LevelByScene> kZoneLevels = {
+    // No jump of the player's own: the conveyor carries the ball, the spring throws it over the
+    // wall no jump clears, the trampoline onto the finish's ledge.
+    {"136318f7-47ce-4fad-81aa-3236d07372e5", {{"Episode 1 Level 6-1", {}}}},
+    // Through the pool, over the acid's narrow gaps at full speed, through the door the beam has
+    // opened, into the trap, which spits the ball over the curb into the finish.
+    {"e0a82222-132b-4fc3-ac2a-4ec53b1b8ec0", {{"Episode 1 Level 7-1", {}}}},
+};
+
+TEST_F(PlayThrough, TheMechanismsAndWaterAndLightLevelsPlayFromTheMapToTheirFinish) {
+    {
+        engine::PrefsStore prefs(dataDir / "prefs.json");
+        prefs.SetBool("GDPR", true);
+        ASSERT_TRUE(prefs.Save());
+    }
+    Start();
+    for (const LevelByScene& level : kZoneLevels) {
+        SCOPED_TRACE(level.route.front().scene);
+        ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); }));
+        const int index = LevelIndexOf(level.sceneId);
+        ASSERT_GE(index, 0) << "the level is not in the levels database";
+        Levels()->SetActiveLevel(index);
+        PlayLevelFromTheMap(level.route, false);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(Levels()->GetLevelModel(index)->Completed);
+    }
     Stop();
 }
 

@@ -14,6 +14,7 @@
 #include "Engine/Reflection/Json.h"
 #include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
+#include "Game/Context/GameRegistration.h"
 #include "Game/Models/ModelsTypes.h"
 #include "Game/Settings/PlayerPhysicsSettings.h"
 #include "Game/Settings/SettingsTypes.h"
@@ -27,6 +28,8 @@ protected:
         EngineTest::SetUp();
         Game::RegisterSettingsTypes();
         Game::RegisterModelsTypes();
+        // The game settings name the player's template, whose components must be known.
+        Game::RegisterGameTypes();
         engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
         engine::Assets::ResetForTests();
     }

@@ -68,6 +68,7 @@
 #include "Game/Components/LiquidZone.h"
 #include "Game/Components/Trap.h"
 #include "Game/Components/AffectedByLaser.h"
+#include "Game/Components/Laser.h"
 #include "Game/Components/AnimationsRef.h"
 #include "Game/Components/Trampoline.h"
 #include "Game/Enums/TrampolineAnimationState.h"
@@ -345,7 +346,7 @@ const std::map<std::string, std::function<Needs()>>& Table() {
         {"enemy-border.json", {}}, {"enemy-see-through.json", {}}, {"enemy.json", [] { return EnemyNeeds<Game::EnemyReactionMelee>("EnemyReactionMelee"); }},
         {"explosive.json", ExplosiveNeeds}, {"explosive-box.json", ExplosiveNeeds}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", ForceStreamNeeds}, {"force-stream-steady.json", ForceStreamNeeds},
         {"gunner.json", [] { return EnemyNeeds<Game::EnemyReactionGun>("EnemyReactionGun"); }},
-        {"gunner-arc.json", [] { return EnemyNeeds<Game::EnemyReactionGun>("EnemyReactionGun"); }}, {"heart.json", [] { return PickupNeeds<Game::Heart>(true); }}, {"laser.json", {}}, {"laser-door.json", {}}, {"liquid.json", LiquidNeeds}, {"hurting-liquid.json", LiquidNeeds}, {"splash.json", {}},
+        {"gunner-arc.json", [] { return EnemyNeeds<Game::EnemyReactionGun>("EnemyReactionGun"); }}, {"heart.json", [] { return PickupNeeds<Game::Heart>(true); }}, {"laser.json", NeedsOf<Game::Laser, Arvix::ECS::TransformRef, Game::BoxCollider2DRef>({"Laser", "TransformRef", "BoxCollider2DRef"})}, {"laser-door.json", {}}, {"liquid.json", LiquidNeeds}, {"hurting-liquid.json", LiquidNeeds}, {"splash.json", {}},
         {"mirror.json", {}}, {"moving-platform.json", {}}, {"one-way-platform.json", {}}, {"phase-platform.json", NeedsOf<Game::PhasePlatform, Game::Rigidbody2DRef>({"PhasePlatform", "Rigidbody2DRef"})},
         {"platform-train.json", NeedsOf<Game::PathMovementMultiply, Game::PointRef>({"PathMovementMultiply", "PointRef"})}, {"player-follower.json", {}}, {"press.json", {}},
         {"rotating-gear.json", NeedsOf<Game::Rigidbody2DRef>({"Rigidbody2DRef"})}, {"shadow-caster.json", ShadowCasterNeeds}, {"shadow.json", {}},

@@ -33,6 +33,8 @@
 #include "Game/Systems/FixedUpdate/SpringPhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/TrampolinePhysicsSystem.h"
 #include "Game/Systems/FixedUpdate/TrapSettleSystem.h"
+#include "Engine/Objects/Scene.h"
+#include "LevelPlaySupport.h"
 #include "SystemFixture.h"
 
 namespace {
@@ -335,28 +337,61 @@ TEST_F(ZoneMechanisms, TrampolineLaunchSpeed) {
 
 // ---- Traps ----
 
-TEST_F(ZoneMechanisms, TrapWithoutCameraSwallowsAndReleaseGivesTheInputBack) {
-    AddFixed<Game::TrapSettleSystem>();
-    Start();
-    engine::Rigidbody2D* trapBody = nullptr;
-    const ecs::Entity trap = BodyEntity({0, 0}, &trapBody);
-    Game::Trap settings;
-    settings.MoveOutByTrigger = true;
-    World().Replace<Game::Trap>(trap, settings);
-    const ecs::Entity player = BodyEntity({1, 0});
-    World().Replace<Game::Player>(player, Game::Player{});
-    Touch<Game::TriggerStay2DEvent>(trap, {player});
-    RunFixedOnce();
-    EXPECT_FALSE(World().IsAlive(player));
-    EXPECT_TRUE(World().Has<Game::Player>(trap));
+class ZoneTraps : public level_play_test::LevelPlayTest {
+protected:
+    // A trap holding the player (swallowed through its trigger) with the input turned off, as a
+    // push or a conveyor leaves it; the test then asks it to let the player out.
+    ecs::Entity SwallowedWithInputOff() {
+        AddFixed<Game::TrapSettleSystem>();
+        Start();
+        engine::GameObject* trapObject = Ball({0, 0}, 0.8f, "Trap");
+        trapObject->GetComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
+        trapObject->GetComponent<engine::Rigidbody2D>()->SetVelocity({3, 0});
+        const ecs::Entity trap = World().NewEntity();
+        World().Replace<Game::Rigidbody2DRef>(trap, Game::Rigidbody2DRef{trapObject->GetComponent<engine::Rigidbody2D>()});
+        World().Replace<Arvix::ECS::TransformRef>(trap, Arvix::ECS::TransformRef{trapObject->transform()});
+        Game::Trap settings;
+        settings.MoveOutByTrigger = true;
+        World().Replace<Game::Trap>(trap, settings);
+        const ecs::Entity player = World().NewEntity();
+        World().Replace<Game::Player>(player, Game::Player{});
+        Game::TriggerStay2DEvent stay;
+        stay.Other.Add(player);
+        World().Replace<Game::TriggerStay2DEvent>(trap, std::move(stay));
+        RunFixedOnce();
+        EXPECT_FALSE(World().IsAlive(player));
+        EXPECT_TRUE(World().Has<Game::Player>(trap));
+        World().Del<Game::TriggerStay2DEvent>(trap);
+        root->input.SetIsActive(false);
+        World().Get<Game::Trap>(trap)->MoveOut = true;
+        return trap;
+    }
+};
 
-    root->input.SetIsActive(false);
-    World().Del<Game::TriggerStay2DEvent>(trap);
-    World().Get<Game::Trap>(trap)->MoveOut = true;
+TEST_F(ZoneTraps, ReleaseLetsANewPlayerOutWithTheTrapsSpeedAndGivesTheInputBack) {
+    Physics(R"({"jumpVelocity": 7.5})");
+    Game(R"({"playerPrefab": {"asset": "92e1aa40-46ac-4998-bd2d-0e9a698af25e"}})");
+    const ecs::Entity trap = SwallowedWithInputOff();
     RunFixedOnce();
     EXPECT_FALSE(World().Has<Game::Player>(trap));
-    EXPECT_GT(World().Get<Game::Trap>(trap)->EstimateSettleCooldown, -1.0f);
-    EXPECT_TRUE(root->input.IsActive());
+    EXPECT_FALSE(World().Get<Game::Trap>(trap)->Activate);
+    EXPECT_TRUE(root->input.IsActive()) << "nothing else would give back what was off before the swallow";
+    engine::GameObject* released = nullptr;
+    for (engine::GameObject* object : engine::SceneRegistry::LoadedScenes().front().GetRootGameObjects())
+        if (object->name() == "Player" && !object->IsDestroying()) released = object;
+    ASSERT_NE(released, nullptr) << "a new player came out, detached from the trap";
+    const auto* body = released->GetComponent<engine::Rigidbody2D>();
+    EXPECT_NEAR(body->velocity().x, 3.0f, 1e-4f);
+    EXPECT_NEAR(body->velocity().y, 7.5f, 1e-4f);
+    EXPECT_NEAR(released->transform()->position().y, 1.0f, 1e-4f) << "one unit against gravity";
+}
+
+TEST_F(ZoneTraps, WithoutAPlayerTemplateTheTrapKeepsThePlayerRatherThanLoseIt) {
+    const ecs::Entity trap = SwallowedWithInputOff();
+    for (int step = 0; step < 5; ++step) RunFixedOnce();
+    EXPECT_TRUE(World().Has<Game::Player>(trap)) << "the player is still there, inside the trap";
+    EXPECT_TRUE(World().Get<Game::Trap>(trap)->Activate);
+    EXPECT_EQ(Warnings("GameSettings.playerPrefab"), 1) << "said once, not every step";
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "Arvix/ECS/TransformRef.h"
 #include "Arvix/Generated/ArTags.h"
-#include "Engine/Objects/ObjectSystem.h"
+#include "Engine/Graphics/OneShotEffect.h"
 #include "Game/Components/DamageEvent.h"
 #include "Game/Components/Enemy.h"
 #include "Game/Components/Liquid.h"
@@ -35,9 +35,10 @@ void LiquidZoneSystem::Run() {
                 // A zone authored without a splash has nothing to show.
                 bool found = false;
                 const engine::Vector3 position = PositionOf(world, other, found);
+                // Each splash is a copy that goes once it has played, or the pool would fill with them.
                 if (zone.WaterSplashVFX && found)
-                    engine::Instantiate(zone.WaterSplashVFX.get(), position + zone.SplashOffset,
-                                        engine::Quaternion::identity);
+                    engine::InstantiateOneShotEffect(zone.WaterSplashVFX.get(), position + zone.SplashOffset,
+                                                     engine::Quaternion::identity);
             } else if (SoundEventContainer* sounds = world.GetOrAdd<SoundEventContainer>(zoneEntity)) {
                 sounds->SoundEvents.push_back(SoundEvent{zone.Sound, SoundType::OneShot, false, false, {}});
             }

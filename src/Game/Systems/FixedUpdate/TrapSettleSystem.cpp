@@ -109,6 +109,18 @@ void TrapSettleSystem::Swallow(ecs::Entity trapEntity, ecs::Entity player) {
 void TrapSettleSystem::Release(ecs::Entity trapEntity) {
     ecs::World& world = *_world;
     Trap& trap = *world.Get<Trap>(trapEntity);
+    engine::Transform* trapTransform = TransformOf(world, trapEntity);
+    const Arvix::ECS::ArEntity* prefab = _gameSettings ? _gameSettings->PlayerPrefab().get() : nullptr;
+    // Letting go without a player to create would lose the player for good: the trap keeps it.
+    if (!trapTransform || !prefab) {
+        if (!_reportedNoTemplate)
+            Arvix::Core::ArDebug::LogError(!prefab ? "A trap cannot let the player out: GameSettings.playerPrefab names "
+                                                     "no player template; the trap keeps the player"
+                                                   : "A trap cannot let the player out: it has no transform; it keeps "
+                                                     "the player");
+        _reportedNoTemplate = true;
+        return;
+    }
     trap.Activate = false;
     trap.MoveOut = false;
     trap.EstimateSettleCooldown = trap.SettleCooldown;
@@ -119,12 +131,6 @@ void TrapSettleSystem::Release(ecs::Entity trapEntity) {
     if (_inputService) _inputService->SetIsActive(true);
 
     const engine::Vector2 d = _gravityService->Direction();
-    engine::Transform* trapTransform = TransformOf(world, trapEntity);
-    const Arvix::ECS::ArEntity* prefab = _gameSettings->PlayerPrefab().get();
-    if (!trapTransform || !prefab) {
-        Arvix::Core::ArDebug::LogWarning("A trap released the player with no player template or transform to use");
-        return;
-    }
     const engine::Vector3 p = trapTransform->position();
     Arvix::ECS::ArEntity* copy = Arvix::Core::ArExtensions::ArInstantiate(
         prefab, engine::Vector3(p.x - d.x, p.y - d.y, 0.0f), engine::Quaternion::identity, trapTransform);

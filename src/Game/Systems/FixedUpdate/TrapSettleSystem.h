@@ -42,6 +42,8 @@ private:
     GravityService* _gravityService = nullptr;
     PlayerPhysicsSettings* _playerPhysicsSettings = nullptr;
     IInputService* _inputService = nullptr;
+    // A trap with no player to let out says so once, not every step it keeps the player.
+    bool _reportedNoTemplate = false;
 };
 
 } // namespace Game
