@@ -7,6 +7,7 @@
 #include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Math/Vector3.h"
+#include "Engine/Reflection/ContentReader.h"
 #include "Engine/Reflection/MathJson.h"
 #include "Engine/Scenes/ComponentRegistry.h"
 #include "Engine/Scenes/Prefabs.h"
@@ -45,12 +46,18 @@ std::string SceneBuilder::ObjectPath(const GameObject* object) const {
     return path;
 }
 
+// A fault in one object's entry skips that value (or that entry) and the scene loads on, so it is a
+// warning; the faults that stop the program are the loader's errors.
 void SceneBuilder::Report(const std::string& path, const GameObject* object, std::string_view message) const {
     if (object) {
-        Log::Error("{}: object '{}' {}: {}", _source, ObjectPath(object), path, message);
+        Log::Warning("{}: object '{}' {}: {}", _source, ObjectPath(object), path, message);
     } else {
-        Log::Error("{}: {}: {}", _source, path, message);
+        Log::Warning("{}: {}: {}", _source, path, message);
     }
+}
+
+void SceneBuilder::ReportAll(const ReadContext& context, const GameObject* object) const {
+    for (const auto& error : context.errors) Report(error.path, object, error.message);
 }
 
 GameObject* SceneBuilder::ResolveObject(std::int64_t fileId) {
@@ -145,34 +152,7 @@ void SceneBuilder::BuildObject(const boost::json::object& entry, std::size_t ind
     }
 
     if (hasFileId) _byFileId.emplace(fileId, object);
-    ReadContext context(_source);
-    context.logErrors = false;
-    auto readString = [&](std::string_view key, auto&& apply) {
-        if (const auto* v = Member(entry, key)) {
-            if (v->is_string()) apply(std::string(v->get_string()));
-            else Report(path + "." + std::string(key), object, "must be a string");
-        }
-    };
-    readString("name", [&](std::string v) { object->SetName(std::move(v)); });
-    readString("tag", [&](std::string v) { object->SetTag(std::move(v)); });
-    if (const auto* v = Member(entry, "layer")) {
-        if (v->is_int64() && v->get_int64() >= 0 && v->get_int64() <= 31) object->SetLayer(static_cast<int>(v->get_int64()));
-        else Report(path + ".layer", object, "layer must be an integer from 0 to 31");
-    }
-    if (const auto* v = Member(entry, "active")) {
-        if (v->is_bool()) object->SetActive(v->get_bool());
-        else Report(path + ".active", object, "active must be true or false");
-    }
-    if (const auto* v = Member(entry, "parent"); v && !v->is_null()) {
-        if (v->is_int64()) {
-            _parents.emplace_back(object, v->get_int64());
-            _parentPaths.emplace_back(path, object);
-        } else {
-            Report(path + ".parent", object, "parent must be a fileId or null");
-        }
-    }
-    if (const auto* v = Member(entry, "transform")) ApplyTransform(*object, *v, path + ".transform");
-
+    ReadObjectFields(entry, *object, path);
     if (const auto* components = Member(entry, "components")) {
         if (!components->is_array()) {
             Report(path + ".components", object, "components must be a list");
@@ -209,30 +189,49 @@ void SceneBuilder::BuildObject(const boost::json::object& entry, std::size_t ind
     }
 }
 
-void SceneBuilder::ApplyTransform(GameObject& object, const boost::json::value& json, const std::string& path) {
-    const auto* transform = json.if_object();
-    if (!transform) {
-        Report(path, &object, "transform must be an object with position, rotation and scale");
-        return;
-    }
+void SceneBuilder::ReadObjectFields(const boost::json::object& entry, GameObject& object, const std::string& path) {
     ReadContext context(_source);
     context.logErrors = false;
-    Transform& t = *object.transform();
-    auto read = [&](std::string_view key, auto&& apply) {
-        if (const auto* v = Member(*transform, key)) {
-            Vector3 value = key == "scale" ? Vector3::one : Vector3::zero;
-            const std::size_t before = context.errors.size();
-            engine::Read(*v, value, context);
-            if (context.errors.size() != before) {
-                Report(path + "." + std::string(key), &object, context.errors.back().message);
-                return;
-            }
-            apply(value);
+    context.path.push_back({path, 0, false});
+    ContentReader reader(context);
+    // Absent members keep what the object (or its prefab) has, so each is applied only when given.
+    std::string name = object.name();
+    if (entry.contains("name") && reader.Text(entry, "name", name)) object.SetName(std::move(name));
+    std::string tag = object.tag();
+    if (entry.contains("tag") && reader.Text(entry, "tag", tag)) object.SetTag(std::move(tag));
+    int layer = object.layer();
+    if (entry.contains("layer") && reader.Whole(entry, "layer", layer, 0, 31)) object.SetLayer(layer);
+    bool active = object.activeSelf();
+    if (entry.contains("active") && reader.Flag(entry, "active", active)) object.SetActive(active);
+    reader.Member(entry, "parent", [&](const boost::json::value& value) {
+        if (value.is_null()) return true;
+        if (!value.is_int64()) {
+            reader.Fail("expected a fileId or null");
+            return false;
         }
+        _parents.emplace_back(&object, value.get_int64());
+        _parentPaths.emplace_back(path, &object);
+        return true;
+    });
+    reader.Member(entry, "transform", [&](const boost::json::value& value) {
+        ApplyTransform(object, value, reader);
+        return true;
+    });
+    ReportAll(context, &object);
+}
+
+void SceneBuilder::ApplyTransform(GameObject& object, const boost::json::value& json, ContentReader& reader) {
+    const auto* transform = json.if_object();
+    if (!transform) return reader.Fail("transform must be an object with position, rotation and scale");
+    Transform& t = *object.transform();
+    auto given = [&](std::string_view key, Vector3 start, Vector3& value) {
+        value = start;
+        return transform->contains(key) && reader.Bound(*transform, key, value);
     };
-    read("position", [&](Vector3 v) { t.SetLocalPosition(v); });
-    read("rotation", [&](Vector3 v) { t.SetLocalEulerAngles(v); });
-    read("scale", [&](Vector3 v) { t.SetLocalScale(v); });
+    Vector3 value;
+    if (given("position", Vector3::zero, value)) t.SetLocalPosition(value);
+    if (given("rotation", Vector3::zero, value)) t.SetLocalEulerAngles(value);
+    if (given("scale", Vector3::one, value)) t.SetLocalScale(value);
 }
 
 void SceneBuilder::ApplyOverrides(GameObject& instance, const boost::json::array& overrides, const std::string& path) {
@@ -286,6 +285,8 @@ void SceneBuilder::Bind(const PendingBind& pending) {
     context.logErrors = false;
     context.logUnknown = false;
     context.user = static_cast<IRefResolver*>(this);
+    // Binders see the entry's whole path, so what they keep for later messages names the field.
+    context.path.push_back({pending.path, 0, false});
     // The working copy lives in a stack buffer: one heap copy per component adds up over a scene.
     alignas(std::max_align_t) unsigned char buffer[4096];
     boost::json::monotonic_resource scratch(buffer, sizeof buffer);
@@ -294,11 +295,7 @@ void SceneBuilder::Bind(const PendingBind& pending) {
                                               : boost::json::value(boost::json::object(*pending.fields, storage), storage);
     entry->bind(*pending.component, fields, context);
     GameObject* object = pending.component->gameObject();
-    for (const auto& error : context.errors) {
-        std::string where = pending.path;
-        if (!error.path.empty() && error.path != "<root>") where += "." + error.path;
-        Report(where, object, error.message);
-    }
+    ReportAll(context, object);
     // Fields the type does not have are reported too: a misspelt field would otherwise pass silently.
     for (const auto& member : fields.get_object()) {
         if (!entry->hasField(member.key())) {
