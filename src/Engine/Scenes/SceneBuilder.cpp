@@ -1,6 +1,7 @@
 #include "Engine/Scenes/SceneBuilder.h"
 
 #include <cstddef>
+#include <optional>
 
 #include <boost/json/monotonic_resource.hpp>
 
@@ -109,91 +110,84 @@ bool SceneBuilder::Build(const boost::json::value& document, std::string& error)
     return true;
 }
 
+// Problems of one entry are collected at their JSON paths and reported together, with the object
+// once it exists.
+struct SceneBuilder::EntryReader {
+    ReadContext context;
+    ContentReader reader;
+    EntryReader(const std::string& source, const std::string& path) : context(source), reader(context) {
+        context.logErrors = false;
+        context.path.push_back({path, 0, false});
+    }
+};
+
 void SceneBuilder::BuildObject(const boost::json::object& entry, std::size_t index) {
     const std::string path = fmt::format("objects[{}]", index);
-    std::int64_t fileId = 0;
-    bool hasFileId = false;
-    if (const auto* id = Member(entry, "fileId")) {
-        if (id->is_int64()) {
-            fileId = id->get_int64();
-            hasFileId = true;
-        } else {
-            Report(path + ".fileId", nullptr, "fileId must be an integer");
-        }
-    }
-    if (hasFileId && _byFileId.count(fileId)) {
-        Report(path + ".fileId", nullptr, fmt::format("fileId {} is used twice; the second object is skipped", fileId));
-        return;
-    }
-
+    EntryReader read(_source, path);
+    std::optional<std::int64_t> fileId;
+    if (std::int64_t id = 0; entry.contains("fileId") && read.reader.Bound(entry, "fileId", id)) fileId = id;
     GameObject* object = nullptr;
-    if (const auto* prefab = Member(entry, "prefab")) {
-        if (!prefab->is_string()) {
-            Report(path + ".prefab", nullptr, "prefab must be an asset id");
-            return;
-        }
-        GameObject* tmpl = Prefabs::Get(std::string(prefab->get_string()));
-        if (!tmpl) {
-            Report(path + ".prefab", nullptr, fmt::format("prefab {} could not be loaded", std::string_view(prefab->get_string())));
-            return;
-        }
-        std::vector<GameObject*> built;
-        object = ObjectSystem::Get().Copy(*tmpl, &_scene, nullptr, nullptr, nullptr, false, &built);
-        _batch.Adopt(built);
-        if (const auto* overrides = Member(entry, "overrides")) {
-            if (overrides->is_array()) {
-                _overrides.emplace_back(object, &overrides->get_array(), path + ".overrides");
-            } else {
-                Report(path + ".overrides", object, "overrides must be a list");
-            }
-        }
-    } else {
-        object = _batch.NewObject("GameObject", &_scene);
-    }
-
-    if (hasFileId) _byFileId.emplace(fileId, object);
+    if (fileId && _byFileId.count(*fileId))
+        read.reader.FailAt("fileId", fmt::format("fileId {} is used twice; the second object is skipped", *fileId));
+    else if (entry.contains("prefab")) object = Instantiate(entry, read.reader, path);
+    else object = _batch.NewObject("GameObject", &_scene);
+    ReportAll(read.context, object);
+    if (!object) return;
+    if (fileId) _byFileId.emplace(*fileId, object);
     ReadObjectFields(entry, *object, path);
-    if (const auto* components = Member(entry, "components")) {
-        if (!components->is_array()) {
-            Report(path + ".components", object, "components must be a list");
-            return;
-        }
-        const auto& list = components->get_array();
-        for (std::size_t c = 0; c < list.size(); ++c) {
-            const std::string componentPath = fmt::format("{}.components[{}]", path, c);
-            const auto* item = list[c].if_object();
-            const auto* type = item ? Member(*item, "type") : nullptr;
-            if (!type || !type->is_string()) {
-                Report(componentPath, object, "a component needs a \"type\" naming a registered component");
-                continue;
-            }
-            std::string_view typeName = type->get_string();
-            if (typeName == "Transform") {
-                Report(componentPath, object, "the transform is given by the object's \"transform\", not as a component");
-                continue;
-            }
-            const ComponentRegistry::Entry* registered = ComponentRegistry::Find(typeName);
-            if (!registered) {
-                Report(componentPath + ".type", object, fmt::format("unknown component type '{}'", Excerpt(typeName)));
-                continue;
-            }
-            Component* component = object->AddComponentInstance(registered->create());
-            if (const auto* enabled = Member(*item, "enabled")) {
-                auto* behaviour = dynamic_cast<Behaviour*>(component);
-                if (!enabled->is_bool()) Report(componentPath + ".enabled", object, "enabled must be true or false");
-                else if (behaviour) behaviour->enabled = enabled->get_bool();
-                else if (registered->setEnabled) registered->setEnabled(*component, enabled->get_bool());
-            }
-            _binds.push_back({component, item, componentPath});
-        }
+    EntryReader components(_source, path);
+    components.reader.Member(entry, "components", [&](const boost::json::value& value) {
+        const auto* list = components.reader.List(value);
+        if (!list) return false;
+        components.reader.Each(*list, [&](std::size_t c, const boost::json::value& item) {
+            AddComponent(item, *object, fmt::format("{}.components[{}]", path, c), components.reader);
+        });
+        return true;
+    });
+    ReportAll(components.context, object);
+}
+
+GameObject* SceneBuilder::Instantiate(const boost::json::object& entry, ContentReader& reader, const std::string& path) {
+    std::string id;
+    if (!reader.Text(entry, "prefab", id)) return nullptr;
+    GameObject* tmpl = Prefabs::Get(id);
+    if (!tmpl) {
+        reader.FailAt("prefab", fmt::format("prefab {} could not be loaded", Excerpt(id)));
+        return nullptr;
     }
+    std::vector<GameObject*> built;
+    GameObject* object = ObjectSystem::Get().Copy(*tmpl, &_scene, nullptr, nullptr, nullptr, false, &built);
+    _batch.Adopt(built);
+    reader.Member(entry, "overrides", [&](const boost::json::value& value) {
+        const auto* list = reader.List(value);
+        if (list) _overrides.emplace_back(object, list, path + ".overrides");
+        return list != nullptr;
+    });
+    return object;
+}
+
+void SceneBuilder::AddComponent(const boost::json::value& json, GameObject& object, const std::string& path,
+                                ContentReader& reader) {
+    const auto* item = json.if_object();
+    const auto* type = item ? Member(*item, "type") : nullptr;
+    if (!type || !type->is_string()) return reader.Fail("a component needs a \"type\" naming a registered component");
+    const std::string_view typeName = type->get_string();
+    if (typeName == "Transform")
+        return reader.Fail("the transform is given by the object's \"transform\", not as a component");
+    const ComponentRegistry::Entry* registered = ComponentRegistry::Find(typeName);
+    if (!registered) return reader.FailAt("type", fmt::format("unknown component type '{}'", Excerpt(typeName)));
+    Component* component = object.AddComponentInstance(registered->create());
+    bool enabled = true;
+    if (item->contains("enabled") && reader.Flag(*item, "enabled", enabled)) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->enabled = enabled;
+        else if (registered->setEnabled) registered->setEnabled(*component, enabled);
+    }
+    _binds.push_back({component, item, path});
 }
 
 void SceneBuilder::ReadObjectFields(const boost::json::object& entry, GameObject& object, const std::string& path) {
-    ReadContext context(_source);
-    context.logErrors = false;
-    context.path.push_back({path, 0, false});
-    ContentReader reader(context);
+    EntryReader read(_source, path);
+    ContentReader& reader = read.reader;
     // Absent members keep what the object (or its prefab) has, so each is applied only when given.
     std::string name = object.name();
     if (entry.contains("name") && reader.Text(entry, "name", name)) object.SetName(std::move(name));
@@ -217,7 +211,7 @@ void SceneBuilder::ReadObjectFields(const boost::json::object& entry, GameObject
         ApplyTransform(object, value, reader);
         return true;
     });
-    ReportAll(context, &object);
+    ReportAll(read.context, &object);
 }
 
 void SceneBuilder::ApplyTransform(GameObject& object, const boost::json::value& json, ContentReader& reader) {
@@ -236,45 +230,57 @@ void SceneBuilder::ApplyTransform(GameObject& object, const boost::json::value& 
 
 void SceneBuilder::ApplyOverrides(GameObject& instance, const boost::json::array& overrides, const std::string& path) {
     for (std::size_t i = 0; i < overrides.size(); ++i) {
-        const std::string itemPath = fmt::format("{}[{}]", path, i);
-        const auto* item = overrides[i].if_object();
-        if (!item) {
-            Report(itemPath, &instance, "an override must be an object");
-            continue;
-        }
-        GameObject* target = &instance;
-        if (const auto* p = Member(*item, "path"); p && p->is_string() && !p->get_string().empty()) {
-            Transform* found = instance.transform()->Find(std::string_view(p->get_string()));
-            if (!found) {
-                Report(itemPath + ".path", &instance, fmt::format("no child '{}' in the prefab", Excerpt(std::string_view(p->get_string()))));
-                continue;
-            }
-            target = found->gameObject();
-        }
-        if (const auto* v = Member(*item, "active"); v && v->is_bool()) target->SetActive(v->get_bool());
-        if (const auto* v = Member(*item, "name"); v && v->is_string()) target->SetName(std::string(v->get_string()));
-        const auto* component = Member(*item, "component");
-        const auto* fields = Member(*item, "fields");
-        if (!component && !fields) continue;
-        Component* chosen = nullptr;
-        if (component && component->is_int64()) {
-            chosen = target->GetComponentAt(static_cast<std::size_t>(component->get_int64()));
-        } else if (component && component->is_string()) {
-            for (std::size_t c = 1; c < target->componentCount() && !chosen; ++c) {
-                Component* candidate = target->GetComponentAt(c);
-                if (ComponentRegistry::NameOf(*candidate) == component->get_string()) chosen = candidate;
-            }
-        }
-        if (!chosen) {
-            Report(itemPath + ".component", target, "names no component of the object (give a type name or an index)");
-            continue;
-        }
-        if (!fields || !fields->is_object()) {
-            Report(itemPath + ".fields", target, "fields must be an object");
-            continue;
-        }
-        _binds.push_back({chosen, &fields->get_object(), itemPath + ".fields", false});
+        EntryReader read(_source, fmt::format("{}[{}]", path, i));
+        GameObject* target = ApplyOverride(instance, overrides[i], read.reader);
+        ReportAll(read.context, target ? target : &instance);
     }
+}
+
+// One override: the prefab object it names (by its path below the instance), its switches and
+// the fields of one of its components. Returns the object it applied to, or null.
+GameObject* SceneBuilder::ApplyOverride(GameObject& instance, const boost::json::value& json, ContentReader& reader) {
+    const auto* item = json.if_object();
+    if (!item) {
+        reader.Fail("an override must be an object");
+        return nullptr;
+    }
+    GameObject* target = &instance;
+    if (const auto* p = Member(*item, "path"); p && p->is_string() && !p->get_string().empty()) {
+        Transform* found = instance.transform()->Find(std::string_view(p->get_string()));
+        if (!found) {
+            reader.FailAt("path", fmt::format("no child '{}' in the prefab", Excerpt(std::string_view(p->get_string()))));
+            return nullptr;
+        }
+        target = found->gameObject();
+    }
+    if (const auto* v = Member(*item, "active"); v && v->is_bool()) target->SetActive(v->get_bool());
+    if (const auto* v = Member(*item, "name"); v && v->is_string()) target->SetName(std::string(v->get_string()));
+    const auto* component = Member(*item, "component");
+    const auto* fields = Member(*item, "fields");
+    if (!component && !fields) return target;
+    Component* chosen = OverriddenComponent(*target, component);
+    if (!chosen) {
+        reader.FailAt("component", "names no component of the object (give a type name or an index)");
+        return target;
+    }
+    const auto* fieldObject = fields ? fields->if_object() : nullptr;
+    if (!fieldObject) {
+        reader.FailAt("fields", "fields must be an object");
+        return target;
+    }
+    _binds.push_back({chosen, fieldObject, reader.context().PathText("fields"), false});
+    return target;
+}
+
+// By index, or by type name among the components after the transform.
+Component* SceneBuilder::OverriddenComponent(GameObject& target, const boost::json::value* component) {
+    if (component && component->is_int64()) return target.GetComponentAt(static_cast<std::size_t>(component->get_int64()));
+    if (!component || !component->is_string()) return nullptr;
+    for (std::size_t c = 1; c < target.componentCount(); ++c) {
+        Component* candidate = target.GetComponentAt(c);
+        if (ComponentRegistry::NameOf(*candidate) == component->get_string()) return candidate;
+    }
+    return nullptr;
 }
 
 void SceneBuilder::Bind(const PendingBind& pending) {

@@ -38,8 +38,15 @@ private:
         bool entry = true; // a component entry (loader keys mixed in) rather than a prefab override
     };
 
+    struct EntryReader;
+
     void BuildObject(const boost::json::object& entry, std::size_t index);
+    GameObject* Instantiate(const boost::json::object& entry, ContentReader& reader, const std::string& path);
+    void AddComponent(const boost::json::value& item, GameObject& object, const std::string& path,
+                      ContentReader& reader);
     void ApplyOverrides(GameObject& instance, const boost::json::array& overrides, const std::string& path);
+    GameObject* ApplyOverride(GameObject& instance, const boost::json::value& item, ContentReader& reader);
+    static Component* OverriddenComponent(GameObject& target, const boost::json::value* component);
     void ReadObjectFields(const boost::json::object& entry, GameObject& object, const std::string& path);
     void ApplyTransform(GameObject& object, const boost::json::value& transform, ContentReader& reader);
     void Bind(const PendingBind& pending);
