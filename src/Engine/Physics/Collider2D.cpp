@@ -136,13 +136,13 @@ private:
     }
 
     void OutOfRange(std::string_view what) {
-        _collider.ReportBadValue(fmt::format("the {} reaches beyond {} m of its body at the object's scale; that shape "
+        _collider.ReportShapeFault(fmt::format("the {} reaches beyond {} m of its body at the object's scale; that shape "
                                              "is left out",
                                              what, Physics2D::MaxShapeExtent));
     }
 
     void Degenerate(std::string_view what) {
-        _collider.ReportBadValue(fmt::format("{} is degenerate at the object's scale; that shape is left out", what));
+        _collider.ReportShapeFault(fmt::format("{} is degenerate at the object's scale; that shape is left out", what));
     }
 
     Collider2D& _collider;
@@ -313,7 +313,9 @@ Collider2D::Collider2D(const Collider2D& other)
       _enabled(other._enabled),
       _isTrigger(other._isTrigger),
       _offset(other._offset),
-      _sharedMaterial(other._sharedMaterial) {}
+      _sharedMaterial(other._sharedMaterial),
+      _originSource(other._originSource),
+      _originField(other._originField) {}
 
 Collider2D::~Collider2D() {
     if (_state && _state->inWorld && PhysicsWorld::Exists()) World().DetachCollider(*this, true);
@@ -359,6 +361,19 @@ void Collider2D::ShapeChanged() {
 
 void Collider2D::ReportBadValue(std::string_view what) const {
     Log::Error("{} on '{}': {}", TypeName(), gameObject() ? gameObject()->name() : std::string("?"), what);
+}
+
+void Collider2D::SetContentOrigin(std::string source, std::string fieldPath) {
+    _originSource = std::move(source);
+    _originField = std::move(fieldPath);
+}
+
+// Content that loads on without the shape is a skipped fault, so a warning in the content style;
+// a shape made in code keeps the collider's own error.
+void Collider2D::ReportShapeFault(std::string_view what) const {
+    if (_originSource.empty()) return ReportBadValue(what);
+    Log::Warning("{}: object '{}' {}: {}", _originSource, gameObject() ? gameObject()->name() : std::string("?"),
+                 _originField, what);
 }
 
 void Collider2D::SetIsTrigger(bool value) {

@@ -1,12 +1,14 @@
 #include "Engine/Physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Internal/WorldImpl.h"
+#include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
 namespace engine {
@@ -102,6 +104,13 @@ bool Rigidbody2D::HasSimulationBody() const { return _state && _state->body; }
 bool Rigidbody2D::CheckFinite(std::string_view what, Vector2 value) const {
     if (physics_detail::Finite(value)) return true;
     Log::Error("Rigidbody2D on '{}': {} ({}, {}) is not finite; ignored", ObjectName(*this), what, value.x, value.y);
+    return false;
+}
+
+bool Rigidbody2D::CheckInRange(std::string_view what, Vector2 value, float limit) const {
+    if (!CheckFinite(what, value)) return false;
+    if (std::fabs(value.x) <= limit && std::fabs(value.y) <= limit) return true;
+    Log::Error("Rigidbody2D on '{}': {} ({}, {}) is beyond {}; ignored", ObjectName(*this), what, value.x, value.y, limit);
     return false;
 }
 
@@ -213,7 +222,7 @@ Vector2 Rigidbody2D::position() const {
 }
 
 void Rigidbody2D::SetPosition(Vector2 value) {
-    if (!CheckFinite("position", value)) return;
+    if (!CheckInRange("position", value, Physics2D::MaxBodyCoordinate)) return;
     if (!HasSimulationBody()) {
         if (Transform* t = transform()) t->SetPosition(Vector3(value.x, value.y, t->position().z));
         return;
@@ -246,7 +255,7 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vector2 value) {
-    if (!CheckFinite("velocity", value) || !HasSimulationBody()) return;
+    if (!CheckInRange("velocity", value, Physics2D::MaxBodySpeed) || !HasSimulationBody()) return;
     b2Body* body = _state->body;
     if (body->GetType() == b2_staticBody) return;
     Preserve(*this);
@@ -293,6 +302,10 @@ Vector2 Rigidbody2D::worldCenterOfMass() const {
 
 void Rigidbody2D::SetMass(float value) {
     if (!CheckFinite("mass", value)) return;
+    if (value > Physics2D::MaxBodyMass) {
+        Log::Error("Rigidbody2D on '{}': mass {} is beyond {}; ignored", ObjectName(*this), value, Physics2D::MaxBodyMass);
+        return;
+    }
     if (value <= 0.0f) {
         Log::Warning("Rigidbody2D on '{}': mass {} must be above 0; using {}", ObjectName(*this), value, MinimumMass);
         value = MinimumMass;
@@ -403,7 +416,7 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 target) {
-    if (!CheckFinite("move target", target) || !HasSimulationBody()) return;
+    if (!CheckInRange("move target", target, Physics2D::MaxBodyCoordinate) || !HasSimulationBody()) return;
     _state->hasMoveTarget = true;
     _state->moveTarget = ToB2(target);
     World().RequestMove(*_state);

@@ -123,6 +123,8 @@ private:
 
     bool CheckFinite(std::string_view what, Vector2 value) const;
     bool CheckFinite(std::string_view what, float value) const;
+    // CheckFinite, and each axis within `limit`.
+    bool CheckInRange(std::string_view what, Vector2 value, float limit) const;
 
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     bool _simulated = true;
