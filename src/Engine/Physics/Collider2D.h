@@ -17,6 +17,8 @@ class PlatformEffector2D;
 class Rigidbody2D;
 namespace physics_detail {
 struct WorldImpl;
+struct BodyRegistry;
+struct CallbackDispatcher;
 struct ColliderState;
 class FixtureBuilder;
 }
@@ -80,6 +82,8 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct physics_detail::WorldImpl;
+    friend struct physics_detail::BodyRegistry;
+    friend struct physics_detail::CallbackDispatcher;
     friend class Rigidbody2D;
     friend class PlatformEffector2D;
     friend class physics_detail::FixtureBuilder;
