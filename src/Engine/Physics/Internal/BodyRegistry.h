@@ -71,6 +71,8 @@ using HandlerList = std::vector<std::pair<Ref<Component>, ICollisionHandler2D*>>
 struct HandlerCache {
     const GameObject* object = nullptr;
     std::uint64_t version = ~0ull;
+    // GameObject::LastComponentsChange() when the object's version was last compared.
+    std::uint64_t checkedAt = ~0ull;
     HandlerList handlers;
 
     void Refresh(const GameObject* target);
@@ -78,6 +80,7 @@ struct HandlerCache {
     void Invalidate() {
         object = nullptr;
         version = ~0ull;
+        checkedAt = ~0ull;
     }
     void Clear() {
         Invalidate();

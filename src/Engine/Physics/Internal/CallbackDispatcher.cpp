@@ -32,6 +32,9 @@ const char* HookName(bool trigger, int phase) {
 } // namespace
 
 void HandlerCache::Refresh(const GameObject* target) {
+    // Unchanged anywhere since the last look: the object need not be read.
+    if (object == target && target && checkedAt == GameObject::LastComponentsChange()) return;
+    checkedAt = GameObject::LastComponentsChange();
     if (object == target && target && version == target->componentsVersion()) return;
     handlers.clear();
     object = target;
@@ -85,16 +88,18 @@ void CallbackDispatcher::SelectPairs(const BodyRegistry& registry, PairTracker& 
             if (HasHandlers(*state) != before && checked) rebuild = true;
         }
     }
+    auto add = [this](const PairRecord& pair, std::uint32_t index) {
+        if (PairHasHandlers(pair)) handlerPairs[pair.trigger ? 1 : 0].push_back(index);
+    };
     if (rebuild) {
-        handlerPairs.clear();
-        for (std::uint32_t index : tracker.touching)
-            if (PairHasHandlers(tracker.pairs[index])) handlerPairs.push_back(index);
+        for (std::vector<std::uint32_t>& list : handlerPairs) list.clear();
+        for (std::uint32_t index : tracker.touching) add(tracker.pairs[index], index);
         return;
     }
     if (!tracker.exits.empty())
-        std::erase_if(handlerPairs, [&tracker](std::uint32_t index) { return tracker.IsLeaving(index); });
-    for (std::uint32_t index : tracker.entered)
-        if (PairHasHandlers(tracker.pairs[index])) handlerPairs.push_back(index);
+        for (std::vector<std::uint32_t>& list : handlerPairs)
+            std::erase_if(list, [&tracker](std::uint32_t index) { return tracker.IsLeaving(index); });
+    for (std::uint32_t index : tracker.entered) add(tracker.pairs[index], index);
 }
 
 void CallbackDispatcher::ColliderGoing(ColliderState& state) {
@@ -174,16 +179,15 @@ void CallbackDispatcher::BuildCollision(WorldImpl& world, std::uint32_t index, i
     collision.collider = pair.collider[other];
     collision.rigidbody = pair.body[other];
     Rigidbody2D* partnerBody = pair.body[other].get();
-    collision.gameObject = partnerBody ? Ref<GameObject>(partnerBody->gameObject()) : pair.colliderObject[other];
+    collision.gameObject = partnerBody ? pair.bodyObject[other] : pair.colliderObject[other];
     collision.otherCollider = pair.collider[side];
     collision.otherRigidbody = pair.body[side];
-    auto velocity = [](const Ref<Rigidbody2D>& ref) {
-        const Rigidbody2D* body = ref.get();
+    auto velocity = [](const Rigidbody2D* body) {
         const BodyState* state = body ? body->_state.get() : nullptr;
         if (!state || !state->body || state->body->GetType() == b2_staticBody) return Vector2();
         return FromB2(state->LinearVelocity());
     };
-    collision.relativeVelocity = velocity(pair.body[other]) - velocity(pair.body[side]);
+    collision.relativeVelocity = velocity(partnerBody) - velocity(pair.body[side].get());
     collision.contactCount = 0;
     // An exit's record is no longer the key index's, so it never has points.
     if (phase == Exit) {
@@ -213,14 +217,15 @@ void CallbackDispatcher::BuildCollision(WorldImpl& world, std::uint32_t index, i
 void CallbackDispatcher::DispatchSide(WorldImpl& world, std::uint32_t index, int side, int phase) {
     const PairRecord& pair = world.pairs.pairs[index];
     Collider2D* own = pair.collider[side].get();
-    Rigidbody2D* body = pair.body[side].get();
+    // A body on the collider's own object adds no receivers, so it is not looked at.
+    Rigidbody2D* body = pair.bodyElsewhere[side] ? pair.body[side].get() : nullptr;
     GameObject* bodyObject = body ? body->gameObject() : nullptr;
     _walking[0] = _walking[1] = nullptr;
     if (own && own->_state) {
         ColliderState& state = *own->_state;
         state.ownHandlers.Refresh(own->gameObject());
         _walking[0] = &state.ownHandlers.handlers;
-        if (bodyObject && bodyObject != own->gameObject()) {
+        if (bodyObject) {
             state.bodyHandlers.Refresh(bodyObject);
             _walking[1] = &state.bodyHandlers.handlers;
         }
@@ -287,10 +292,12 @@ void CallbackDispatcher::Dispatch(WorldImpl& world) {
             DispatchSide(world, index, 0, Enter);
             DispatchSide(world, index, 1, Enter);
         }
-        for (std::size_t i = 0; i < handlerPairs.size(); ++i) {
-            std::uint32_t index = handlerPairs[i];
-            const PairRecord& pair = tracker.pairs[index];
-            if (pair.trigger != trigger || pair.enteredStamp == tracker.stamp) continue;
+        const std::vector<std::uint32_t>& stays = handlerPairs[trigger ? 1 : 0];
+        for (std::size_t i = 0; i < stays.size(); ++i) {
+            // The records are spread over the table: fetch a few ahead.
+            if (i + 4 < stays.size()) __builtin_prefetch(&tracker.pairs[stays[i + 4]]);
+            std::uint32_t index = stays[i];
+            if (tracker.pairs[index].enteredStamp == tracker.stamp) continue;
             DispatchSide(world, index, 0, Stay);
             DispatchSide(world, index, 1, Stay);
         }
@@ -300,7 +307,7 @@ void CallbackDispatcher::Dispatch(WorldImpl& world) {
 }
 
 void CallbackDispatcher::Clear() {
-    handlerPairs.clear();
+    for (std::vector<std::uint32_t>& list : handlerPairs) list.clear();
     componentsSeen = ~0ull;
     collision = Collision2D{};
     _pairContacts.clear();
@@ -310,13 +317,16 @@ void CallbackDispatcher::Clear() {
 }
 
 std::string CallbackDispatcher::Validate(const PairTracker& tracker) const {
-    std::uint64_t lastSequence = 0;
-    for (std::uint32_t index : handlerPairs) {
-        if (index >= tracker.pairs.size()) return fmt::format("handler pair {} is out of range", index);
-        const PairRecord& pair = tracker.pairs[index];
-        if (!pair.atSnapshot || pair.key == 0) return fmt::format("handler pair {} is not touching", index);
-        if (pair.sequence <= lastSequence) return fmt::format("handler pair {} is out of creation order", index);
-        lastSequence = pair.sequence;
+    for (int kind = 0; kind < 2; ++kind) {
+        std::uint64_t lastSequence = 0;
+        for (std::uint32_t index : handlerPairs[kind]) {
+            if (index >= tracker.pairs.size()) return fmt::format("handler pair {} is out of range", index);
+            const PairRecord& pair = tracker.pairs[index];
+            if (!pair.atSnapshot || pair.key == 0) return fmt::format("handler pair {} is not touching", index);
+            if (pair.trigger != (kind == 1)) return fmt::format("handler pair {} is in the other kind's list", index);
+            if (pair.sequence <= lastSequence) return fmt::format("handler pair {} is out of creation order", index);
+            lastSequence = pair.sequence;
+        }
     }
     if (dispatching) return "still marked dispatching after the update";
     return {};

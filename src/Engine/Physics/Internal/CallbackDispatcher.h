@@ -19,8 +19,9 @@ struct WorldImpl;
 // Delivers an update's callbacks: which touching pairs have a receiver, the Collision2D records
 // and the calls in their order.
 struct CallbackDispatcher {
-    // Pairs touching at the last update with a callback receiver on either side, by creation order.
-    std::vector<std::uint32_t> handlerPairs;
+    // Pairs touching at the last update with a callback receiver on either side, by creation
+    // order: collision pairs, then trigger pairs.
+    std::vector<std::uint32_t> handlerPairs[2];
     // GameObject::LastComponentsChange() when the colliders' receivers were last checked.
     std::uint64_t componentsSeen = ~0ull;
     bool dispatching = false;

@@ -72,6 +72,9 @@ std::uint32_t PairTracker::PairFor(ColliderState& first, ColliderState& second, 
         pair.collider[s] = Ref<Collider2D>(side[s]->owner);
         pair.body[s] = Ref<Rigidbody2D>(side[s]->body);
         pair.colliderObject[s] = Ref<GameObject>(side[s]->owner->gameObject());
+        GameObject* bodyObject = side[s]->body ? side[s]->body->gameObject() : nullptr;
+        pair.bodyObject[s] = Ref<GameObject>(bodyObject);
+        pair.bodyElsewhere[s] = bodyObject && bodyObject != side[s]->owner->gameObject();
         pair.epoch[s] = side[s]->epoch;
     }
     pair.trigger = trigger;

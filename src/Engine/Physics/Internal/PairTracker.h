@@ -18,28 +18,32 @@ namespace engine::physics_detail {
 // A collider pair whose shapes touch, from its first touching contact until the update after
 // its last one ends. Box2D's begin and end reports keep the count of touching contacts; each
 // update compares the pair with the previous one.
-struct PairRecord {
-    // Per-step state first: it is what the reports and the snapshot touch.
-    std::uint32_t touching = 0; // Box2D contacts of the pair touching now
+struct alignas(64) PairRecord {
+    // First cache line: what a callback of the pair reads.
+    Ref<Collider2D> collider[2]; // side 0 is the collider created first
+    Ref<Rigidbody2D> body[2];
     // The touching contact while it is the pair's only one since the count was last zero (most
     // pairs: one shape each); null once a second one began.
     b2Contact* soleContact = nullptr;
+    std::uint64_t enteredStamp = 0; // the update at which it began touching
+    std::uint32_t touching = 0;     // Box2D contacts of the pair touching now
+    bool trigger = false;
+    bool atSnapshot = false; // touching at the last update
+    bool superseded = false; // a collider left the simulation in between: a new record took over
+    bool enabled = false;    // any contact had its response on (from the snapshot)
+    // The body sits on another object than the collider (its receivers are called too).
+    bool bodyElsewhere[2] = {false, false};
+
     std::uint32_t epoch[2] = {0, 0};
-    std::uint64_t sequence = 0;      // creation order
-    std::uint64_t changedStamp = 0;  // listed in changed for this update
-    std::uint64_t enteredStamp = 0;  // the update at which it began touching
-    std::uint64_t pointsStamp = 0;   // firstPoint/lastPoint belong to the snapshot of this update
+    std::uint64_t sequence = 0;     // creation order
+    std::uint64_t changedStamp = 0; // listed in changed for this update
+    std::uint64_t pointsStamp = 0;  // firstPoint/lastPoint belong to the snapshot of this update
     std::uint32_t firstPoint = 0xffffffffu;
     std::uint32_t lastPoint = 0xffffffffu;
-    bool trigger = false;
-    bool atSnapshot = false;  // touching at the last update
-    bool superseded = false;  // a collider left the simulation in between: a new record took over
-    bool enabled = false;     // any contact had its response on (from the snapshot)
     std::uint64_t key = 0;
-    // Side 0 is the collider created first.
-    Ref<Collider2D> collider[2];
-    Ref<Rigidbody2D> body[2];
     Ref<GameObject> colliderObject[2];
+    // The body's object (the partner object of a Collision2D while the body lives).
+    Ref<GameObject> bodyObject[2];
 };
 
 // The pair records, the key index over them, and the per-step derivation of enters and exits.
