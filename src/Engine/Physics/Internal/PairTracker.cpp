@@ -139,7 +139,8 @@ void PairTracker::Clear() {
 
 std::string PairTracker::Validate() const {
     if (leaving.size() != pairs.size()) return fmt::format("{} leaving marks for {} pairs", leaving.size(), pairs.size());
-    std::vector<std::uint8_t> role(pairs.size(), 0); // 1 free, 2 touching
+    std::vector<std::uint8_t>& role = _roles; // 1 free, 2 touching
+    role.assign(pairs.size(), 0);
     for (std::uint32_t i : freePairs) {
         if (i >= pairs.size() || role[i] != 0) return fmt::format("free pair {} is out of range or listed twice", i);
         if (pairs[i].key != 0) return fmt::format("free pair {} still has a key", i);

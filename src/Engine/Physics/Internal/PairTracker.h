@@ -84,6 +84,8 @@ struct PairTracker {
 
 private:
     std::uint32_t Allocate();
+    // Validate's per-record marks, kept so that checking allocates nothing in steady state.
+    mutable std::vector<std::uint8_t> _roles;
     void Free(std::uint32_t pair);
 };
 
