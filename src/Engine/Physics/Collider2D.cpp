@@ -198,15 +198,15 @@ void WorldImpl::AttachCollider(Collider2D& collider) {
     state.fixtures = std::move(builder.fixtures());
     state.body = body;
     state.host = host;
-    AddCollider(state);
+    registry.AddCollider(state);
     state.watchPlacement = !body || body->gameObject() != collider.gameObject();
     state.placementVersion = PlacementVersion(state);
     state.builtScale = collider.transform()->lossyScale();
     auto* effector = collider.gameObject()->GetComponent<PlatformEffector2D>();
     state.effector = effector && effector->IsLive() ? effector : nullptr;
-    state.ownHandlers.Reset();
-    state.bodyHandlers.Reset();
-    state.handlersCheckedAt = ~0ull;
+    state.ownHandlers.Invalidate();
+    state.bodyHandlers.Invalidate();
+    dispatcher.ColliderAttached();
     if (body) {
         body->_state->colliders.push_back(&collider);
         body->_state->ApplyMass();
@@ -224,7 +224,7 @@ void WorldImpl::DetachCollider(Collider2D& collider, bool leaving) {
         std::erase(state.body->_state->colliders, &collider);
         state.body->_state->ApplyMass();
     }
-    RemoveCollider(state);
+    registry.RemoveCollider(state);
     state.body = nullptr;
     state.host = nullptr;
     if (leaving) ++state.epoch;
@@ -280,7 +280,7 @@ void WorldImpl::RefreshMaterial(Collider2D& collider) {
 }
 
 void WorldImpl::MaterialChanged(const PhysicsMaterial2D& material) {
-    for (ColliderState* state : colliders)
+    for (ColliderState* state : registry.colliders)
         if (EffectiveMaterial(*state->owner, state->body) == &material) RefreshMaterial(*state->owner);
 }
 
@@ -291,7 +291,7 @@ void WorldImpl::Refilter(Collider2D& collider) {
 }
 
 void WorldImpl::RefilterAll() {
-    for (ColliderState* state : colliders)
+    for (ColliderState* state : registry.colliders)
         for (b2Fixture* fixture : state->fixtures) fixture->Refilter();
     FindNewContacts();
 }
@@ -318,7 +318,9 @@ Collider2D::Collider2D(const Collider2D& other)
       _originField(other._originField) {}
 
 Collider2D::~Collider2D() {
-    if (_state && _state->inWorld && PhysicsWorld::Exists()) World().DetachCollider(*this, true);
+    if (!_state || !PhysicsWorld::Exists()) return;
+    if (_state->inWorld) World().DetachCollider(*this, true);
+    World().dispatcher.ColliderGoing(*_state);
 }
 
 bool Collider2D::IsInWorld() const { return _state && _state->inWorld; }

@@ -18,6 +18,8 @@ class PlatformEffector2D;
 class Rigidbody2D;
 namespace physics_detail {
 struct WorldImpl;
+struct BodyRegistry;
+struct CallbackDispatcher;
 struct ColliderState;
 class FixtureBuilder;
 }
@@ -87,6 +89,8 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct physics_detail::WorldImpl;
+    friend struct physics_detail::BodyRegistry;
+    friend struct physics_detail::CallbackDispatcher;
     friend class Rigidbody2D;
     friend class PlatformEffector2D;
     friend class physics_detail::FixtureBuilder;

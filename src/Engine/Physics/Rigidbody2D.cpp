@@ -92,8 +92,8 @@ Rigidbody2D::~Rigidbody2D() {
     if (_state && _state->body && PhysicsWorld::Exists()) {
         auto& world = World();
         for (Collider2D* collider : std::vector<Collider2D*>(_state->colliders)) world.DetachCollider(*collider, true);
-        world.CancelMove(*_state);
-        world.RemoveBody(*_state);
+        world.registry.CancelMove(*_state);
+        world.registry.RemoveBody(*_state);
         world.world->DestroyBody(_state->body);
         _state->body = nullptr;
     }
@@ -142,7 +142,7 @@ void Rigidbody2D::OnEnable() {
         def.enabled = _simulated;
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(_state.get());
         _state->body = world.world->CreateBody(&def);
-        world.AddBody(*_state);
+        world.registry.AddBody(*_state);
         _state->ApplyMass();
     } else {
         // Back into the simulation where the transform is now.
@@ -166,7 +166,7 @@ void Rigidbody2D::OnDisable() {
     auto& world = World();
     _state->body->SetEnabled(false);
     for (Collider2D* collider : _state->colliders) ++collider->_state->epoch;
-    world.CancelMove(*_state);
+    world.registry.CancelMove(*_state);
 }
 
 void Rigidbody2D::OnDestroy() {
@@ -179,8 +179,8 @@ void Rigidbody2D::OnDestroy() {
         world.DetachCollider(*collider, true);
         if (collider->IsLive() && !collider->IsDestroying()) world.AttachCollider(*collider);
     }
-    world.CancelMove(*_state);
-    world.RemoveBody(*_state);
+    world.registry.CancelMove(*_state);
+    world.registry.RemoveBody(*_state);
     b2Body* body = _state->body;
     _state->body = nullptr;
     world.world->DestroyBody(body); // joints on it say goodbye and their components go
@@ -211,7 +211,7 @@ void Rigidbody2D::SetSimulated(bool value) {
     } else {
         _state->body->SetEnabled(false);
         for (Collider2D* collider : _state->colliders) ++collider->_state->epoch;
-        world.CancelMove(*_state);
+        world.registry.CancelMove(*_state);
     }
 }
 
@@ -419,14 +419,14 @@ void Rigidbody2D::MovePosition(Vector2 target) {
     if (!CheckInRange("move target", target, Physics2D::MaxBodyCoordinate) || !HasSimulationBody()) return;
     _state->hasMoveTarget = true;
     _state->moveTarget = ToB2(target);
-    World().RequestMove(*_state);
+    World().registry.RequestMove(*_state);
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
     if (!CheckFinite("move rotation", degrees) || !HasSimulationBody()) return;
     _state->hasRotationTarget = true;
     _state->rotationTarget = degrees * Mathf::Deg2Rad;
-    World().RequestMove(*_state);
+    World().registry.RequestMove(*_state);
 }
 
 bool Rigidbody2D::IsAwake() const { return HasSimulationBody() && _state->body->IsAwake(); }
@@ -446,14 +446,14 @@ void Rigidbody2D::Sleep() {
 int Rigidbody2D::GetContacts(std::span<ContactPoint2D> buffer) const {
     if (!HasSimulationBody() || !_state->body->IsEnabled() || !PhysicsWorld::Exists()) return 0;
     auto& world = World();
-    if (!world.snapshotNeeded) return 0;
+    if (!world.snapshot.open) return 0;
     world.EnsureSnapshot();
-    if (_state->contactStamp != world.snapshotStamp) return 0;
+    if (_state->contactStamp != world.snapshot.stamp) return 0;
     int count = 0;
     for (std::uint32_t index : _state->contactPoints) {
         if (static_cast<std::size_t>(count) >= buffer.size()) break;
-        const physics_detail::SnapshotPoint& point = world.points[index];
-        int side = world.pairs[point.pair].body[0] == this ? 0 : 1;
+        const physics_detail::SnapshotPoint& point = world.snapshot.points[index];
+        int side = world.pairs.pairs[point.pair].body[0] == this ? 0 : 1;
         buffer[static_cast<std::size_t>(count++)] = world.ToContactPoint(point, side);
     }
     return count;

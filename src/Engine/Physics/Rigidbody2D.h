@@ -17,6 +17,8 @@ class PhysicsMaterial2D;
 class PhysicsWorld;
 namespace physics_detail {
 struct WorldImpl;
+struct BodyRegistry;
+struct CallbackDispatcher;
 struct BodyState;
 }
 
@@ -117,6 +119,8 @@ public:
 private:
     friend class PhysicsWorld;
     friend struct physics_detail::WorldImpl;
+    friend struct physics_detail::BodyRegistry;
+    friend struct physics_detail::CallbackDispatcher;
     friend class Collider2D;
     friend class HingeJoint2D;
     friend struct physics_detail::BodyState;
