@@ -95,29 +95,31 @@ void LoadScene(benchmark::State& state) {
 }
 BENCHMARK(LoadScene)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The growth of a scene build, measured in one run: every iteration loads the scenes of 100,
-// 1,000 and 10,000 objects and times each load apart (teardown untimed). Linear growth shows
-// as ratio_10000_1000 near 10.
+// The growth of a scene build and of its unload, measured in one run: every iteration loads
+// the scenes of 100, 1,000 and 10,000 objects and times each load and each unload (the
+// destruction of the scene's objects) apart. Linear growth shows as ratio_10000_1000 and
+// unload_ratio_10000_1000 near 10.
 void SceneBuildGrowth(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     engine::ComponentRegistry::Register<BenchMover>("BenchMover");
     const int sizes[] = {100, 1000, 10000};
     std::filesystem::path paths[3];
     double total[3] = {};
+    double unload[3] = {};
     for (int i = 0; i < 3; ++i) paths[i] = WriteScene(sizes[i]);
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
             engine::Scene scene;
             std::string error;
-            const auto start = std::chrono::steady_clock::now();
+            auto start = std::chrono::steady_clock::now();
             if (!engine::SceneManager::LoadSceneFileNow(paths[i], scene, error)) state.SkipWithError(error.c_str());
             total[i] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            state.PauseTiming();
             if (auto* data = engine::SceneRegistry::Find(scene)) {
+                start = std::chrono::steady_clock::now();
                 engine::ObjectSystem::Get().DestroySceneObjects(*data);
+                unload[i] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
                 engine::SceneRegistry::Remove(data->handle);
             }
-            state.ResumeTiming();
         }
     }
     const double n = static_cast<double>(state.iterations());
@@ -126,6 +128,11 @@ void SceneBuildGrowth(benchmark::State& state) {
     state.counters["ms_10000"] = total[2] / n;
     state.counters["ratio_1000_100"] = total[1] / total[0];
     state.counters["ratio_10000_1000"] = total[2] / total[1];
+    state.counters["unload_ms_100"] = unload[0] / n;
+    state.counters["unload_ms_1000"] = unload[1] / n;
+    state.counters["unload_ms_10000"] = unload[2] / n;
+    state.counters["unload_ratio_1000_100"] = unload[1] / unload[0];
+    state.counters["unload_ratio_10000_1000"] = unload[2] / unload[1];
     for (const auto& path : paths) std::filesystem::remove(path);
 }
 BENCHMARK(SceneBuildGrowth)->Unit(benchmark::kMillisecond);

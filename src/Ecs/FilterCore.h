@@ -22,29 +22,30 @@ class FilterCore {
   FilterCore& operator=(const FilterCore&) = delete;
 
   // Inline, with Append and Remove: they run on every structural change of a watched kind.
-  bool Matches(int32_t id) const {
+  ECS_HOT bool Matches(int32_t id) const {
     for (const PoolBase* pool : include_)
       if (!pool->Has(id)) return false;
     for (const PoolBase* pool : exclude_)
       if (pool->Has(id)) return false;
     return true;
   }
-  bool Contains(int32_t id) const {
+  ECS_HOT bool Contains(int32_t id) const {
     return static_cast<uint32_t>(id) < position_.size() && position_[static_cast<uint32_t>(id)] != 0;
   }
 
-  void Append(Entity e) {
+  ECS_HOT void Append(Entity e) {
     const auto index = static_cast<uint32_t>(e.Id);
     if (index >= position_.size()) Grow(index);
-    entries_.push_back(e);
-    position_[index] = static_cast<uint32_t>(entries_.size());
+    if (size_ == entries_.size()) GrowEntries();
+    entries_[size_++] = e;
+    position_[index] = size_;
   }
-  void Remove(int32_t id) {
+  ECS_HOT void Remove(int32_t id) {
     uint32_t& position = position_[static_cast<uint32_t>(id)];
     entries_[position - 1] = Entity::Null();
     position = 0;
     ++holes_;
-    if (locks_ == 0 && holes_ * 4 >= entries_.size()) Compact();
+    if (locks_ == 0 && holes_ * 2 >= size_) Compact();
   }
   // Drops every entry (the world is going).
   void Clear();
@@ -54,11 +55,11 @@ class FilterCore {
     if (--locks_ == 0) CompactIfWorthIt();
   }
 
-  int Count() const { return static_cast<int>(entries_.size() - holes_); }
+  int Count() const { return static_cast<int>(size_ - holes_); }
   std::optional<Entity> First() const;
 
   // Entries including holes (Id 0), for iteration by index.
-  uint32_t Size() const { return static_cast<uint32_t>(entries_.size()); }
+  uint32_t Size() const { return size_; }
   Entity At(uint32_t index) const { return entries_[index]; }
 
   const std::vector<PoolBase*>& Include() const { return include_; }
@@ -68,19 +69,22 @@ class FilterCore {
   }
 
  private:
-  // Squeezing costs a pass over the entries, so wait until holes make up a quarter of
-  // them: removals then pay for it, and iterations skip few holes.
+  // Squeezing costs a pass over the entries, so wait until holes make up half of them:
+  // removals then pay for it, and an iteration skips at most as many holes as it visits.
   void CompactIfWorthIt() {
-    if (holes_ != 0 && holes_ * 4 >= entries_.size()) Compact();
+    if (holes_ != 0 && holes_ * 2 >= size_) Compact();
   }
   void Compact();
   void Grow(uint32_t index);
+  void GrowEntries();
 
   std::vector<PoolBase*> include_;
   std::vector<PoolBase*> exclude_;
   std::vector<uint32_t> includeKinds_;  // sorted type ids, identify the filter
   std::vector<uint32_t> excludeKinds_;
+  // Entries in [0, size_); the vector is only room, so that appends never reallocate inline.
   std::vector<Entity> entries_;
+  uint32_t size_ = 0;
   std::vector<uint32_t> position_;  // entity id -> index in entries_ + 1, 0 when absent
   uint32_t holes_ = 0;
   uint32_t locks_ = 0;

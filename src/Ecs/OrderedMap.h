@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <functional>
-#include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,39 +13,24 @@ namespace ecs {
 // A map that enumerates in insertion order; overwriting a value keeps its place, removing
 // keeps the order of the rest. Copies are deep. Enumeration yields (key, value) pairs of
 // references: `for (auto [key, value] : map)` may change values but never keys.
+//
+// Removal leaves a hole that enumeration steps over; the holes are squeezed out once they
+// are half of the positions, so a removal costs O(1) amortised.
 template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>>
 class OrderedMap {
-  using Items = std::vector<std::pair<K, V>>;
-
-  template <class Base, class Value>
-  class Iterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using difference_type = std::ptrdiff_t;
-    using value_type = std::pair<const K&, Value&>;
-    using reference = value_type;
-
-    Iterator() = default;
-    explicit Iterator(Base at) : at_(at) {}
-    reference operator*() const { return {at_->first, at_->second}; }
-    Iterator& operator++() {
-      ++at_;
-      return *this;
+  using Items = std::vector<std::optional<std::pair<K, V>>>;
+  struct Project {
+    std::pair<const K&, V&> operator()(std::optional<std::pair<K, V>>& item) const {
+      return {item->first, item->second};
     }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++at_;
-      return before;
+    std::pair<const K&, const V&> operator()(const std::optional<std::pair<K, V>>& item) const {
+      return {item->first, item->second};
     }
-    bool operator==(const Iterator&) const = default;
-
-   private:
-    Base at_{};
   };
 
  public:
-  using iterator = Iterator<typename Items::iterator, V>;
-  using const_iterator = Iterator<typename Items::const_iterator, const V>;
+  using iterator = detail::HoleSkippingIterator<Items, Project>;
+  using const_iterator = detail::HoleSkippingIterator<const Items, Project>;
 
   // The value, added default-constructed at the end when absent.
   V& operator[](const K& key) {
@@ -62,7 +47,7 @@ class OrderedMap {
 
   V* Find(const K& key) {
     const uint32_t at = index_.Find(key, hash_, eq_, KeyAt());
-    return at == detail::OrderedIndex::kNone ? nullptr : &items_[at].second;
+    return at == detail::OrderedIndex::kNone ? nullptr : &items_[at]->second;
   }
   const V* Find(const K& key) const { return const_cast<OrderedMap*>(this)->Find(key); }
   bool Contains(const K& key) const { return Find(key) != nullptr; }
@@ -71,35 +56,55 @@ class OrderedMap {
   bool Remove(const K& key) {
     const uint32_t at = index_.Find(key, hash_, eq_, KeyAt());
     if (at == detail::OrderedIndex::kNone) return false;
-    items_.erase(items_.begin() + at);
-    index_.Rebuild(items_.size(), hash_, KeyAt());
+    index_.Erase(key, hash_, eq_, KeyAt());
+    items_[at].reset();
+    ++holes_;
+    if (holes_ == items_.size()) Clear();
+    else if (holes_ * 2 > items_.size()) Compact();
     return true;
   }
 
-  int Count() const { return static_cast<int>(items_.size()); }
-  bool Empty() const { return items_.empty(); }
+  int Count() const { return static_cast<int>(items_.size() - holes_); }
+  bool Empty() const { return Count() == 0; }
   void Clear() {
     items_.clear();
     index_.Clear();
+    holes_ = 0;
   }
 
-  iterator begin() { return iterator(items_.begin()); }
-  iterator end() { return iterator(items_.end()); }
-  const_iterator begin() const { return const_iterator(items_.begin()); }
-  const_iterator end() const { return const_iterator(items_.end()); }
+  iterator begin() { return iterator(&items_, 0); }
+  iterator end() { return iterator(&items_, items_.size()); }
+  const_iterator begin() const { return const_iterator(&items_, 0); }
+  const_iterator end() const { return const_iterator(&items_, items_.size()); }
 
  private:
+  auto Live() const {
+    return [this](std::size_t p) { return items_[p].has_value(); };
+  }
   auto KeyAt() const {
-    return [this](std::size_t p) -> const K& { return items_[p].first; };
+    return [this](std::size_t p) -> const K& { return items_[p]->first; };
   }
 
   V& Append(const K& key, V value) {
-    items_.emplace_back(key, std::move(value));
-    index_.Insert(key, static_cast<uint32_t>(items_.size() - 1), items_.size(), hash_, KeyAt());
-    return items_.back().second;
+    items_.emplace_back(std::in_place, key, std::move(value));
+    index_.Insert(key, static_cast<uint32_t>(items_.size() - 1), items_.size(), hash_, KeyAt(), Live());
+    return items_.back()->second;
+  }
+
+  void Compact() {
+    std::size_t kept = 0;
+    for (std::size_t p = 0; p < items_.size(); ++p)
+      if (items_[p].has_value()) {
+        if (kept != p) items_[kept] = std::move(items_[p]);
+        ++kept;
+      }
+    items_.resize(kept);
+    holes_ = 0;
+    index_.Rebuild(kept, hash_, KeyAt());
   }
 
   Items items_;
+  std::size_t holes_ = 0;
   detail::OrderedIndex index_;
   [[no_unique_address]] Hash hash_;
   [[no_unique_address]] Eq eq_;

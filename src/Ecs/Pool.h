@@ -50,24 +50,27 @@ class Pool final : public PoolBase {
   Pool() = default;
   ~Pool() override { Release(); }
 
-  T* Find(int32_t id) {
+  ECS_HOT T* Find(int32_t id) {
     const uint32_t slot = SlotPlusOne(id);
     return slot != 0 ? Address(slot - 1) : nullptr;
   }
   const T* Find(int32_t id) const { return const_cast<Pool*>(this)->Find(id); }
 
   // Unchecked: `id` must hold the kind.
-  T& At(int32_t id) { return *Address(SlotOf(id)); }
+  ECS_HOT T& At(int32_t id) { return *Address(SlotOf(id)); }
 
  private:
   friend class World;
 
-  T* Address(uint32_t slot) const { return pages_[slot >> kPageShift] + (slot & (kPageSize - 1)); }
+  ECS_HOT T* Address(uint32_t slot) const { return pages_[slot >> kPageShift] + (slot & (kPageSize - 1)); }
 
   // A slot whose value is fresh: a free one, or a newly constructed one.
-  uint32_t AcquireFresh() {
+  ECS_HOT uint32_t AcquireFresh() {
     const uint32_t slot = TakeFreeSlot();
-    if (slot != std::numeric_limits<uint32_t>::max()) return slot;
+    if (slot != kNoSlot) return slot;
+    return ConstructFresh();
+  }
+  uint32_t ConstructFresh() {
     T* at = NewSlotAddress();
     new (at) T{};
     try {
@@ -79,16 +82,16 @@ class Pool final : public PoolBase {
     return constructed_++;
   }
 
-  T* AddFresh(int32_t id, uint64_t stamp) {
+  ECS_HOT T* AddFresh(int32_t id, uint64_t stamp) {
     const uint32_t slot = AcquireFresh();
     Link(id, slot, stamp);
     return Address(slot);
   }
 
   template <class V>
-  T* AddValue(int32_t id, uint64_t stamp, V&& value) {
+  ECS_HOT T* AddValue(int32_t id, uint64_t stamp, V&& value) {
     uint32_t slot = TakeFreeSlot();
-    if (slot != std::numeric_limits<uint32_t>::max()) {
+    if (slot != kNoSlot) {
       try {
         *Address(slot) = std::forward<V>(value);
       } catch (...) {
@@ -104,9 +107,13 @@ class Pool final : public PoolBase {
     return Address(slot);
   }
 
-  void Remove(int32_t id, uint64_t stamp) override {
+  ECS_HOT void Remove(int32_t id, uint64_t stamp) override {
     ResetComponent(*Address(SlotOf(id)));
     Unlink(id, stamp);
+  }
+  void RemoveDying(int32_t id) override {
+    ResetComponent(*Address(SlotOf(id)));
+    Unlink(id);
   }
 
   void Clear() override {

@@ -68,8 +68,16 @@ bool World::DelEntity(Entity e) {
   slot.Dying = true;
   // The mask names the kinds among the first 64 pools; only an entity holding more than
   // those scans the rest. Pools go in creation order either way.
-  for (uint64_t kinds = slot.Kinds; kinds != 0; kinds &= kinds - 1)
-    Removed(*pools_[static_cast<std::size_t>(std::countr_zero(kinds))], e.Id);
+  // A dying entity joins no filter, and its slot is wiped by Free, so only the pools and the
+  // filters that include their kinds are told.
+  for (uint64_t kinds = slot.Kinds; kinds != 0; kinds &= kinds - 1) {
+    PoolBase& pool = *pools_[static_cast<std::size_t>(std::countr_zero(kinds))];
+    pool.RemoveDying(e.Id);
+    for (FilterCore* filter : pool.IncludedBy)
+      if (filter->Contains(e.Id)) filter->Remove(e.Id);
+    --slot.Components;
+  }
+  slot.Kinds = 0;
   for (std::size_t p = 64; p < pools_.size() && slot.Components > 0; ++p)
     if (pools_[p]->Has(e.Id)) Removed(*pools_[p], e.Id);
   Free(e.Id);
@@ -91,7 +99,7 @@ void World::Free(int32_t id) {
 }
 
 void World::RemoveAll(PoolBase& pool) {
-  while (pool.Count() > 0) Removed(pool, pool.Holders().back());
+  while (pool.Count() > 0) Removed(pool, pool.Holders().back().Id);
 }
 
 FilterCore& World::FindOrMakeFilter(std::vector<PoolBase*> include, std::vector<PoolBase*> exclude,
@@ -120,7 +128,8 @@ FilterCore& World::FindOrMakeFilter(std::vector<PoolBase*> include, std::vector<
   const PoolBase* smallest = *std::min_element(
       include.begin(), include.end(), [](const PoolBase* a, const PoolBase* b) { return a->Count() < b->Count(); });
   std::vector<std::pair<uint64_t, int32_t>> matching;
-  for (int32_t id : smallest->Holders()) {
+  for (const PoolBase::Holder& holder : smallest->Holders()) {
+    const int32_t id = holder.Id;
     if (!core.Matches(id)) continue;
     uint64_t since = 0;
     for (const PoolBase* pool : include) since = std::max(since, pool->Stamp(id));

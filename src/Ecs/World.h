@@ -46,7 +46,7 @@ class World {
   // on it read as empty) but every verb is a no-op from now on.
   void Destroy();
 
-  bool IsAlive(Entity e) const {
+  ECS_HOT bool IsAlive(Entity e) const {
     if (!alive_ || e.WorldId != id_ || e.Id <= 0 || static_cast<std::size_t>(e.Id) >= entities_.size())
       return false;
     const EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
@@ -136,14 +136,18 @@ class World {
   };
 
   template <class T>
-  Pool<T>* FindPool() const {
+  ECS_HOT Pool<T>* FindPool() const {
     const uint32_t kind = TypeId<T>();
     return kind < poolsByKind_.size() ? static_cast<Pool<T>*>(poolsByKind_[kind].get()) : nullptr;
   }
 
   template <class T>
-  Pool<T>& EnsurePool() {
+  ECS_HOT Pool<T>& EnsurePool() {
     if (Pool<T>* pool = FindPool<T>()) return *pool;
+    return MakePool<T>();
+  }
+  template <class T>
+  Pool<T>& MakePool() {
     const uint32_t kind = TypeId<T>();
     pools_.reserve(pools_.size() + 1);
     if (kind >= poolsByKind_.size()) poolsByKind_.resize(kind + 1);
@@ -170,7 +174,7 @@ class World {
   // Bookkeeping after `e` gained a component of `pool`. Templates on the pool's type, so
   // that the calls on a typed pool (final) bind statically and everything inlines.
   template <class P>
-  void Added(P& pool, Entity e) {
+  ECS_HOT void Added(P& pool, Entity e) {
     EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
     ++slot.Components;
     if (pool.index_ < 64) slot.Kinds |= uint64_t{1} << pool.index_;
@@ -181,7 +185,7 @@ class World {
   }
   // Deletes the component of `pool` from the live entity `id`.
   template <class P>
-  void Removed(P& pool, int32_t id) {
+  ECS_HOT void Removed(P& pool, int32_t id) {
     pool.Remove(id, ++changes_);
     for (FilterCore* filter : pool.IncludedBy)
       if (filter->Contains(id)) filter->Remove(id);

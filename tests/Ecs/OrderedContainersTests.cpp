@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +84,66 @@ TEST(OrderedMapTest, KeepsInsertionOrderThroughOverwriteAndRemoval) {
   EXPECT_TRUE(map.Empty());
   EXPECT_EQ(copy.Count(), 4);
   EXPECT_EQ(*copy.Find(3), "v3!");
+}
+
+// Long runs of adds and removals against a plain vector doing the same: the order, the
+// lookups and the enumeration both ways stay right while removals leave holes and the holes
+// are squeezed out, and after a clear that happened by emptying.
+// Sixteen neighbouring keys share a home slot, so lookups and removals work through long
+// probe runs.
+struct ClumpingHash {
+  std::size_t operator()(int key) const { return static_cast<std::size_t>(key / 16); }
+};
+
+TEST(OrderedContainersTest, ManyRemovalsKeepOrderAndLookupsAgainstAPlainList) {
+  std::mt19937 random(7);
+  ecs::OrderedSet<int, ClumpingHash> set;
+  ecs::OrderedMap<int, int, ClumpingHash> map;
+  std::vector<int> model;
+  for (int step = 0; step < 20000; ++step) {
+    const int key = static_cast<int>(random() % 300);
+    const bool present = std::find(model.begin(), model.end(), key) != model.end();
+    if (random() % 2 == 0) {
+      EXPECT_EQ(set.Add(key), !present);
+      EXPECT_EQ(map.Add(key, key * 10), !present);
+      if (!present) model.push_back(key);
+    } else {
+      EXPECT_EQ(set.Remove(key), present);
+      EXPECT_EQ(map.Remove(key), present);
+      std::erase(model, key);
+    }
+    if (step % 97 != 0) continue;
+    ASSERT_EQ(Items(set), model) << "step " << step;
+    std::vector<int> mapKeys;
+    for (auto [k, v] : map) {
+      EXPECT_EQ(v, k * 10);
+      mapKeys.push_back(k);
+    }
+    ASSERT_EQ(mapKeys, model) << "step " << step;
+    std::vector<int> backwards;
+    for (auto it = set.end(); it != set.begin();) backwards.push_back(*--it);
+    std::reverse(backwards.begin(), backwards.end());
+    ASSERT_EQ(backwards, model);
+    EXPECT_EQ(set.Count(), static_cast<int>(model.size()));
+    EXPECT_EQ(set.Empty(), model.empty());
+    for (int k = 0; k < 300; ++k) {
+      const bool in = std::find(model.begin(), model.end(), k) != model.end();
+      ASSERT_EQ(set.Contains(k), in) << k;
+      ASSERT_EQ(map.Find(k) != nullptr, in) << k;
+    }
+  }
+  // Removing everything from the front, then filling again.
+  for (int k : std::vector<int>(model)) {
+    set.Remove(k);
+    map.Remove(k);
+  }
+  EXPECT_TRUE(set.Empty());
+  EXPECT_EQ(set.begin(), set.end());
+  EXPECT_EQ(map.begin(), map.end());
+  set.Add(5);
+  map[5] = 1;
+  EXPECT_EQ(Items(set), std::vector<int>{5});
+  EXPECT_EQ(*map.Find(5), 1);
 }
 
 }  // namespace

@@ -85,14 +85,14 @@ protected:
 
     // Runs the scene for `frames` frames under the script (docs/scripted-input.md) and samples
     // the player after every frame.
-    std::vector<Sample> Play(const std::string& script, int frames) {
+    std::vector<Sample> Play(const std::string& script, int frames, const fs::path& scene = kScene) {
         Fresh();
         const fs::path file = dataDir / "script.txt";
         std::ofstream(file) << script;
         engine::RunOptions options;
         options.headless = true;
         options.dataDir = dataDir;
-        options.scene = kScene;
+        options.scene = scene;
         options.inputFile = file;
         options.seed = 0;
         engine::Runner runner(options);
@@ -101,7 +101,9 @@ protected:
         std::vector<Sample> samples;
         for (int frame = 0; frame < frames && runner.Frame(); ++frame) samples.push_back(Read(frame));
         uiOpen = false;
-        for (engine::Scene scene : engine::SceneRegistry::LoadedScenes()) uiOpen = uiOpen || scene.assetId() == kInterfaceScene;
+        for (engine::Scene loaded : engine::SceneRegistry::LoadedScenes())
+            uiOpen = uiOpen || loaded.assetId() == kInterfaceScene;
+        objectCount = engine::ObjectSystem::Get().ObjectCount();
         runner.Finish();
         return samples;
     }
@@ -165,6 +167,7 @@ protected:
 
     fs::path dataDir;
     bool uiOpen = false;  // the interface scene was open at the end of the last run
+    std::size_t objectCount = 0;  // the objects alive at the end of the last run
 };
 
 // The tuning on flat ground, measured; docs/tuning.md gives the same figures. A change of feel
@@ -327,6 +330,30 @@ TEST_F(Movement, TheSameInputGivesTheSameRunBitForBit) {
     EXPECT_EQ(std::memcmp(&a.position, &b.position, sizeof a.position), 0);
     EXPECT_EQ(std::memcmp(&a.velocity, &b.velocity, sizeof a.velocity), 0);
     EXPECT_GT(std::abs(a.position.x + 26.0f), 0.5f) << "the run moved the ball";
+}
+
+// The generated stress scenes (scripts/generate-sandbox.py) open as sandboxes: each loads with
+// all its objects, the ball rolls on it, and nothing is reported as an error on the way.
+TEST_F(Movement, TheSandboxScenesLoadAndRunWithoutErrors) {
+    const fs::path sandbox = fs::path(GAME_CONTENT_DIR) / "scenes" / "sandbox";
+    for (const auto& [file, objects] : {std::pair<const char*, std::size_t>{"sandbox-1.json", 500},
+                                        {"sandbox-2.json", 2000},
+                                        {"sandbox-3.json", 4000}}) {
+        SCOPED_TRACE(file);
+        engine::LogCapture log;
+        const auto samples = Play("5-40 hold RightArrow\n", 45, sandbox / file);
+        ASSERT_EQ(samples.size(), 45u);
+        EXPECT_GT(samples.back().position.x, -4.0f + 0.5f) << "the ball rolled right";
+        EXPECT_GE(objectCount, objects) << "the scene's objects are live";
+        // Run in one process after another test, the preference store first saves into that
+        // test's folder, which is gone; that report is not this run's.
+        std::vector<std::string> errors;
+        for (const auto& line : log.Lines())
+            if (line.level >= engine::LogLevel::Error &&
+                !(line.text.starts_with("Prefs file") && line.text.find(dataDir.string()) == std::string::npos))
+                errors.push_back(line.text);
+        EXPECT_TRUE(errors.empty()) << log.Joined();
+    }
 }
 
 } // namespace

@@ -43,7 +43,7 @@ ObjectSystem& ObjectSystem::Get() {
 
 std::size_t ObjectSystem::BehaviourCount() const {
     return static_cast<std::size_t>(std::count_if(_behaviours.begin(), _behaviours.end(),
-                                                  [](const Behaviour* b) { return b != nullptr; }));
+                                                  [](const ListEntry& e) { return e.behaviour != nullptr; }));
 }
 
 GameObject* ObjectSystem::NewObject(std::string name, SceneData* scene, Transform* parent, bool building) {
@@ -165,22 +165,33 @@ void ObjectSystem::CompleteCreation(const std::vector<GameObject*>& objects) {
 
 namespace {
 
-// The newest behaviour sorts after every other of its order, so the place is found from the
-// end; emptied slots are stepped over.
-void InsertSorted(std::vector<Behaviour*>& list, Behaviour& behaviour) {
-    const int order = behaviour.ExecutionOrder();
-    std::size_t index = list.size();
-    while (index > 0) {
-        const Behaviour* previous = list[index - 1];
-        if (previous && previous->ExecutionOrder() <= order) break;
-        --index;
-    }
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), &behaviour);
+template <class Entry>
+bool EntrySortsBefore(const Entry& entry, const Behaviour* behaviour) {
+    const int order = behaviour->ExecutionOrder();
+    return entry.order != order ? entry.order < order : entry.sequence < behaviour->CreationSequence();
 }
 
-void EraseSorted(std::vector<Behaviour*>& list, Behaviour& behaviour) {
-    auto it = std::lower_bound(list.begin(), list.end(), &behaviour, SortsBefore);
-    if (it != list.end() && *it == &behaviour) list.erase(it);
+// The newest behaviour sorts after every other of its order, so the place is found from the
+// end.
+template <class Entry>
+void InsertSorted(std::vector<Entry>& list, Behaviour& behaviour) {
+    const int order = behaviour.ExecutionOrder();
+    std::size_t index = list.size();
+    while (index > 0 && list[index - 1].order > order) --index;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index),
+                Entry{order, behaviour.CreationSequence(), &behaviour});
+}
+
+// The entry of the behaviour, or null.
+template <class Entry>
+Entry* FindSorted(std::vector<Entry>& list, const Behaviour& behaviour) {
+    auto it = std::lower_bound(list.begin(), list.end(), &behaviour, EntrySortsBefore<Entry>);
+    return it != list.end() && it->behaviour == &behaviour ? &*it : nullptr;
+}
+
+template <class Entry>
+void EraseSorted(std::vector<Entry>& list, Behaviour& behaviour) {
+    if (Entry* entry = FindSorted(list, behaviour)) list.erase(list.begin() + (entry - list.data()));
 }
 
 bool HasHook(const Behaviour& behaviour, int hook) { return (behaviour.Hooks() & (1 << hook)) != 0; }
@@ -202,40 +213,38 @@ void ObjectSystem::Register(Behaviour& behaviour) {
 void ObjectSystem::Unregister(Behaviour& behaviour) {
     if (!behaviour._registered) return;
     behaviour._registered = false;
-    if (_passDepth > 0) {
-        // Passes are walking the lists; empty the slots and compact when the outermost ends.
-        auto it = std::find(_behaviours.begin(), _behaviours.end(), &behaviour);
-        if (it != _behaviours.end()) *it = nullptr;
+    if (_passDepth > 0 || _unloadDepth > 0) {
+        // Passes are walking the lists, or an unload is emptying them: empty the entries and
+        // compact when the outermost pass or unload ends.
+        if (ListEntry* entry = FindSorted(_behaviours, behaviour)) entry->behaviour = nullptr;
         auto arrival = std::find(_hookArrivals.begin(), _hookArrivals.end(), &behaviour);
         if (arrival != _hookArrivals.end()) {
             _hookArrivals.erase(arrival);
         } else {
             for (int hook = 0; hook < 3; ++hook) {
                 if (!HasHook(behaviour, hook)) continue;
-                auto& list = _hookLists[hook];
-                auto slot = std::find(list.begin(), list.end(), &behaviour);
-                if (slot != list.end()) *slot = nullptr;
+                if (ListEntry* entry = FindSorted(_hookLists[hook], behaviour)) entry->behaviour = nullptr;
             }
         }
         _needsCompaction = true;
         return;
     }
-    if (_needsCompaction) {
-        std::erase(_behaviours, nullptr);
-        _needsCompaction = false;
-    }
+    if (_needsCompaction) CompactLists();
     EraseSorted(_behaviours, behaviour);
     for (int hook = 0; hook < 3; ++hook)
         if (HasHook(behaviour, hook)) EraseSorted(_hookLists[hook], behaviour);
 }
 
+void ObjectSystem::CompactLists() {
+    const auto emptied = [](const ListEntry& entry) { return entry.behaviour == nullptr; };
+    std::erase_if(_behaviours, emptied);
+    for (auto& list : _hookLists) std::erase_if(list, emptied);
+    _needsCompaction = false;
+}
+
 void ObjectSystem::EndPass() {
     if (--_passDepth > 0) return;
-    if (_needsCompaction) {
-        std::erase(_behaviours, nullptr);
-        for (auto& list : _hookLists) std::erase(list, nullptr);
-        _needsCompaction = false;
-    }
+    if (_needsCompaction && _unloadDepth == 0) CompactLists();
     std::vector<Behaviour*> arrivals;
     arrivals.swap(_hookArrivals);
     for (Behaviour* behaviour : arrivals)
@@ -249,7 +258,8 @@ template <class Fn>
 void ObjectSystem::RunPass(const char* hookName, Fn&& call) {
     std::vector<Behaviour*> local;
     std::vector<Behaviour*>& snapshot = _passDepth == 0 ? _passBuffer : local;
-    snapshot.assign(_behaviours.begin(), _behaviours.end());
+    snapshot.clear();
+    for (const ListEntry& entry : _behaviours) snapshot.push_back(entry.behaviour);
     ++_passDepth;
     for (Behaviour* behaviour : snapshot) {
         // Disabled or marked for destruction since the pass began: skipped when reached.
@@ -270,8 +280,8 @@ void ObjectSystem::RunHookPass(int hook, const char* hookName, Fn&& call) {
     if (_passDepth > 0) {
         // A pass inside a hook: its snapshot includes the arrivals of the outer pass.
         std::vector<Behaviour*> snapshot;
-        for (Behaviour* behaviour : _hookLists[hook])
-            if (behaviour) snapshot.push_back(behaviour);
+        for (const ListEntry& entry : _hookLists[hook])
+            if (entry.behaviour) snapshot.push_back(entry.behaviour);
         for (Behaviour* behaviour : _hookArrivals)
             if (HasHook(*behaviour, hook)) snapshot.push_back(behaviour);
         std::stable_sort(snapshot.begin(), snapshot.end(), SortsBefore);
@@ -281,9 +291,9 @@ void ObjectSystem::RunHookPass(int hook, const char* hookName, Fn&& call) {
         return;
     }
     // The list neither grows nor shifts during the pass, so its length now is the snapshot.
-    const std::vector<Behaviour*>& list = _hookLists[hook];
+    const std::vector<ListEntry>& list = _hookLists[hook];
     ++_passDepth;
-    for (std::size_t i = 0, n = list.size(); i < n; ++i) visit(list[i]);
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) visit(list[i].behaviour);
     EndPass();
 }
 
@@ -401,7 +411,10 @@ void ObjectSystem::RemoveObject(GameObject& object) {
     if (Transform* parent = object._transform->parent()) {
         parent->DetachChild(object._transform);
     } else if (object._scene) {
-        std::erase(object._scene->roots, &object);
+        // Listed once; an unload removes its roots from the front, where the search ends at once.
+        auto& roots = object._scene->roots;
+        auto it = std::find(roots.begin(), roots.end(), &object);
+        if (it != roots.end()) roots.erase(it);
     }
     for (auto& component : object._components)
         if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) Unregister(*behaviour);
@@ -427,6 +440,14 @@ void ObjectSystem::DestroyNow(GameObject& object) {
 
 void ObjectSystem::DestroySceneObjects(SceneData& scene) {
     std::vector<Ref<GameObject>> roots(scene.roots.begin(), scene.roots.end());
+    struct Unloading {
+        ObjectSystem& system;
+        explicit Unloading(ObjectSystem& s) : system(s) { ++system._unloadDepth; }
+        ~Unloading() {
+            if (--system._unloadDepth == 0 && system._passDepth == 0 && system._needsCompaction)
+                system.CompactLists();
+        }
+    } unloading(*this);
     for (const auto& root : roots)
         if (GameObject* object = root.get()) DestroyNow(*object);
 }

@@ -99,13 +99,24 @@ private:
     void DestroyComponentNow(Component& component);
     void RemoveObject(GameObject& object);
 
+    // A behaviour in a sorted list with its sort key, which stays when a removal empties the
+    // entry, so that a list with emptied entries can still be searched by halving.
+    struct ListEntry {
+        int order = 0;
+        std::uint64_t sequence = 0;
+        Behaviour* behaviour = nullptr;
+    };
+    void CompactLists();
+
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Behaviour*> _behaviours; // sorted; nulls are compacted after passes
+    std::vector<ListEntry> _behaviours; // sorted; emptied entries are compacted after passes
     std::vector<Behaviour*> _passBuffer;
     // Per hook (step, frame, late frame): the behaviours whose type overrides it, sorted like
     // _behaviours. A pass walks its list in place by index: behaviours registered meanwhile
-    // wait in _hookArrivals and removals leave nulls, both settled when the outermost pass ends.
-    std::vector<Behaviour*> _hookLists[3];
+    // wait in _hookArrivals and removals empty their entries, both settled when the outermost
+    // pass ends. A scene unload also empties entries and compacts once at its end, as erasing
+    // each destroyed behaviour from the front of its list would be quadratic.
+    std::vector<ListEntry> _hookLists[3];
     std::vector<Behaviour*> _hookArrivals;
     std::vector<Ref<Component>> _firstFramePending;
     std::vector<Ref<Component>> _firstFrameBuffer;
@@ -113,6 +124,7 @@ private:
     std::vector<Ref<Object>> _destroyBuffer;
     std::uint64_t _nextSequence = 1;
     int _passDepth = 0;
+    int _unloadDepth = 0;
     bool _needsCompaction = false;
 };
 

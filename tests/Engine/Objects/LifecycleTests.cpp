@@ -259,4 +259,46 @@ TEST_F(Lifecycle, PersistentObjectsSurviveTheirSceneAndGoLastAtQuit) {
     EXPECT_EQ(Take(), (Trace{"p.Disable", "p.Destroy", "k.Disable", "k.Destroy"}));
 }
 
+// On its destruction, makes a recorded object in another scene.
+class SpawnOnDestroy : public engine::ComponentOf<SpawnOnDestroy> {
+public:
+    engine::SceneData* into = nullptr;
+    Trace* trace = nullptr;
+    void OnDestroy() override {
+        GameObject* spawned = GameObject::Create("Spawned", engine::Scene(into->handle));
+        AddRecorder(spawned, "spawned", *trace);
+    }
+};
+
+// An unload empties the behaviour lists in one sweep at its end: what other scenes hold, and
+// what the unload's own hooks create, go on running in order, and nothing of the unloaded scene.
+TEST_F(Lifecycle, UnloadingASceneKeepsTheOtherScenesBehavioursAndTheOnesItsHooksMake) {
+    auto& other = SceneRegistry::Create("Other");
+    for (int i = 0; i < 6; ++i) {
+        GameObject* kept = GameObject::Create("Kept", engine::Scene(other.handle));
+        AddRecorder(kept, "kept" + std::to_string(i), trace);
+        GameObject* root = GameObject::Create("Gone", engine::Scene(scene->handle));
+        AddRecorder(root, "gone", trace);
+        GameObject* child = GameObject::Create("GoneChild", engine::Scene(scene->handle));
+        child->transform()->SetParent(root->transform());
+        AddRecorder(child, "goneChild", trace);
+        if (i == 2) {
+            auto* spawner = root->AddComponent<SpawnOnDestroy>();
+            spawner->into = &other;
+            spawner->trace = &trace;
+        }
+    }
+    Take();
+    engine::ObjectSystem::Get().DestroySceneObjects(*scene);
+    EXPECT_EQ(scene->roots.size(), 0u);
+    EXPECT_EQ(engine::ObjectSystem::Get().BehaviourCount(), 7u);
+    Take();
+    engine::MainLoop::Get().RunFrames(1);
+    Trace frames;
+    for (const std::string& line : Take())
+        if (line.ends_with(".Frame")) frames.push_back(line);
+    EXPECT_EQ(frames, (Trace{"kept0.Frame", "kept1.Frame", "kept2.Frame", "kept3.Frame", "kept4.Frame",
+                             "kept5.Frame", "spawned.Frame"}));
+}
+
 } // namespace
