@@ -215,6 +215,8 @@ struct Drop {
     float height;
     bool crushes;
 };
+// Names the case in failure output and in the listing, so ctest names stay stable.
+void PrintTo(const Drop& c, std::ostream* os) { *os << "height" << c.height; }
 class CrateDrop : public Hazards, public ::testing::WithParamInterface<Drop> {};
 
 TEST_P(CrateDrop, CrushesThePlayerOnlyFromHighEnough) {
@@ -343,6 +345,7 @@ struct StreamCase {
     float x;
     bool threshold;
 };
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << "x" << c.x << (c.threshold ? "_threshold" : "_plain"); }
 class ForceStreamLift : public Zones, public ::testing::WithParamInterface<StreamCase> {};
 
 TEST_P(ForceStreamLift, LiftsTheCrateAndOnlyTheThresholdHoldsItsRiseBack) {
@@ -424,6 +427,7 @@ struct BeamCase {
     float mirrorAngle;
     bool opens;
 };
+void PrintTo(const BeamCase& c, std::ostream* os) { *os << "mirror" << c.mirrorAngle; }
 class LaserDoor : public Zones, public ::testing::WithParamInterface<BeamCase> {};
 
 TEST_P(LaserDoor, TheButtonOpensTheDoorOnlyWhenTheBeamReachesIt) {

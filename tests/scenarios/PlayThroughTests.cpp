@@ -542,6 +542,8 @@ struct DeathCase {
     int hearts;
     bool backToTheMap;
 };
+// Names the case in failure output and in the listing, so ctest names stay stable.
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.hearts << "hearts"; }
 class PlayerDeath : public PlayThrough, public ::testing::WithParamInterface<DeathCase> {};
 
 TEST_P(PlayerDeath, EndsInTheSubLevelOrOnTheMap) {

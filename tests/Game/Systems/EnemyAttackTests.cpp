@@ -153,6 +153,8 @@ struct MeleeCase {
     bool windUp;
     bool strike;
 };
+// Names the case in failure output and in the listing, so ctest names stay stable.
+void PrintTo(const MeleeCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyMeleeStep : public EnemyMelee, public testing::WithParamInterface<MeleeCase> {};
 
@@ -465,6 +467,7 @@ struct GunCase {
     unsigned markers;
     GunDoes does;
 };
+void PrintTo(const GunCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyGunStep : public EnemyGun, public testing::WithParamInterface<GunCase> {};
 
@@ -740,6 +743,7 @@ struct HitCase {
     bool effect;
     bool destroyed;
 };
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 
 class BulletHit : public Bullets, public testing::WithParamInterface<HitCase> {};
 

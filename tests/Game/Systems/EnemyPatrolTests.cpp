@@ -55,6 +55,8 @@ struct WalkCase {
     Ahead ahead;
     bool turns;
 };
+// Names the case in failure output and in the listing, so ctest names stay stable.
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyPatrolWalk : public EnemyPatrol, public testing::WithParamInterface<WalkCase> {};
 

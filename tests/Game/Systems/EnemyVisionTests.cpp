@@ -42,6 +42,8 @@ struct SightCase {
     Obstacle between;
     bool seen;
 };
+// Names the case in failure output and in the listing, so ctest names stay stable.
+void PrintTo(const SightCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemySight : public EnemyVision, public testing::WithParamInterface<SightCase> {};
 
@@ -97,6 +99,7 @@ struct OutcomeCase {
     bool expectLost;
     float expectLostTimer;
 };
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyVisionOutcome : public EnemyVision, public testing::WithParamInterface<OutcomeCase> {};
 

@@ -121,6 +121,8 @@ struct VelocityCase {
     std::string name;
     std::vector<VelocityStep> steps;
 };
+// Names the case in failure output and in the listing, so ctest names stay stable.
+void PrintTo(const VelocityCase& c, std::ostream* os) { *os << c.name; }
 
 // One case per fixture, so that every case begins with no direction seen by any of the systems.
 class MoveInputEffects : public MoveInputPhases, public testing::WithParamInterface<VelocityCase> {};
