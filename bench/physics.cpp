@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Context/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Objects/GameObject.h"
@@ -109,9 +110,7 @@ std::unique_ptr<b2World> BuildBox2DWorld() {
 // systems do; the first read makes the step's records for the whole world.
 void Run(benchmark::State& state, int readers) {
     Log::SetStderrEnabled(false);
-    ObjectSystem::Get().ResetForTests();
-    PhysicsWorld::ResetForTests();
-    Time::ResetForTests();
+    Engine context;
     std::vector<Rigidbody2D*> bodies = BuildLayerWorld();
     std::array<ContactPoint2D, 8> contacts;
     auto& layer = PhysicsWorld::Get();
@@ -158,8 +157,6 @@ void Run(benchmark::State& state, int readers) {
     state.counters["simulate_ms"] = std::chrono::duration<double, std::milli>(simTime).count() / steps;
     state.counters["contacts_ms"] = std::chrono::duration<double, std::milli>(contactTime).count() / steps;
 
-    ObjectSystem::Get().ResetForTests();
-    PhysicsWorld::ResetForTests();
 }
 
 void StepRatio(benchmark::State& state) { Run(state, 0); }

@@ -84,14 +84,7 @@ protected:
         fs::create_directories(dataDir);
     }
     void TearDown() override {
-        Tq::Async::UnityLoops::ResetForTests();
-        engine::Sdk::ResetForTests();
-        engine::Prefabs::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        engine::Assets::ResetForTests();
         engine::Prefs::DeleteAll();
-        engine::Physics2D::ResetForTests();
-        engine::PhysicsWorld::ResetForTests();
         engine::Application::ClearQuitForTests();
         fs::remove_all(dataDir);
         EngineTest::TearDown();
@@ -100,14 +93,7 @@ protected:
     // Runs the scene under the script (docs/scripted-input.md) for up to `frames` frames, then
     // lets the test look at the state before the run ends. Returns the frames run.
     int Play(const std::string& script, int frames, const std::function<void()>& inspect = {}) {
-        Tq::Async::UnityLoops::ResetForTests();
-        Reset();
-        engine::Prefabs::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        engine::Physics2D::ResetForTests();
-        engine::PhysicsWorld::ResetForTests();
-        engine::Sdk::ResetForTests();
+        RestartEngine();
         Arvix::ECS::ArEntityMappingService::Clean();
         engine::Application::SetHeadless(true);
         engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));

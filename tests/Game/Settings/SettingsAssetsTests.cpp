@@ -28,12 +28,6 @@ protected:
         Game::RegisterSettingsTypes();
         Game::RegisterModelsTypes();
         engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
-        engine::Assets::ResetForTests();
-    }
-    void TearDown() override {
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        EngineTest::TearDown();
     }
 };
 
