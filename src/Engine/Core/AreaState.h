@@ -23,17 +23,18 @@ class CurrentState : public AreaState {
 public:
     static T& Get() {
         if (!s_current) context_detail::NoEngine(T::AreaName);
-        return *s_current;
+        return static_cast<T&>(*s_current);
     }
-    static T* Find() { return s_current; }
+    static T* Find() { return static_cast<T*>(s_current); }
 
 protected:
-    CurrentState() : _previous(s_current) { s_current = static_cast<T*>(this); }
+    // Kept as the base: the derived part is not built yet when this runs.
+    CurrentState() : _previous(s_current) { s_current = this; }
     ~CurrentState() override { s_current = _previous; }
 
 private:
-    static inline T* s_current = nullptr;
-    T* _previous;
+    static inline CurrentState* s_current = nullptr;
+    CurrentState* _previous;
 };
 
 } // namespace engine
