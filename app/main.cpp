@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Context/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/RunOptions.h"
 #include "Engine/Platform/Runner.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
         std::fputs(engine::RunUsage(program).c_str(), stdout);
         return 0;
     }
+    // Every engine area's state for this run; it goes, in reverse order, when main returns.
+    engine::Engine context;
     sample::RegisterSampleComponents();
     Game::RegisterGameTypes();
     Game::StartAsyncLoops();

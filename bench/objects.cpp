@@ -8,6 +8,7 @@
 #include <boost/describe.hpp>
 #include <fmt/format.h>
 
+#include "Engine/Context/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Loop/Application.h"
@@ -147,8 +148,7 @@ namespace {
 // then the three passes run once more on their own; pass_share = passes / frame.
 void FramePassShare(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
-    engine::ObjectSystem::Get().ResetForTests();
-    engine::MainLoop::Get().ResetForTests();
+    engine::Engine context;
     engine::Application::SetHeadless(true);
     engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
     const int pairs = static_cast<int>(state.range(0)) / 2;
@@ -190,8 +190,6 @@ void FramePassShare(benchmark::State& state) {
     state.counters["frame_us"] = frame / n;
     state.counters["passes_us"] = passes / n;
     state.counters["pass_share"] = passes / frame;
-    engine::ObjectSystem::Get().ResetForTests();
-    engine::MainLoop::Get().ResetForTests();
 }
 BENCHMARK(FramePassShare)->Arg(4000)->Unit(benchmark::kMillisecond);
 

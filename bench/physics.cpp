@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Context/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Objects/GameObject.h"
@@ -114,9 +115,7 @@ std::unique_ptr<b2World> BuildBox2DWorld() {
 // systems do; the first read makes the step's records for the whole world.
 void Run(benchmark::State& state, int readers) {
     Log::SetStderrEnabled(false);
-    ObjectSystem::Get().ResetForTests();
-    PhysicsWorld::ResetForTests();
-    Time::ResetForTests();
+    Engine context;
     std::vector<Rigidbody2D*> bodies = BuildLayerWorld();
     std::array<ContactPoint2D, 8> contacts;
     auto& layer = PhysicsWorld::Get();
@@ -163,8 +162,6 @@ void Run(benchmark::State& state, int readers) {
     state.counters["simulate_ms"] = std::chrono::duration<double, std::milli>(simTime).count() / steps;
     state.counters["contacts_ms"] = std::chrono::duration<double, std::milli>(contactTime).count() / steps;
 
-    ObjectSystem::Get().ResetForTests();
-    PhysicsWorld::ResetForTests();
 }
 
 void StepRatio(benchmark::State& state) { Run(state, 0); }
@@ -394,9 +391,7 @@ std::unique_ptr<b2World> BuildBox2DWorldWithHandlers(int stride, PlainHandlers& 
 // quarter). Both worlds run the same simulation, so they must report the same callbacks.
 void StepRatioWithHandlers(benchmark::State& state) {
     Log::SetStderrEnabled(false);
-    ObjectSystem::Get().ResetForTests();
-    PhysicsWorld::ResetForTests();
-    Time::ResetForTests();
+    Engine context;
     const int stride = static_cast<int>(state.range(1));
     BuildLayerWorldWithHandlers(stride);
     auto& layer = PhysicsWorld::Get();
@@ -443,9 +438,6 @@ void StepRatioWithHandlers(benchmark::State& state) {
     state.counters["ratio"] = layerMs / box2dMs;
     state.counters["stays_per_step"] = static_cast<double>(a.stays) / steps;
     state.counters["contacts"] = box2d->GetContactCount();
-
-    ObjectSystem::Get().ResetForTests();
-    PhysicsWorld::ResetForTests();
 }
 
 BENCHMARK(StepRatioWithHandlers)

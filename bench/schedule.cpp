@@ -15,6 +15,7 @@
 #include "Arvix/Core/ArContextRoot.h"
 #include "Arvix/ECS/ArEntity.h"
 #include "Arvix/Core/ArExtensions.h"
+#include "Engine/Context/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Application.h"
 #include "Engine/Loop/AsyncOperation.h"
@@ -135,20 +136,9 @@ std::unique_ptr<b2World> BuildBox2DWorld() {
     return world;
 }
 
-void Reset() {
-    ObjectSystem::Get().ResetForTests();
-    MainLoop::Get().ResetForTests();
-    AsyncScheduler::ResetForTests();
-    PhysicsWorld::ResetForTests();
-    Physics2D::ResetForTests();
-    Prefabs::ResetForTests();
-    Assets::ResetForTests();
-    Time::ResetForTests();
-}
-
 void ScheduleStep(benchmark::State& state) {
     Log::SetStderrEnabled(false);
-    Reset();
+    Engine context;
     Application::SetHeadless(true);
     Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
     Game::RegisterGameTypes();
@@ -194,7 +184,6 @@ void ScheduleStep(benchmark::State& state) {
     state.counters["box2d_ms"] = box2dMs;
     state.counters["ratio"] = gameMs / box2dMs;
     state.counters["contacts"] = box2d->GetContactCount();
-    Reset();
 }
 
 // Argument: steps run before measuring (150: the pile forming; 600: the pile resting).

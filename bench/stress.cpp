@@ -27,6 +27,7 @@
 #include "Engine/Prefs/Prefs.h"
 #include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
+#include "Engine/Context/Engine.h"
 #include "Engine/Scenes/Prefabs.h"
 #include "Engine/Sdk/Sdk.h"
 #include "Game/Context/GameRegistration.h"
@@ -41,20 +42,9 @@ namespace fs = std::filesystem;
 constexpr int WarmUpFrames = 60;  // start-up, the first scene and the bodies settling
 constexpr int TimedFrames = 120;
 
-// Each size starts from a clean engine, as a new process would.
+// Each size starts from a fresh engine context (the caller's), as a new process would.
 void CleanEngine() {
-    Tq::Async::UnityLoops::ResetForTests();
-    engine::ObjectSystem::Get().ResetForTests();
-    engine::MainLoop::Get().ResetForTests();
-    engine::AsyncScheduler::ResetForTests();
-    engine::Time::ResetForTests();
     engine::Input::Reset();
-    engine::Prefabs::ResetForTests();
-    engine::Assets::ResetForTests();
-    engine::AssetIndex::ResetForTests();
-    engine::Physics2D::ResetForTests();
-    engine::PhysicsWorld::ResetForTests();
-    engine::Sdk::ResetForTests();
     engine::Prefs::DeleteAll();
     engine::Application::ClearQuitForTests();
     Arvix::ECS::ArEntityMappingService::Clean();
@@ -66,6 +56,7 @@ void CleanEngine() {
 // Milliseconds per frame of the real loop on the scene, the ball rolling right; negative when
 // the scene does not start.
 double MillisecondsPerFrame(const fs::path& scene, const fs::path& dataDir, std::string& error) {
+    engine::Engine context;
     CleanEngine();
     const fs::path script = dataDir / "script.txt";
     std::ofstream(script) << "1-" << WarmUpFrames + TimedFrames << " hold RightArrow\n";

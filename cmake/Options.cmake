@@ -31,7 +31,8 @@ function(game_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/src")
-  target_link_libraries(${name} PRIVATE project_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  # engine_context: the shared fixture (tests/Support/EngineTest.h) gives each test a fresh engine.
+  target_link_libraries(${name} PRIVATE project_options ${ARG_DEPS} engine_context GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE GAME_CONTENT_DIR="${GAME_CONTENT_DIR}"
     GAME_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   include(GoogleTest)

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Engine/Context/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Loop/Application.h"
@@ -19,27 +21,49 @@
 
 namespace testing_support {
 
+// A fresh engine context for as long as it lives, headless on a virtual clock at 1/60 s, with
+// no input held and quiet stderr. A fixture holds one as a member (or derives from EngineTest);
+// Restart() ends it and begins another, as a new process would.
+class ScopedEngine {
+public:
+    ScopedEngine() { Start(); }
+    ~ScopedEngine() { Stop(); }
+    ScopedEngine(const ScopedEngine&) = delete;
+    ScopedEngine& operator=(const ScopedEngine&) = delete;
+
+    void Restart() {
+        Stop();
+        Start();
+    }
+
+private:
+    void Start() {
+        engine::Log::SetStderrEnabled(false);
+        _engine.emplace();
+        engine::Application::SetHeadless(true);
+        engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
+        engine::Input::Reset();
+    }
+    void Stop() {
+        _engine.reset();
+        engine::Input::Reset();
+        engine::Log::SetStderrEnabled(true);
+    }
+
+    std::optional<engine::Engine> _engine;
+};
+
 // A clean engine per test: no objects, no scenes, headless virtual clock at 1/60 s.
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetStderrEnabled(false);
-        Reset();
-        engine::Application::SetHeadless(true);
-        engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
-    }
-    void TearDown() override {
-        Reset();
-        engine::Log::SetStderrEnabled(true);
-    }
-    static void Reset() {
-        engine::ObjectSystem::Get().ResetForTests();
-        engine::MainLoop::Get().ResetForTests();
-        engine::AsyncScheduler::ResetForTests();
-        engine::Time::ResetForTests();
-        engine::Input::Reset();
-    }
+    void SetUp() override { _engine.emplace(); }
+    void TearDown() override { _engine.reset(); }
+    // A fresh engine in the middle of a test.
+    void RestartEngine() { _engine->Restart(); }
     static void RunFrames(int count) { engine::MainLoop::Get().RunFrames(count); }
+
+private:
+    std::optional<ScopedEngine> _engine;
 };
 
 // Writes every hook it receives into a shared trace as "<name>.<hook>".

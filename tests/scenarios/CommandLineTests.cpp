@@ -59,7 +59,6 @@ protected:
     fs::path root;
     void SetUp() override {
         EngineTest::SetUp();
-        engine::PhysicsWorld::ResetForTests();
         sample::RegisterSampleComponents();
         root = fs::temp_directory_path() /
                ("runner-checks-" + std::to_string(::getpid()) + "-" +
@@ -69,11 +68,6 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::PhysicsWorld::ResetForTests();
-        engine::Physics2D::ResetForTests();
-        engine::SortingLayers::Load(fs::path(GAME_CONTENT_DIR) / "project" / "sorting.json");
-        engine::Prefabs::ResetForTests();
-        engine::AssetIndex::ResetForTests();
         fs::remove_all(root);
     }
     engine::RunOptions Options() const {
@@ -150,7 +144,7 @@ TEST_F(RunnerChecks, TheChosenContentFolderGivesThePhysicsAndSortingSettings) {
 // A terminate or interrupt request quits like closing the window: the preferences reach the disk.
 TEST_F(RunnerChecks, TerminateAndInterruptQuitAndSave) {
     for (int signal : {SIGTERM, SIGINT}) {
-        Reset();
+        RestartEngine();
         const fs::path data = root / ("data-" + std::to_string(signal));
         engine::RunOptions options = Options();
         options.dataDir = data;

@@ -92,14 +92,7 @@ protected:
         fs::create_directories(dataDir);
     }
     void TearDown() override {
-        Tq::Async::UnityLoops::ResetForTests();
-        engine::Sdk::ResetForTests();
-        engine::Prefabs::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        engine::Assets::ResetForTests();
         engine::Prefs::DeleteAll();
-        engine::Physics2D::ResetForTests();
-        engine::PhysicsWorld::ResetForTests();
         engine::Application::ClearQuitForTests();
         fs::remove_all(dataDir);
         EngineTest::TearDown();
@@ -118,14 +111,7 @@ protected:
 
     // Starts `scene` under the script, ready for its first frame.
     std::unique_ptr<engine::Runner> Launch(const fs::path& scene, const std::string& script) {
-        Tq::Async::UnityLoops::ResetForTests();
-        Reset();
-        engine::Prefabs::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        engine::Physics2D::ResetForTests();
-        engine::PhysicsWorld::ResetForTests();
-        engine::Sdk::ResetForTests();
+        RestartEngine();
         Arvix::ECS::ArEntityMappingService::Clean();
         engine::Application::SetHeadless(true);
         engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));

@@ -110,20 +110,14 @@ protected:
     static void SetUpTestSuite() { RegisterScenarioTypes(); }
     void SetUp() override {
         EngineTest::SetUp();
-        Tq::Async::UnityLoops::ResetForTests();
         Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
         Tq::Async::UnityLoops::Launch();
-        engine::FlowGraphAssets::ResetForTests();
         engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
         ReadScenesDatabase();
     }
     void TearDown() override {
         subscriptions.clear();
         EngineTest::TearDown();
-        Tq::Async::UnityLoops::ResetForTests();
-        engine::FlowGraphAssets::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
         ScenarioScenes() = nullptr;
     }
 

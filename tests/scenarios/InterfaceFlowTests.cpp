@@ -104,7 +104,6 @@ class InterfaceFlow : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Sdk::ResetForTests();
         engine::Prefs::DeleteAll();
         Game::RegisterGameTypes();
         StandIn<StandInLoadLevel>("LoadLevelActionTask");
@@ -113,7 +112,6 @@ protected:
         StandIn<StandInLevelCompleted>("LevelCompletedConditionTask");
         Game::StartAsyncLoops();
         Game::RemoteConfigResponse::SetInstance(nullptr);
-        engine::Assets::ResetForTests();
         std::vector<std::string> problems;
         ASSERT_TRUE(engine::AssetIndex::Build(kContent, problems));
         dataDir = fs::temp_directory_path() / ("interface-flow-" + std::to_string(::getpid()) + "-" +
@@ -136,10 +134,6 @@ protected:
         output.reset();
         for (int frame = 0; frame < 60 && engine::AsyncScheduler::PendingCount() > 0; ++frame) RunFrames(1);
         Game::SystemRegistry::Global().Clear();
-        Tq::Async::UnityLoops::ResetForTests();
-        engine::Sdk::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        engine::Assets::ResetForTests();
         engine::Prefs::DeleteAll();
         Game::RemoteConfigResponse::SetInstance(nullptr);
         fs::remove_all(dataDir);

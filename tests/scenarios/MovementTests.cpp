@@ -58,9 +58,6 @@ class Movement : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::PhysicsWorld::ResetForTests();
-        engine::Physics2D::ResetForTests();
-        engine::Sdk::ResetForTests();
         engine::Prefs::DeleteAll();
         Game::RegisterGameTypes();
         Game::RegisterGameSystems(Game::SystemRegistry::Global());
@@ -71,14 +68,7 @@ protected:
         fs::create_directories(dataDir);
     }
     void TearDown() override {
-        Tq::Async::UnityLoops::ResetForTests();
-        engine::Sdk::ResetForTests();
-        engine::Prefabs::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        engine::Assets::ResetForTests();
         engine::Prefs::DeleteAll();
-        engine::Physics2D::ResetForTests();
-        engine::PhysicsWorld::ResetForTests();
         fs::remove_all(dataDir);
         EngineTest::TearDown();
     }
@@ -110,14 +100,7 @@ protected:
 
     // Each run starts from a clean engine, as a new process would.
     void Fresh() {
-        Tq::Async::UnityLoops::ResetForTests();
-        Reset();
-        engine::Prefabs::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        engine::Physics2D::ResetForTests();
-        engine::PhysicsWorld::ResetForTests();
-        engine::Sdk::ResetForTests();
+        RestartEngine();
         engine::Prefs::DeleteAll();
         Arvix::ECS::ArEntityMappingService::Clean();
         engine::Application::SetHeadless(true);

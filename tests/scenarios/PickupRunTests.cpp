@@ -49,14 +49,6 @@ class LevelRun : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tq::Async::UnityLoops::ResetForTests();
-        Reset();
-        engine::Prefabs::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        engine::Physics2D::ResetForTests();
-        engine::PhysicsWorld::ResetForTests();
-        engine::Sdk::ResetForTests();
         engine::Prefs::DeleteAll();
         Arvix::ECS::ArEntityMappingService::Clean();
         engine::Application::SetHeadless(true);
@@ -72,14 +64,7 @@ protected:
     void TearDown() override {
         if (runner) runner->Finish();
         runner.reset();
-        Tq::Async::UnityLoops::ResetForTests();
-        engine::Sdk::ResetForTests();
-        engine::Prefabs::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        engine::Assets::ResetForTests();
         engine::Prefs::DeleteAll();
-        engine::Physics2D::ResetForTests();
-        engine::PhysicsWorld::ResetForTests();
         fs::remove_all(dataDir);
         EngineTest::TearDown();
     }

@@ -86,29 +86,18 @@ protected:
     }
     void TearDown() override {
         Stop();
-        Tq::Async::UnityLoops::ResetForTests();
-        engine::Sdk::ResetForTests();
-        engine::Prefabs::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        engine::Assets::ResetForTests();
         engine::Prefs::DeleteAll();
-        engine::Physics2D::ResetForTests();
-        engine::PhysicsWorld::ResetForTests();
         fs::remove_all(dataDir);
         EngineTest::TearDown();
     }
 
     // A run of the game as a new process would start it, on the test's data folder.
     void Start() {
-        Tq::Async::UnityLoops::ResetForTests();
-        Reset();
-        engine::Prefabs::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        engine::Physics2D::ResetForTests();
-        engine::PhysicsWorld::ResetForTests();
+        // A runner still going ends with its engine, as the process it stood for would.
+        feed.Unsubscribe();
+        runner.reset();
+        RestartEngine();
         // No DeleteAll here: opening the data folder would save the emptied store over the progress.
-        engine::Sdk::ResetForTests();
         Arvix::ECS::ArEntityMappingService::Clean();
         Game::RemoteConfigResponse::SetInstance(nullptr);
         engine::Application::SetHeadless(true);

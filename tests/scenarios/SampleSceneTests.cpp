@@ -23,7 +23,6 @@ protected:
     std::filesystem::path dataDir;
     void SetUp() override {
         EngineTest::SetUp();
-        engine::PhysicsWorld::ResetForTests();
         sample::RegisterSampleComponents();
         dataDir = std::filesystem::temp_directory_path() /
                   ("scenario-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -31,9 +30,6 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::PhysicsWorld::ResetForTests();
-        engine::Prefabs::ResetForTests();
-        engine::AssetIndex::ResetForTests();
         std::filesystem::remove_all(dataDir);
     }
     static GameObject* Find(std::string_view name) {

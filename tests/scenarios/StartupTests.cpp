@@ -67,13 +67,11 @@ class Startup : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Sdk::ResetForTests();
         engine::Prefs::DeleteAll();
         Game::RegisterGameTypes();
         Game::StartAsyncLoops();
         Game::RemoteConfigResponse::SetInstance(nullptr);
         Game::SystemRegistry::Global().Clear();
-        engine::Assets::ResetForTests();
         std::vector<std::string> problems;
         ASSERT_TRUE(engine::AssetIndex::Build(kContent, problems));
         dataDir = fs::temp_directory_path() / ("startup-scenario-" + std::to_string(::getpid()) + "-" +
@@ -89,10 +87,6 @@ protected:
     void TearDown() override {
         for (int frame = 0; frame < 60 && engine::AsyncScheduler::PendingCount() > 0; ++frame) RunFrames(1);
         Game::SystemRegistry::Global().Clear();
-        Tq::Async::UnityLoops::ResetForTests();
-        engine::Sdk::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        engine::Assets::ResetForTests();
         engine::Prefs::DeleteAll();
         Game::RemoteConfigResponse::SetInstance(nullptr);
         fs::remove_all(dataDir);

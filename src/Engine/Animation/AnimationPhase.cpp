@@ -7,15 +7,17 @@
 
 namespace engine {
 
+namespace {
+const char SkeletonsKey = 0, AnimatorsKey = 0, TweensKey = 0;
+}
+
 void AnimationPhase::EnsureInstalled() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    // Kept for the whole run.
-    MainLoop& loop = MainLoop::Get();
-    loop.AddHook(LoopStage::Animation, 0, [] { SkeletonAnimation::UpdateAll(); }).Release();
-    loop.AddHook(LoopStage::Animation, 1, [] { Animator::UpdateAll(); }).Release();
-    loop.AddHook(LoopStage::Animation, 2, [] { Tweens::Update(); }).Release();
+    // Registration may run before any engine exists; the first animation or tween then installs it.
+    MainLoop* loop = MainLoop::Find();
+    if (!loop) return;
+    loop->AddLastingHook(&SkeletonsKey, LoopStage::Animation, 0, [] { SkeletonAnimation::UpdateAll(); });
+    loop->AddLastingHook(&AnimatorsKey, LoopStage::Animation, 1, [] { Animator::UpdateAll(); });
+    loop->AddLastingHook(&TweensKey, LoopStage::Animation, 2, [] { Tweens::Update(); });
 }
 
 } // namespace engine

@@ -12,7 +12,14 @@
 namespace engine::tween_detail {
 namespace {
 
-struct Store {
+// Generations keep counting across engines, so handles from an earlier one never match a new
+// tween.
+std::uint32_t g_nextGeneration = 0;
+
+struct Store : CurrentState<Store> {
+    static constexpr const char* AreaName = "the tweens";
+    Store() : nextGeneration(g_nextGeneration) {}
+    ~Store() override { g_nextGeneration = nextGeneration; }
     std::vector<std::unique_ptr<TweenData>> slots;
     std::vector<std::uint32_t> freeSlots;
     // Top-level tweens in creation order; entries of ended or nested tweens go at compaction.
@@ -20,15 +27,12 @@ struct Store {
     // Ended since the last compaction; their data stays valid until then, so a tween can end
     // itself from inside one of its own callbacks.
     std::vector<std::uint32_t> dead;
-    std::uint32_t nextGeneration = 0;
+    std::uint32_t nextGeneration;
     bool safeMode = true;
     int passDepth = 0;
 };
 
-Store& S() {
-    static Store store;
-    return store;
-}
+Store& S() { return Store::Get(); }
 
 TweenData* At(std::uint32_t slot) {
     auto& slots = S().slots;
@@ -320,12 +324,6 @@ void Runner::UpdateAll() {
     if (--store.passDepth == 0) Compact();
 }
 
-void Runner::Reset() {
-    Store& store = S();
-    const std::uint32_t generation = store.nextGeneration;
-    store = Store{};
-    // Generations keep counting, so handles from before never match a new tween.
-    store.nextGeneration = generation;
-}
+std::unique_ptr<AreaState> Runner::NewState() { return std::make_unique<Store>(); }
 
 } // namespace engine::tween_detail

@@ -8,6 +8,7 @@
 
 #include "Engine/Animation/Ease.h"
 #include "Engine/Animation/TweenHandle.h"
+#include "Engine/Core/AreaState.h"
 #include "Engine/Objects/Object.h"
 #include "Engine/Objects/Ref.h"
 
@@ -87,7 +88,7 @@ public:
     static bool SafeMode();
     static std::size_t ActiveCount();
     static void UpdateAll();
-    static void Reset();
+    static std::unique_ptr<AreaState> NewState();
 };
 
 } // namespace engine::tween_detail

@@ -335,6 +335,6 @@ void Tweens::SetSafeMode(bool on) { Runner::SetSafeMode(on); }
 bool Tweens::SafeMode() { return Runner::SafeMode(); }
 std::size_t Tweens::ActiveCount() { return Runner::ActiveCount(); }
 void Tweens::Update() { Runner::UpdateAll(); }
-void Tweens::ResetForTests() { Runner::Reset(); }
+std::unique_ptr<AreaState> Tweens::NewState() { return tween_detail::Runner::NewState(); }
 
 } // namespace engine

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 #include "Engine/Animation/TweenHandle.h"
+#include "Engine/Core/AreaState.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector3.h"
 
@@ -80,8 +82,9 @@ public:
 
     // The tween pass of the animation phase.
     static void Update();
-    // Drops every tween without callbacks; handles taken before read as not alive.
-    static void ResetForTests();
+    // Every tween, owned by the engine context; its end drops them without callbacks, and
+    // handles taken before read as not alive in any later engine.
+    static std::unique_ptr<AreaState> NewState();
 };
 
 } // namespace engine

@@ -33,28 +33,32 @@ struct Voice {
     std::vector<std::pair<std::string, std::string>> labels;
 };
 
-struct AudioState {
+// Instance generations keep counting across engines, so a handle from an earlier one never
+// matches a new instance.
+std::uint32_t g_nextGeneration = 0;
+
+struct AudioState : CurrentState<AudioState> {
+    static constexpr const char* AreaName = "the audio system";
+    AudioState() : nextGeneration(g_nextGeneration) {}
+    ~AudioState() override { g_nextGeneration = nextGeneration; }
     AudioBank bank;
     bool bankLoaded = false;
     std::vector<bool> busMuted;
     std::vector<Voice> voices;
     std::vector<std::uint32_t> freeVoices;
-    std::uint32_t nextGeneration = 0;
+    std::uint32_t nextGeneration;
     std::deque<AudioCall> journal;
     std::set<std::string> warned;
 };
 
-AudioState& S() {
-    static AudioState state;
-    return state;
-}
+AudioState& S() { return AudioState::Get(); }
+
+const char HookKey = 0;
 
 void EnsureInstalled() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    // After the camera rig, so that attached sounds take this frame's placements. Kept for the run.
-    MainLoop::Get().AddHook(LoopStage::LateCamera, 100, [] { AudioSystem::Update(Time::UnscaledFrameDelta()); }).Release();
+    // After the camera rig, so that attached sounds take this frame's placements.
+    MainLoop::Get().AddLastingHook(&HookKey, LoopStage::LateCamera, 100,
+                                   [] { AudioSystem::Update(Time::UnscaledFrameDelta()); });
 }
 
 void UseBank(AudioBank bank) {
@@ -263,13 +267,7 @@ void AudioSystem::Update(float seconds) {
     }
 }
 
-void AudioSystem::ResetForTests() {
-    AudioState& state = S();
-    const std::uint32_t generation = state.nextGeneration;
-    state = AudioState{};
-    // Handles from before never match a new instance.
-    state.nextGeneration = generation;
-}
+std::unique_ptr<AreaState> AudioSystem::NewState() { return std::make_unique<AudioState>(); }
 
 bool AudioSystem::IsValid(std::uint64_t handle) { return Find(handle) != nullptr; }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Engine/Audio/Bus.h"
 #include "Engine/Audio/EventInstance.h"
 #include "Engine/Audio/EventReference.h"
+#include "Engine/Core/AreaState.h"
 #include "Engine/Math/Vector3.h"
 
 namespace engine {
@@ -79,8 +81,9 @@ public:
 
     // Advances the sounds by `seconds` of real time (the frame hook calls it).
     static void Update(float seconds);
-    // No sounds, an empty journal, no bus muted, and the project bank read again on next use.
-    static void ResetForTests();
+    // Owned by the engine context: no sounds, an empty journal, no bus muted, and the project
+    // bank read on first use.
+    static std::unique_ptr<AreaState> NewState();
 
 private:
     friend class EventInstance;

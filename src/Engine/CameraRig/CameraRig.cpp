@@ -23,13 +23,9 @@ RigList& List() {
     return list;
 }
 
-void EnsureInstalled() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    // Kept for the whole run.
-    MainLoop::Get().AddHook(LoopStage::LateCamera, 0, [] { CameraRig::UpdateAll(); }).Release();
-}
+const char HookKey = 0;
+
+void EnsureInstalled() { MainLoop::Get().AddLastingHook(&HookKey, LoopStage::LateCamera, 0, [] { CameraRig::UpdateAll(); }); }
 
 bool Positive(float value) { return std::isfinite(value) && value > 0.0f; }
 

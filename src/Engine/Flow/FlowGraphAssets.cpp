@@ -8,10 +8,12 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::shared_ptr<const FlowGraphAsset>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const FlowGraphAsset>> cache;
-    return cache;
-}
+struct CacheState : CurrentState<CacheState> {
+    static constexpr const char* AreaName = "the flow-graph assets";
+    std::map<std::string, std::shared_ptr<const FlowGraphAsset>> cache;
+};
+
+std::map<std::string, std::shared_ptr<const FlowGraphAsset>>& Cache() { return CacheState::Get().cache; }
 
 std::shared_ptr<const FlowGraphAsset> LoadFromIndex(const std::string& id) {
     std::string source;
@@ -30,7 +32,7 @@ std::shared_ptr<const FlowGraphAsset> FlowGraphAssets::Load(const std::string& i
     return asset;
 }
 
-void FlowGraphAssets::ResetForTests() { Cache().clear(); }
+std::unique_ptr<AreaState> FlowGraphAssets::NewState() { return std::make_unique<CacheState>(); }
 
 void JsonTraits<FlowGraphRef>::Read(const boost::json::value& json, FlowGraphRef& target, ReadContext& context) {
     if (json.is_null()) {

@@ -5,6 +5,7 @@
 
 #include <boost/json/value.hpp>
 
+#include "Engine/Core/AreaState.h"
 #include "Engine/Flow/FlowGraphAsset.h"
 #include "Engine/Reflection/Json.h"
 
@@ -28,7 +29,8 @@ struct JsonTraits<FlowGraphRef> {
 class FlowGraphAssets {
 public:
     static std::shared_ptr<const FlowGraphAsset> Load(const std::string& id);
-    static void ResetForTests();
+    // The loaded graphs, owned by the engine context.
+    static std::unique_ptr<AreaState> NewState();
 };
 
 } // namespace engine

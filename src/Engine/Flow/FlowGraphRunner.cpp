@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-struct RunnerState {
+struct RunnerState : CurrentState<RunnerState> {
+    static constexpr const char* AreaName = "the flow-graph runner";
     std::vector<FlowGraph*> graphs; // start order; null where one left during a pass
     std::vector<std::unique_ptr<FlowGraph>> retired;
     Subscription hook;
@@ -18,10 +19,9 @@ struct RunnerState {
 };
 
 RunnerState& State() {
-    // The loop first, so that it outlives the hook held here.
-    static MainLoop& loop = MainLoop::Get();
-    static RunnerState state;
-    if (!state.hook.Active()) state.hook = loop.AddHook(LoopStage::FlowGraph, 0, [] { FlowGraphRunner::TickAll(); });
+    RunnerState& state = RunnerState::Get();
+    if (!state.hook.Active())
+        state.hook = MainLoop::Get().AddHook(LoopStage::FlowGraph, 0, [] { FlowGraphRunner::TickAll(); });
     return state;
 }
 
@@ -65,6 +65,8 @@ void FlowGraphRunner::TickAll() {
     state.ticking = false;
     state.retired.clear();
 }
+
+std::unique_ptr<AreaState> FlowGraphRunner::NewState() { return std::make_unique<RunnerState>(); }
 
 std::size_t FlowGraphRunner::RunningCount() {
     const auto& graphs = State().graphs;

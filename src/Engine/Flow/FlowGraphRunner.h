@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "Engine/Core/AreaState.h"
+
 namespace engine {
 
 class FlowGraph;
@@ -18,6 +20,8 @@ public:
     static void Retire(std::unique_ptr<FlowGraph> graph);
     static void TickAll();
     static std::size_t RunningCount();
+    // The running graphs and the loop hook, owned by the engine context.
+    static std::unique_ptr<AreaState> NewState();
 };
 
 } // namespace engine

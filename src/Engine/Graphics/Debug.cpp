@@ -7,20 +7,18 @@
 namespace engine {
 namespace {
 
-struct DebugState {
+struct DebugState : CurrentState<DebugState> {
+    static constexpr const char* AreaName = "the debug lines";
     std::vector<DebugLine> lines;
     std::vector<DebugLine> previous;
 };
 
-DebugState& S() {
-    static DebugState state;
-    return state;
-}
+DebugState& S() { return DebugState::Get(); }
+
+const char HookKey = 0;
 
 // Registered on first use; last in the render stage, after every drawer has read the list.
-void EnsureClearHook() {
-    static Subscription hook = MainLoop::Get().AddHook(LoopStage::Render, INT_MAX, [] { Debug::EndFrame(); });
-}
+void EnsureClearHook() { MainLoop::Get().AddLastingHook(&HookKey, LoopStage::Render, INT_MAX, [] { Debug::EndFrame(); }); }
 
 } // namespace
 
@@ -42,9 +40,6 @@ void Debug::EndFrame() {
     state.lines.clear();
 }
 
-void Debug::ResetForTests() {
-    S().lines.clear();
-    S().previous.clear();
-}
+std::unique_ptr<AreaState> Debug::NewState() { return std::make_unique<DebugState>(); }
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
+#include "Engine/Core/AreaState.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector3.h"
 
@@ -30,7 +32,8 @@ public:
 
     // Ends the frame's list: it becomes PreviousFrameLines and a new empty list begins.
     static void EndFrame();
-    static void ResetForTests();
+    // Owned by the engine context.
+    static std::unique_ptr<AreaState> NewState();
 };
 
 } // namespace engine

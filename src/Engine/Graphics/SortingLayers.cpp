@@ -10,18 +10,22 @@
 namespace engine {
 namespace {
 
-struct LayerState {
+// The list's generation keeps counting across engines: caches keyed on it must not mistake a
+// fresh list for an old one.
+std::uint32_t g_generation = 0;
+
+struct LayerState : CurrentState<LayerState> {
+    static constexpr const char* AreaName = "the sorting layers";
+    LayerState() : generation(++g_generation) {}
+    ~LayerState() override { g_generation = std::max(g_generation, generation); }
     std::vector<std::string> names{"Default", "Default+1"};
     int defaultIndex = 0;
     std::set<std::string, std::less<>> warned;
-    std::uint32_t generation = 1;
+    std::uint32_t generation;
     bool loaded = false;
 };
 
-LayerState& S() {
-    static LayerState state;
-    return state;
-}
+LayerState& S() { return LayerState::Get(); }
 
 int FindName(const std::vector<std::string>& names, std::string_view name) {
     auto it = std::find(names.begin(), names.end(), name);
@@ -100,11 +104,6 @@ std::uint32_t SortingLayers::Generation() {
     return S().generation;
 }
 
-void SortingLayers::ResetForTests() {
-    const std::uint32_t generation = S().generation;
-    S() = LayerState{};
-    // Caches keyed on the generation must not mistake the fresh list for the old one.
-    S().generation = generation + 1;
-}
+std::unique_ptr<AreaState> SortingLayers::NewState() { return std::make_unique<LayerState>(); }
 
 } // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Engine/Core/AreaState.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,7 +29,8 @@ public:
     // Grows whenever the list changes, so callers can cache IndexOf results.
     static std::uint32_t Generation();
 
-    static void ResetForTests();
+    // Owned by the engine context.
+    static std::unique_ptr<AreaState> NewState();
 };
 
 } // namespace engine

@@ -14,10 +14,12 @@ struct Due {
     std::function<void()> work;
 };
 
-std::deque<Due>& Queue() {
-    static std::deque<Due> queue;
-    return queue;
-}
+struct SchedulerState : CurrentState<SchedulerState> {
+    static constexpr const char* AreaName = "the async scheduler";
+    std::deque<Due> queue;
+};
+
+std::deque<Due>& Queue() { return SchedulerState::Get().queue; }
 
 // Every live operation, so shutdown can reach the ones nobody will finish.
 std::vector<AsyncOperation*>& Live() {
@@ -93,6 +95,6 @@ bool AsyncScheduler::DropPending() {
         dropped = true;
     }
 }
-void AsyncScheduler::ResetForTests() { Queue().clear(); }
+std::unique_ptr<AreaState> AsyncScheduler::NewState() { return std::make_unique<SchedulerState>(); }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/AreaState.h"
 #include "Engine/Core/Event.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ public:
     // coroutine waiting there and its operation keep each other alive otherwise). True when
     // something was dropped.
     static bool DropPending();
-    static void ResetForTests();
+    static std::unique_ptr<AreaState> NewState();
 };
 
 } // namespace engine

@@ -14,10 +14,7 @@
 
 namespace engine {
 
-MainLoop& MainLoop::Get() {
-    static MainLoop loop;
-    return loop;
-}
+MainLoop::MainLoop() { Application::ClearQuitForTests(); }
 
 Subscription MainLoop::AddHook(LoopStage stage, int order, std::function<void()> hook) {
     auto& list = _hooks[static_cast<std::size_t>(stage)];
@@ -27,6 +24,12 @@ Subscription MainLoop::AddHook(LoopStage stage, int order, std::function<void()>
     return Subscription([this, stage, id] {
         std::erase_if(_hooks[static_cast<std::size_t>(stage)], [id](const Hook& h) { return h.id == id; });
     });
+}
+
+void MainLoop::AddLastingHook(const void* key, LoopStage stage, int order, std::function<void()> hook) {
+    if (std::find(_lastingKeys.begin(), _lastingKeys.end(), key) != _lastingKeys.end()) return;
+    _lastingKeys.push_back(key);
+    AddHook(stage, order, std::move(hook)).Release();
 }
 
 void MainLoop::RunStage(LoopStage stage) {
@@ -63,7 +66,7 @@ float MainLoop::MeasureFrame() {
 void MainLoop::RunFixedStep() {
     auto& objects = ObjectSystem::Get();
     objects.FlushFirstFrames();
-    Time::s_inStep = true;
+    Time::S().inStep = true;
     objects.RunStepPass();
     objects.FlushDestroys();
     RunStage(LoopStage::BeforeSimulation);
@@ -71,7 +74,7 @@ void MainLoop::RunFixedStep() {
     RunStage(LoopStage::Contacts);
     objects.FlushDestroys();
     Time::EndStep();
-    Time::s_inStep = false;
+    Time::S().inStep = false;
     ++_stepCount;
 }
 
@@ -167,15 +170,6 @@ void MainLoop::Shutdown() {
     } catch (const std::exception& error) {
         Log::Exception(error, "stopping");
     }
-}
-
-void MainLoop::ResetForTests() {
-    _accumulator = 0.0;
-    _stepCount = 0;
-    _hasFocus = true;
-    _stopped = false;
-    _haveLastFrame = false;
-    Application::ClearQuitForTests();
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "Engine/Core/AreaState.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Loop/Clock.h"
 
@@ -32,11 +33,17 @@ enum class LoopStage {
 //  5 first-frame flush   6 InterfaceDispatch   7 OnFrame pass, destroy flush   8 FlowGraph
 //  9 AsyncPump hooks, then due engine operations, then posted actions   10 Animation
 // 11 OnLateFrame pass, LateCamera   12 destroy flush   13 Render   14 quit when requested
-class MainLoop {
+// One per engine context, reached through Get().
+class MainLoop : public CurrentState<MainLoop> {
 public:
-    static MainLoop& Get();
+    static constexpr const char* AreaName = "the main loop";
+    // A new loop starts with no quit pending.
+    MainLoop();
 
     [[nodiscard]] Subscription AddHook(LoopStage stage, int order, std::function<void()> hook);
+    // A hook kept for the loop's life, added once per key: an area that plugs in on first use
+    // passes the same key each time.
+    void AddLastingHook(const void* key, LoopStage stage, int order, std::function<void()> hook);
 
     void RunFrame();
     void RunFrames(int count);
@@ -56,10 +63,8 @@ public:
 
     // Saves, unloads every scene in reverse load order (the persistent scene last) and stops.
     void Shutdown();
-    void ResetForTests();
 
 private:
-    MainLoop() = default;
     struct Hook {
         int order;
         std::uint64_t id;
@@ -70,6 +75,7 @@ private:
     float MeasureFrame();
 
     std::array<std::vector<Hook>, static_cast<std::size_t>(LoopStage::Count)> _hooks;
+    std::vector<const void*> _lastingKeys;
     std::uint64_t _nextHookId = 1;
     double _accumulator = 0.0;
     std::int64_t _stepCount = 0;

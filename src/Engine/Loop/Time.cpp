@@ -13,7 +13,7 @@ void Time::SetStepDuration(float seconds) {
         Log::Warning("Time: step duration {} ignored; it must be finite and above 0", seconds);
         return;
     }
-    s_stepDuration = seconds;
+    S().stepDuration = seconds;
 }
 
 void Time::SetScale(float scale) {
@@ -21,7 +21,7 @@ void Time::SetScale(float scale) {
         Log::Warning("Time: time scale {} ignored; it must be finite and not negative", scale);
         return;
     }
-    s_scale = scale;
+    S().scale = scale;
 }
 
 double Time::RealTimeSinceStart() {
@@ -29,30 +29,20 @@ double Time::RealTimeSinceStart() {
 }
 
 int Time::MaxStepsPerFrame() {
-    int steps = static_cast<int>(std::ceil(MaxFrameDelta / s_stepDuration));
+    int steps = static_cast<int>(std::ceil(MaxFrameDelta / S().stepDuration));
     return std::clamp(steps, 1, 64);
 }
 
 void Time::BeginFrame(float unscaledDelta) {
-    s_unscaledFrameDelta = unscaledDelta;
-    s_frameDelta = std::min(unscaledDelta, MaxFrameDelta) * s_scale;
-    s_now += s_frameDelta;
-    s_unscaledNow += unscaledDelta;
-    s_smoothed = s_frameCount == 0 ? unscaledDelta : s_smoothed + 0.2f * (unscaledDelta - s_smoothed);
-    ++s_frameCount;
+    TimeState& t = S();
+    t.unscaledFrameDelta = unscaledDelta;
+    t.frameDelta = std::min(unscaledDelta, MaxFrameDelta) * t.scale;
+    t.now += t.frameDelta;
+    t.unscaledNow += unscaledDelta;
+    t.smoothed = t.frameCount == 0 ? unscaledDelta : t.smoothed + 0.2f * (unscaledDelta - t.smoothed);
+    ++t.frameCount;
 }
 
-void Time::EndStep() { s_fixedNow += s_stepDuration; }
-
-void Time::ResetForTests() {
-    s_frameDelta = 0.0f;
-    s_unscaledFrameDelta = 0.0f;
-    s_stepDuration = 0.02f;
-    s_scale = 1.0f;
-    s_now = s_unscaledNow = s_fixedNow = 0.0;
-    s_frameCount = 0;
-    s_smoothed = 0.0f;
-    s_inStep = false;
-}
+void Time::EndStep() { S().fixedNow += S().stepDuration; }
 
 } // namespace engine

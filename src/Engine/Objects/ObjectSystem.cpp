@@ -35,11 +35,7 @@ void ForEachInTree(GameObject& root, Fn&& fn) {
 
 } // namespace
 
-ObjectSystem& ObjectSystem::Get() {
-    // Never destroyed: components must not outlive the engine areas they belong to at exit.
-    static auto* system = new ObjectSystem();
-    return *system;
-}
+ObjectSystem::~ObjectSystem() { DestroyAll(); }
 
 std::size_t ObjectSystem::BehaviourCount() const {
     return static_cast<std::size_t>(std::count_if(_behaviours.begin(), _behaviours.end(),
@@ -501,7 +497,7 @@ GameObject* ObjectSystem::Copy(const GameObject& source, SceneData* scene, Trans
     return root;
 }
 
-void ObjectSystem::ResetForTests() {
+void ObjectSystem::DestroyAll() {
     std::vector<Ref<GameObject>> roots;
     for (auto& object : _objects)
         if (!object->_transform->parent()) roots.emplace_back(object.get());
@@ -514,7 +510,6 @@ void ObjectSystem::ResetForTests() {
     _firstFramePending.clear();
     _destroyQueue.clear();
     _needsCompaction = false;
-    SceneRegistry::ResetForTests();
 }
 
 CreationBatch::~CreationBatch() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/AreaState.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Objects/GameObject.h"
@@ -41,10 +42,13 @@ private:
 };
 
 // Owns every scene object and drives the lifecycle: creation, activation, the hook passes,
-// first frames and deferred destruction. One per process, used from the main thread only.
-class ObjectSystem {
+// first frames and deferred destruction. One per engine context, reached through Get(); used
+// from the main thread only.
+class ObjectSystem : public CurrentState<ObjectSystem> {
 public:
-    static ObjectSystem& Get();
+    static constexpr const char* AreaName = "the object system";
+    ObjectSystem() = default;
+    ~ObjectSystem() override;
 
     // Hook passes over the behaviours live when the pass begins, by (ExecutionOrder, creation).
     void RunStepPass();
@@ -81,11 +85,11 @@ public:
     void DestroyNow(GameObject& object);
     void MoveRootToScene(GameObject& object, SceneData& scene);
 
-    // Tears everything down; tests start from a clean engine.
-    void ResetForTests();
+    // Destroys every object now, templates included (hooks as in a flush). The engine context
+    // calls it before any other area goes, since components reach into those areas.
+    void DestroyAll();
 
 private:
-    ObjectSystem() = default;
     void Register(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
     void CreateComponent(Component& component);

@@ -10,18 +10,19 @@
 namespace engine {
 namespace {
 
-struct Registry {
+// Handles and load orders stay unique for the run, so a handle kept from an earlier engine
+// never names a scene of the current one.
+std::int32_t g_nextHandle = 1;
+std::int64_t g_nextLoadOrder = 1;
+
+struct Registry : CurrentState<Registry> {
+    static constexpr const char* AreaName = "the scene registry";
     std::map<std::int32_t, std::unique_ptr<SceneData>> scenes;
-    std::int32_t nextHandle = 1;
-    std::int64_t nextLoadOrder = 1;
     std::int32_t active = 0;
     std::int32_t persistent = 0;
 };
 
-Registry& Reg() {
-    static Registry registry;
-    return registry;
-}
+Registry& Reg() { return Registry::Get(); }
 
 const std::string& EmptyText() {
     static const std::string empty;
@@ -65,10 +66,10 @@ std::size_t Scene::rootCount() const {
 SceneData& SceneRegistry::Create(std::string name, std::string assetId) {
     auto& reg = Reg();
     auto data = std::make_unique<SceneData>();
-    data->handle = reg.nextHandle++;
+    data->handle = g_nextHandle++;
     data->name = std::move(name);
     data->assetId = std::move(assetId);
-    data->loadOrder = reg.nextLoadOrder++;
+    data->loadOrder = g_nextLoadOrder++;
     data->loaded = true;
     SceneData& ref = *data;
     reg.scenes.emplace(ref.handle, std::move(data));
@@ -80,9 +81,9 @@ SceneData& SceneRegistry::Create(std::string name, std::string assetId) {
 SceneData& SceneRegistry::CreateHidden(std::string name) {
     auto& reg = Reg();
     auto data = std::make_unique<SceneData>();
-    data->handle = reg.nextHandle++;
+    data->handle = g_nextHandle++;
     data->name = std::move(name);
-    data->loadOrder = reg.nextLoadOrder++;
+    data->loadOrder = g_nextLoadOrder++;
     data->loaded = false;
     SceneData& ref = *data;
     reg.scenes.emplace(ref.handle, std::move(data));
@@ -99,9 +100,9 @@ SceneData& SceneRegistry::Persistent() {
     auto& reg = Reg();
     if (SceneData* existing = Find(reg.persistent)) return *existing;
     auto data = std::make_unique<SceneData>();
-    data->handle = reg.nextHandle++;
+    data->handle = g_nextHandle++;
     data->name = "Persistent";
-    data->loadOrder = reg.nextLoadOrder++;
+    data->loadOrder = g_nextLoadOrder++;
     data->loaded = true;
     data->persistent = true;
     reg.persistent = data->handle;
@@ -155,11 +156,6 @@ std::vector<Scene> SceneRegistry::LoadedScenes() {
     return out;
 }
 
-void SceneRegistry::ResetForTests() {
-    auto& reg = Reg();
-    reg.scenes.clear();
-    reg.active = 0;
-    reg.persistent = 0;
-}
+std::unique_ptr<AreaState> SceneRegistry::NewState() { return std::make_unique<Registry>(); }
 
 } // namespace engine

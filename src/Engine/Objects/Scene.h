@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "Engine/Core/AreaState.h"
 
 namespace engine {
 
@@ -71,7 +74,8 @@ public:
 
     // Loaded scenes in load order, the persistent scene excluded.
     static std::vector<Scene> LoadedScenes();
-    static void ResetForTests();
+    // The registry's storage, owned by the engine context.
+    static std::unique_ptr<AreaState> NewState();
 };
 
 } // namespace engine

@@ -33,18 +33,27 @@ struct SettingsStore {
     }
 };
 
-SettingsStore& Store() {
-    static SettingsStore store = [] {
-        SettingsStore s;
+// Read once for the run; every engine starts from it.
+const PhysicsSettings& ProjectSettings() {
+    static const PhysicsSettings project = [] {
         auto path = std::filesystem::path(GAME_CONTENT_DIR) / "project" / "physics.json";
         auto loaded = PhysicsSettings::Load(path);
-        s.project = loaded ? *loaded : PhysicsSettings::Defaults();
-        s.current = s.project;
-        s.UseCurrent();
-        return s;
+        return loaded ? *loaded : PhysicsSettings::Defaults();
     }();
-    return store;
+    return project;
 }
+
+struct SettingsState : CurrentState<SettingsState> {
+    static constexpr const char* AreaName = "the physics settings";
+    SettingsState() {
+        store.project = ProjectSettings();
+        store.current = store.project;
+        store.UseCurrent();
+    }
+    SettingsStore store;
+};
+
+SettingsStore& Store() { return SettingsState::Get().store; }
 
 bool CheckFinite(std::string_view query, Vector2 value) {
     if (physics_detail::Finite(value)) return true;
@@ -169,12 +178,7 @@ void Physics2D::ApplySettings(const PhysicsSettings& settings) {
     for (std::size_t i = 0; i < world.registry.colliders.size(); ++i) world.RefreshMaterial(*world.registry.colliders[i]->owner);
 }
 
-void Physics2D::ResetForTests() {
-    SettingsStore& store = Store();
-    store.current = store.project;
-    store.UseCurrent();
-    if (PhysicsWorld::Exists()) World().world->SetGravity(ToB2(store.gravity));
-}
+std::unique_ptr<AreaState> Physics2D::NewState() { return std::make_unique<SettingsState>(); }
 
 Vector2 Physics2D::gravity() { return Store().gravity; }
 

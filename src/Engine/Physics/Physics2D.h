@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/AreaState.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Objects/Ref.h"
@@ -113,8 +115,9 @@ public:
     // appended to `out`, for a renderer to draw.
     static void CollectDebugShapes(std::vector<DebugShape>& out);
 
-    // Back to the project settings and default switches; used by tests.
-    static void ResetForTests();
+    // The settings in use, owned by the engine context: each engine starts from the project
+    // settings and default switches.
+    static std::unique_ptr<AreaState> NewState();
 };
 
 } // namespace engine

@@ -19,7 +19,13 @@
 namespace engine {
 namespace {
 
-PhysicsWorld* g_world = nullptr;
+// Where the current engine keeps its world, made on first use.
+struct WorldSlot : CurrentState<WorldSlot> {
+    static constexpr const char* AreaName = "the physics world";
+    // reset() empties the slot before the world goes, so nothing reaches a world being torn down.
+    ~WorldSlot() override { world.reset(); }
+    std::unique_ptr<PhysicsWorld> world;
+};
 
 constexpr int VelocityIterations = 8;
 constexpr int PositionIterations = 3;
@@ -30,21 +36,26 @@ constexpr int PositionIterations = 3;
 // PhysicsWorld
 
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<physics_detail::WorldImpl>()) {
-    g_world = this;
     auto& loop = MainLoop::Get();
     _syncHook = loop.AddHook(LoopStage::BeforeSimulation, 0, [this] { SyncTransforms(); });
     _simulationHook = loop.AddHook(LoopStage::Simulation, 0, [this] { Simulate(); });
     _contactsHook = loop.AddHook(LoopStage::Contacts, 0, [this] { ProcessContacts(); });
 }
 
-PhysicsWorld::~PhysicsWorld() { g_world = nullptr; }
+PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld& PhysicsWorld::Get() {
-    static PhysicsWorld world;
-    return world;
+    WorldSlot& slot = WorldSlot::Get();
+    if (!slot.world) slot.world.reset(new PhysicsWorld());
+    return *slot.world;
 }
 
-bool PhysicsWorld::Exists() { return g_world != nullptr; }
+bool PhysicsWorld::Exists() {
+    const WorldSlot* slot = WorldSlot::Find();
+    return slot && slot->world;
+}
+
+std::unique_ptr<AreaState> PhysicsWorld::NewState() { return std::make_unique<WorldSlot>(); }
 
 void PhysicsWorld::SyncTransforms() { _impl->SyncTransforms(); }
 void PhysicsWorld::Simulate() { _impl->Simulate(); }
@@ -57,14 +68,6 @@ void PhysicsWorld::Step() {
 }
 
 std::int64_t PhysicsWorld::StepCount() const { return _impl->stepCount; }
-
-void PhysicsWorld::ResetForTests() {
-    Physics2D::ResetForTests();
-    if (!g_world) return;
-    auto& impl = *g_world->_impl;
-    impl.DestroyWorld();
-    impl.CreateWorld();
-}
 
 namespace physics_detail {
 

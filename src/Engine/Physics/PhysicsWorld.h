@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Engine/Core/AreaState.h"
 #include "Engine/Core/Event.h"
 
 namespace engine {
@@ -11,8 +12,9 @@ namespace physics_detail {
 struct WorldImpl;
 }
 
-// The simulation. Created on first use; it then plugs itself into the fixed step of the main
-// loop: SyncTransforms at BeforeSimulation, Simulate at Simulation, ProcessContacts at Contacts.
+// The simulation of the current engine. Created on first use; it then plugs itself into the
+// fixed step of that engine's main loop: SyncTransforms at BeforeSimulation, Simulate at
+// Simulation, ProcessContacts at Contacts. It goes with the engine, hooks and all.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
@@ -32,8 +34,8 @@ public:
     // Completed simulation steps.
     std::int64_t StepCount() const;
 
-    // Drops every body, collider and joint and starts an empty world with the project settings.
-    static void ResetForTests();
+    // The slot the engine context keeps the world in; the world goes with it.
+    static std::unique_ptr<AreaState> NewState();
 
     physics_detail::WorldImpl& impl() { return *_impl; }
 

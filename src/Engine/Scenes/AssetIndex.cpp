@@ -8,16 +8,14 @@
 namespace engine {
 namespace {
 
-struct IndexState {
+struct IndexState : CurrentState<IndexState> {
+    static constexpr const char* AreaName = "the asset index";
     std::map<std::string, AssetIndex::Entry> entries;
     std::filesystem::path root = GAME_CONTENT_DIR;
     bool built = false;
 };
 
-IndexState& State() {
-    static IndexState state;
-    return state;
-}
+IndexState& State() { return IndexState::Get(); }
 
 } // namespace
 
@@ -125,6 +123,6 @@ void AssetIndex::SetContentRootKeepingIndex(std::filesystem::path root) { State(
 
 std::size_t AssetIndex::Size() { return State().entries.size(); }
 
-void AssetIndex::ResetForTests() { SetContentRoot(GAME_CONTENT_DIR); }
+std::unique_ptr<AreaState> AssetIndex::NewState() { return std::make_unique<IndexState>(); }
 
 } // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Engine/Core/AreaState.h"
+
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,7 +43,8 @@ public:
     static void SetContentRootKeepingIndex(std::filesystem::path root);
     static std::size_t Size();
     static bool IsValidId(std::string_view id);
-    static void ResetForTests();
+    // Owned by the engine context.
+    static std::unique_ptr<AreaState> NewState();
 };
 
 } // namespace engine

@@ -9,28 +9,35 @@
 namespace engine {
 namespace {
 
-struct AssetState {
+// The classes are registered once for the process; what was loaded belongs to one engine.
+struct ClassState {
     std::map<std::string, Assets::ClassEntry, std::less<>> classes;
     std::unordered_map<std::type_index, std::string> classNames;
+};
+
+struct LoadedState : CurrentState<LoadedState> {
+    static constexpr const char* AreaName = "the data assets";
     std::map<std::string, std::unique_ptr<DataAsset>> loaded;
 };
 
-AssetState& State() {
-    static AssetState state;
+ClassState& Classes() {
+    static ClassState state;
     return state;
 }
+
+std::map<std::string, std::unique_ptr<DataAsset>>& Loaded() { return LoadedState::Get().loaded; }
 
 } // namespace
 
 void Assets::AddClass(ClassEntry entry) {
-    auto& state = State();
+    auto& state = Classes();
     state.classNames.emplace(entry.type, entry.name);
     std::string name = entry.name;
     state.classes.emplace(std::move(name), std::move(entry));
 }
 
 std::string_view Assets::ClassNameOf(const DataAsset& asset) {
-    auto& names = State().classNames;
+    auto& names = Classes().classNames;
     auto it = names.find(std::type_index(typeid(asset)));
     return it == names.end() ? std::string_view() : std::string_view(it->second);
 }
@@ -40,9 +47,10 @@ void Assets::ReportMismatch(const DataAsset& asset, const char* asked) {
 }
 
 DataAsset* Assets::LoadAny(const std::string& id) {
-    auto& state = State();
+    auto& loaded = Loaded();
+    auto& classes = Classes().classes;
     DataAsset* asset = nullptr;
-    if (auto it = state.loaded.find(id); it != state.loaded.end()) {
+    if (auto it = loaded.find(id); it != loaded.end()) {
         asset = it->second.get();
     } else {
         std::string source;
@@ -58,8 +66,8 @@ DataAsset* Assets::LoadAny(const std::string& id) {
             Log::Error("{}: \"class\" must name the asset's class", source);
             return nullptr;
         }
-        auto cls = state.classes.find(std::string_view(className->get_string()));
-        if (cls == state.classes.end()) {
+        auto cls = classes.find(std::string_view(className->get_string()));
+        if (cls == classes.end()) {
             Log::Error("{}: class \"{}\" is not a registered asset class", source, std::string_view(className->get_string()));
             return nullptr;
         }
@@ -74,11 +82,11 @@ DataAsset* Assets::LoadAny(const std::string& id) {
             cls->second.bind(*created, *data, context);
         }
         asset = created.get();
-        state.loaded.emplace(id, std::move(created));
+        loaded.emplace(id, std::move(created));
     }
     return asset;
 }
 
-void Assets::ResetForTests() { State().loaded.clear(); }
+std::unique_ptr<AreaState> Assets::NewState() { return std::make_unique<LoadedState>(); }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 
 #include <boost/json/value.hpp>
 
+#include "Engine/Core/AreaState.h"
 #include "Engine/Reflection/Json.h"
 
 namespace engine {
@@ -57,7 +58,8 @@ public:
     // The asset with its concrete class, whatever it is; null (and a log line) when it cannot load.
     static DataAsset* LoadAny(const std::string& id);
     static std::string_view ClassNameOf(const DataAsset& asset);
-    static void ResetForTests();
+    // Owned by the engine context.
+    static std::unique_ptr<AreaState> NewState();
 
 private:
     static void AddClass(ClassEntry entry);

@@ -11,17 +11,15 @@
 namespace engine {
 namespace {
 
-struct PrefabState {
+struct PrefabState : CurrentState<PrefabState> {
+    static constexpr const char* AreaName = "the prefabs";
     std::map<std::string, Ref<GameObject>> templates;
     std::set<std::string> failed;
     std::set<std::string> loading;
     std::int32_t store = 0;
 };
 
-PrefabState& State() {
-    static PrefabState state;
-    return state;
-}
+PrefabState& State() { return PrefabState::Get(); }
 
 SceneData& Store() {
     auto& state = State();
@@ -77,12 +75,6 @@ GameObject* Prefabs::Get(const std::string& id) {
     return root;
 }
 
-void Prefabs::ResetForTests() {
-    auto& state = State();
-    state.templates.clear();
-    state.failed.clear();
-    state.loading.clear();
-    state.store = 0;
-}
+std::unique_ptr<AreaState> Prefabs::NewState() { return std::make_unique<PrefabState>(); }
 
 } // namespace engine

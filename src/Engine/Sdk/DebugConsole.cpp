@@ -48,16 +48,13 @@ LogView& View() {
     return view;
 }
 
-// Never destroyed: the hook's cancel reaches into the main loop, which may be gone at exit.
+// Held by the SDK state, which goes before the main loop the hook is in.
 struct Attachment {
     int sink = 0;
     Subscription keyboardHook;
 };
 
-Attachment& Attached() {
-    static auto* attachment = new Attachment;
-    return *attachment;
-}
+Attachment& Attached() { return SdkState<Attachment>(); }
 
 std::string Lower(std::string_view text) {
     std::string lower(text);

@@ -74,7 +74,7 @@ public:
     // From the smoothed frame time, to the nearest whole frame; 0 before the first frame.
     static int FramesPerSecond();
 
-    // Called by Sdk::Start and Sdk::ResetForTests: the log view's sink and the keyboard hook.
+    // Called by Sdk::Start and the SDK state's end: the log view's sink and the keyboard hook.
     static void Attach();
     static void Detach();
 };

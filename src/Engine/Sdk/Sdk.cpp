@@ -1,6 +1,7 @@
 #include "Engine/Sdk/Sdk.h"
 
 #include <map>
+#include <typeindex>
 
 #include <fmt/format.h>
 
@@ -13,16 +14,20 @@
 namespace engine {
 namespace {
 
-struct Runtime {
+std::uint64_t g_generations = 0;
+
+struct Runtime : CurrentState<Runtime> {
+    static constexpr const char* AreaName = "the SDK stand-ins";
+    Runtime() : generation(++g_generations) {}
+    // While the stand-ins' state still stands: detaching clears the console.
+    ~Runtime() override { DebugConsole::Detach(); }
     SdkSettings settings;
     std::filesystem::path dataFolder;
-    std::uint64_t generation = 1;
+    std::uint64_t generation;
+    std::map<std::type_index, std::shared_ptr<void>> states;
 };
 
-Runtime& Shared() {
-    static Runtime runtime;
-    return runtime;
-}
+Runtime& Shared() { return Runtime::Get(); }
 
 struct CallCounters {
     std::map<std::string, std::size_t, std::less<>> counts;
@@ -42,13 +47,9 @@ const SdkSettings& Sdk::Settings() { return Shared().settings; }
 const std::filesystem::path& Sdk::DataFolder() { return Shared().dataFolder; }
 std::uint64_t Sdk::Generation() { return Shared().generation; }
 
-void Sdk::ResetForTests() {
-    DebugConsole::Detach();
-    auto& runtime = Shared();
-    runtime.settings = SdkSettings{};
-    runtime.dataFolder.clear();
-    ++runtime.generation;
-}
+std::unique_ptr<AreaState> Sdk::NewState() { return std::make_unique<Runtime>(); }
+
+std::shared_ptr<void>& sdk_detail::StateSlot(std::type_index type) { return Shared().states[type]; }
 
 Sdk::Outcome Sdk::Next(std::string_view sdk, std::string_view call) {
     auto& counters = SdkState<CallCounters>().counts;

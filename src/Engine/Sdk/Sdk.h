@@ -11,6 +11,7 @@
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
 
+#include "Engine/Core/AreaState.h"
 #include "Engine/Sdk/SdkSettings.h"
 
 namespace engine {
@@ -33,9 +34,10 @@ public:
     static const SdkSettings& Settings();
     // Empty until Start: the stand-ins then keep their journal in memory only.
     static const std::filesystem::path& DataFolder();
-    // Forgets every stand-in's state, the journal and any callback not yet delivered.
-    static void ResetForTests();
-    // Changes whenever the stand-ins' state is forgotten; their state is rebuilt when it does.
+    // The stand-ins' state, the journal and the console's attachment, owned by the engine
+    // context: a new engine starts them afresh and drops any callback not yet delivered.
+    static std::unique_ptr<AreaState> NewState();
+    // Differs for every engine's stand-ins.
     static std::uint64_t Generation();
 
     // --- for the stand-ins ---

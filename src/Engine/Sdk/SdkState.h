@@ -1,22 +1,23 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
+#include <typeindex>
 
 #include "Engine/Sdk/Sdk.h"
 
 namespace engine {
 
-// The process-wide state of one stand-in, rebuilt from scratch whenever Sdk::ResetForTests has
-// run since it was last used. Each stand-in passes its own (file-local) state type.
+namespace sdk_detail {
+std::shared_ptr<void>& StateSlot(std::type_index type);
+}
+
+// The state of one stand-in, held by the current engine's SDK state and made on first use, so
+// every engine starts it from scratch. Each stand-in passes its own (file-local) state type.
 template <class T>
 T& SdkState() {
-    static T state;
-    static std::uint64_t generation = Sdk::Generation();
-    if (generation != Sdk::Generation()) {
-        state = T{};
-        generation = Sdk::Generation();
-    }
-    return state;
+    std::shared_ptr<void>& slot = sdk_detail::StateSlot(typeid(T));
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
 }
 
 } // namespace engine

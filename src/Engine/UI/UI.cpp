@@ -13,10 +13,14 @@
 namespace engine {
 namespace {
 
-PointerDispatcher& Dispatcher() {
-    static PointerDispatcher dispatcher;
-    return dispatcher;
-}
+struct UiState : CurrentState<UiState> {
+    static constexpr const char* AreaName = "the interface";
+    PointerDispatcher dispatcher;
+};
+
+PointerDispatcher& Dispatcher() { return UiState::Get().dispatcher; }
+
+const char HookKey = 0;
 
 } // namespace
 
@@ -57,14 +61,14 @@ void UI::ReleaseLostCaptures() { Dispatcher().ReleaseLost(); }
 
 bool UI::IsCaptured(int pointerId) { return Dispatcher().IsCaptured(pointerId); }
 
+void UI::ForgetCaptures() { Dispatcher().Clear(); }
+
 void UI::EnsureInstalled() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    // Kept for the whole run.
-    MainLoop::Get().AddHook(LoopStage::InterfaceDispatch, 0, [] { DispatchFrame(); }).Release();
+    // Registration may run before any engine exists; the first canvas then installs it.
+    MainLoop* loop = MainLoop::Find();
+    if (loop) loop->AddLastingHook(&HookKey, LoopStage::InterfaceDispatch, 0, [] { DispatchFrame(); });
 }
 
-void UI::ResetForTests() { Dispatcher().Clear(); }
+std::unique_ptr<AreaState> UI::NewState() { return std::make_unique<UiState>(); }
 
 } // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "Engine/Core/AreaState.h"
 #include "Engine/Input/PointerEvent.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Render/Image.h"
@@ -10,8 +13,8 @@ namespace engine {
 // The interface as a whole: layout, drawing, hit testing and pointer dispatch.
 //
 // Each frame at the interface-dispatch stage, the frame's pointer events go to the elements one
-// at a time in arrival order (see PointerDispatcher). The hook is installed by the first canvas
-// that becomes enabled, or by RegisterUiComponents.
+// at a time in arrival order (see PointerDispatcher). The hook is installed, once per engine
+// context, by the first canvas that becomes enabled, or by RegisterUiComponents while one lives.
 class UI {
 public:
     // Draws every live root canvas over what the image already holds, the screen mapped onto the
@@ -35,10 +38,13 @@ public:
     // call it when they are disabled.
     static void ReleaseLostCaptures();
     static bool IsCaptured(int pointerId);
+    // Forgets every captured pointer without telling the handlers: an engine context's end does
+    // so before the objects go, so that no release reaches a handler being torn down.
+    static void ForgetCaptures();
 
     static void EnsureInstalled();
-    // Forgets every captured pointer without telling the handlers.
-    static void ResetForTests();
+    // The pointer captures, owned by the engine context.
+    static std::unique_ptr<AreaState> NewState();
 };
 
 } // namespace engine

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <vector>
 
+#include "Engine/Context/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Loop/AsyncOperation.h"
@@ -23,7 +25,11 @@ struct RunningYield {
     std::int64_t startFrame = 0;
 };
 
-struct State {
+// Held by the engine context, so each engine's loops start empty.
+struct State : engine::CurrentState<State> {
+    static constexpr const char* AreaName = "the async loops";
+    // Empties the queues while the state still stands: dropping one coroutine may queue another.
+    ~State() override;
     std::vector<UnityLoops::YieldTask> yieldTasks; // held back until launch
     std::deque<UnityLoops::TimeTask> timeTasks;    // ascending by target
     std::vector<UnityLoops::KeyInputTask> keyInputTasks;
@@ -31,6 +37,7 @@ struct State {
     std::vector<UnityLoops::ConditionalTask> conditionalTask;
     std::vector<RunningYield> runningYields;
     engine::Ref<UnityLoops> instance;
+    engine::Subscription dropAtShutdown;
 
     bool Empty() const {
         return yieldTasks.empty() && timeTasks.empty() && keyInputTasks.empty() && updateActions.empty() &&
@@ -39,9 +46,8 @@ struct State {
 };
 
 State& S() {
-    // Never destroyed: dropping a queued coroutine at exit may queue its awaiting coroutine here.
-    static auto* state = new State();
-    return *state;
+    if (State* state = State::Find()) return *state;
+    return static_cast<State&>(engine::Engine::Get().Attach(std::make_unique<State>()));
 }
 
 void Run(Continuation& action, std::string_view what) {
@@ -146,23 +152,20 @@ void DropAtShutdown() {
     while (engine::AsyncScheduler::DropPending() || !S().Empty());
 }
 
+State::~State() { DropAtShutdown(); }
+
 } // namespace
 
 void UnityLoops::Launch() {
     auto& s = S();
     if (s.instance) return;
-    static engine::Subscription dropAtShutdown = engine::MainLoop::Get().stopped.Subscribe(DropAtShutdown);
+    if (!s.dropAtShutdown.Active()) s.dropAtShutdown = engine::MainLoop::Get().stopped.Subscribe(DropAtShutdown);
     engine::GameObject* object = engine::GameObject::Create("UnityLoops");
     s.instance = object->AddComponent<UnityLoops>();
     engine::MarkPersistent(object);
     auto held = std::move(s.yieldTasks);
     s.yieldTasks.clear();
     for (auto& task : held) StartYieldTask(std::move(task));
-}
-
-void UnityLoops::ResetForTests() {
-    DropQueued();
-    S().instance = nullptr;
 }
 
 void UnityLoops::OnCreate() {

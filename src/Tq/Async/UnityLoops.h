@@ -66,10 +66,9 @@ public:
 
     // Creates the persistent loop object (once; again only if it was destroyed) and starts the
     // yield tasks held back so far. The start-up code calls it once the first scene has loaded.
+    // The queues belong to the current engine context: its end drops every queued task and
+    // running routine.
     static void Launch();
-
-    // Drops every queued task and running routine and forgets the loop object.
-    static void ResetForTests();
 
     UnityLoops() = default;
     UnityLoops(const UnityLoops& other) : engine::Behaviour(other) {}

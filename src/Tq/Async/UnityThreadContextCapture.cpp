@@ -3,7 +3,9 @@
 #include <atomic>
 #include <exception>
 #include <future>
+#include <memory>
 
+#include "Engine/Context/Engine.h"
 #include "Engine/Loop/MainThread.h"
 #include "Tq/Async/Exceptions.h"
 
@@ -14,6 +16,12 @@ MainThreadContext s_context;
 std::thread::id s_unityThreadId;
 // Written once before other threads ask; the release/acquire pair publishes the thread id.
 std::atomic<bool> s_initialized{false};
+
+// Held by the engine context: the record goes with the engine it was made for.
+struct Capture : engine::CurrentState<Capture> {
+    static constexpr const char* AreaName = "the main-thread capture";
+    ~Capture() override { s_initialized.store(false, std::memory_order_release); }
+};
 
 } // namespace
 
@@ -36,6 +44,7 @@ void MainThreadContext::Send(const std::function<void()>& work) const {
 }
 
 void UnityThreadContextCapture::Launch() {
+    if (!Capture::Find()) engine::Engine::Get().Attach(std::make_unique<Capture>());
     s_unityThreadId = std::this_thread::get_id();
     s_initialized.store(true, std::memory_order_release);
 }
@@ -57,7 +66,5 @@ bool UnityThreadContextCapture::IsUnityThread() {
     CheckInitialized();
     return std::this_thread::get_id() == s_unityThreadId;
 }
-
-void UnityThreadContextCapture::ResetForTests() { s_initialized.store(false, std::memory_order_release); }
 
 } // namespace Tq::Async::CompilerServices

@@ -17,12 +17,11 @@ public:
 // Which thread is the main thread, recorded once before the first scene loads.
 class UnityThreadContextCapture {
 public:
-    // The start-up code calls it on the main thread before the first scene loads.
+    // The start-up code calls it on the main thread before the first scene loads; the record
+    // lasts as long as the current engine context.
     static void Launch();
     static const MainThreadContext& Context();
     static bool IsUnityThread();
-
-    static void ResetForTests();
 
 private:
     static void CheckInitialized();

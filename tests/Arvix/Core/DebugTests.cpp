@@ -17,7 +17,6 @@ class Debug : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Debug::ResetForTests();
         ArDebug::SetDebug(true);
     }
     void TearDown() override {

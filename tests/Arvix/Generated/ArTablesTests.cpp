@@ -18,6 +18,7 @@
 #include "Engine/Reflection/Json.h"
 #include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
+#include "Support/EngineTest.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ using namespace Arvix::Generated;
 
 class ArTablesTest : public testing::Test {
 protected:
+    testing_support::ScopedEngine context;
+
     static void SetUpTestSuite() {
         Arvix::Types::RegisterTypesTypes();
         Arvix::Events::RegisterEventsTypes();

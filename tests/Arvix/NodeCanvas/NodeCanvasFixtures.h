@@ -291,17 +291,9 @@ protected:
     static void SetUpTestSuite() { RegisterFixtureTypes(); }
     void SetUp() override {
         EngineTest::SetUp();
-        Tq::Async::UnityLoops::ResetForTests();
         Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
         Tq::Async::UnityLoops::Launch();
-        engine::FlowGraphAssets::ResetForTests();
         Hits() = 0;
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Tq::Async::UnityLoops::ResetForTests();
-        engine::FlowGraphAssets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     // A context root binding the three fakes under their interfaces.

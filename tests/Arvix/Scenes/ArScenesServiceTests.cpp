@@ -72,7 +72,6 @@ protected:
         // Stands for the scene holding the context root, which the service did not open. It is
         // the first scene, so the engine falls back to it.
         context = engine::Scene(engine::SceneRegistry::Create("Context").handle);
-        Tq::Async::UnityLoops::ResetForTests();
         Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
         Tq::Async::UnityLoops::Launch();
         Arvix::Scenes::RegisterScenesTypes();
@@ -90,10 +89,7 @@ protected:
     void TearDown() override {
         subscriptions.clear();
         service.reset();
-        Tq::Async::UnityLoops::ResetForTests();
         EngineTest::TearDown();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     void Trace(IArScenesService::SceneEvent& event, std::string label) {

@@ -36,12 +36,10 @@ protected:
     }
     void SetUp() override {
         EngineTest::SetUp();
-        Tq::Async::UnityLoops::ResetForTests();
         Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
         Tq::Async::UnityLoops::Launch();
     }
     void TearDown() override {
-        Tq::Async::UnityLoops::ResetForTests();
         engine::Application::ClearQuitForTests();
         EngineTest::TearDown();
     }

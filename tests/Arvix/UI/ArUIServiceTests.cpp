@@ -178,11 +178,6 @@ protected:
         database = engine::Assets::Load<Arvix::Types::ArUIDatabase>("d3715298-6d13-45f5-9569-991b4244737f");
         ASSERT_NE(database, nullptr);
     }
-    void TearDown() override {
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        UIService::TearDown();
-    }
     Arvix::Types::ArUIDatabase* database = nullptr;
 };
 

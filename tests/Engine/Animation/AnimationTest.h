@@ -21,16 +21,8 @@ protected:
         EngineTest::SetUp();
         engine::RegisterAnimationTypes();
         engine::AssetIndex::SetContentRoot(GAME_TEST_DATA_DIR "/Animation");
-        engine::Assets::ResetForTests();
-        engine::Tweens::ResetForTests();
         engine::Tweens::SetSafeMode(true);
         engine::Random::Seed(0);
-    }
-    void TearDown() override {
-        engine::Tweens::ResetForTests();
-        EngineTest::TearDown();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     static void RunFrame() { RunFrames(1); }

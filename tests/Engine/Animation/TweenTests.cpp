@@ -433,7 +433,7 @@ TEST_F(TweenTests, MisusedSequencesAreReportedAndUnchanged) {
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
         EXPECT_TRUE(log.Contains("cannot insert", engine::LogLevel::Error)) << log.Joined();
         EXPECT_EQ(result.Duration(), c.duration);
-        Tweens::ResetForTests();
+        RestartEngine();
     }
 }
 

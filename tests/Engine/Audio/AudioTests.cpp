@@ -28,12 +28,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::RegisterAudioTypes();
-        AudioSystem::ResetForTests();
         ASSERT_TRUE(AudioSystem::LoadBank(GAME_TEST_DATA_DIR "/Audio/bank.json"));
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        AudioSystem::ResetForTests();
     }
 
     // "Call event result" lines of the journal.
@@ -122,10 +117,10 @@ TEST_F(AudioTests, AReusedSlotIsNotReachedThroughAnOldHandle) {
     EXPECT_EQ(first.Release(), AudioResult::InvalidHandle);
     EXPECT_TRUE(second.IsValid());
     EXPECT_FALSE(second.IsPlaying());
-    AudioSystem::ResetForTests();
+    RestartEngine();
     ASSERT_TRUE(AudioSystem::LoadBank(GAME_TEST_DATA_DIR "/Audio/bank.json"));
     EventInstance third = AudioSystem::CreateInstance(Roll);
-    EXPECT_FALSE(second.IsValid()) << "nor through a handle from before a reset";
+    EXPECT_FALSE(second.IsValid()) << "nor through a handle from an earlier engine";
     EXPECT_TRUE(third.IsValid());
 }
 
@@ -237,8 +232,7 @@ TEST_F(AudioTests, EmitterPlaysOnItsObjectAndEndsWithIt) {
 }
 
 TEST_F(AudioTests, TheProjectBankHasTheEventsTheGameNames) {
-    AudioSystem::ResetForTests();
-    engine::AssetIndex::ResetForTests();
+    RestartEngine(); // the project content and its bank, not the test bank
     engine::LogCapture log;
     const auto* event = AudioSystem::GetEvent(Ref("204dca78-7f21-4eda-b41a-f2e96634fd4a"));
     ASSERT_NE(event, nullptr) << log.Joined();

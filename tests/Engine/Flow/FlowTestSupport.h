@@ -134,13 +134,10 @@ protected:
         EngineTest::SetUp();
         Trace().clear();
         engine::AssetIndex::SetContentRoot(ContentDir());
-        engine::FlowGraphAssets::ResetForTests();
     }
     void TearDown() override {
         EngineTest::TearDown();
         Trace().clear();
-        engine::FlowGraphAssets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     static std::shared_ptr<const engine::FlowGraphAsset> Parse(std::string_view text,

@@ -13,13 +13,11 @@ class ConsoleOverlay : public graphics_test::GraphicsTest {
 protected:
     void SetUp() override {
         GraphicsTest::SetUp();
-        engine::Sdk::ResetForTests();
         DebugConsole::Attach();
     }
     void TearDown() override {
         DebugConsole::Close();
         DebugConsole::SetFpsCounterEnabled(false);
-        engine::Sdk::ResetForTests();
         GraphicsTest::TearDown();
     }
     static engine::Image Frame() {

@@ -23,11 +23,8 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         ResetGraphics();
-        engine::Time::SetScale(1.0f);
     }
     static void ResetGraphics() {
-        engine::SortingLayers::ResetForTests();
-        engine::Debug::ResetForTests();
         engine::Screen::SetSize(960, 540);
     }
 

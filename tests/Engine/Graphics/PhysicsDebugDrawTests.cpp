@@ -14,7 +14,6 @@ class PhysicsDebugDrawing : public graphics_test::GraphicsTest {
 protected:
     void SetUp() override {
         GraphicsTest::SetUp();
-        engine::PhysicsWorld::ResetForTests();
         MakeCamera();
         // A static 4 x 2 box at (1, 1): 216 x 108 pixels, its top edge on row 270 - 2 * 54.
         engine::GameObject* box = engine::GameObject::Create("Box");
@@ -24,7 +23,6 @@ protected:
     void TearDown() override {
         PhysicsDebugDraw::SetEnabled(false);
         GraphicsTest::TearDown();
-        engine::PhysicsWorld::ResetForTests();
     }
     // Whether any pixel within two of (x, y) shows the static-collider green.
     bool OutlineNear(int x, int y) const {

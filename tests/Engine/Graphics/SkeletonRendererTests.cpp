@@ -28,12 +28,6 @@ protected:
         GraphicsTest::SetUp();
         engine::RegisterAnimationTypes();
         engine::AssetIndex::SetContentRoot(GAME_TEST_DATA_DIR "/Animation");
-        engine::Assets::ResetForTests();
-    }
-    void TearDown() override {
-        GraphicsTest::TearDown();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     SkeletonRenderer* MakeSkeleton(Vector3 position, const char* data = Posed, int order = 0) {

@@ -85,11 +85,6 @@ protected:
         engine::RegisterGraphicsTypes();
         engine::AssetIndex::SetContentRoot(std::filesystem::path(GAME_TEST_DATA_DIR) / "Graphics" / "content");
     }
-    void TearDown() override {
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        GraphicsTest::TearDown();
-    }
     // Binds a component entry the way the scene loader does.
     static std::unique_ptr<engine::Component> Bind(std::string_view type, std::string_view json,
                                                    engine::ReadContext& context) {

@@ -31,7 +31,7 @@ TEST_F(MainLoopTest, FixedStepsFollowScaledTime) {
         {0.6f, 0.012f, 60, 50}, // a slowed step under a slowed scale: 0.6 s of game time
     };
     for (const auto& c : cases) {
-        Reset();
+        RestartEngine();
         engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
         Time::SetScale(c.scale);
         Time::SetStepDuration(c.step);
@@ -148,7 +148,7 @@ TEST_F(MainLoopTest, CatchUpBoundHoldsUnderFastTimeAndShortSteps) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << " step " << c.step);
-        Reset();
+        RestartEngine();
         Time::SetScale(c.scale);
         Time::SetStepDuration(c.step);
         EXPECT_EQ(Time::MaxStepsPerFrame(), c.maxSteps);

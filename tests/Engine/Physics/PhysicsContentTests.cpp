@@ -26,12 +26,9 @@ protected:
         RegisterPhysicsTypes();
         RegisterPhysicsTypes(); // a second call changes nothing
         AssetIndex::SetContentRoot(kContent);
-        Assets::ResetForTests();
     }
     void TearDown() override {
         PhysicsTest::TearDown();
-        Assets::ResetForTests();
-        AssetIndex::ResetForTests();
         Log::SetStderrEnabled(true);
     }
     // Loads the scene and runs the frame it completes in (one physics step).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Support/EngineTest.h"
 
 namespace physics_test {
 
@@ -29,20 +31,13 @@ using namespace engine;
 // A clean engine per test, stepped one fixed step per frame by the main loop.
 class PhysicsTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        Reset();
-        Clock::UseVirtual(std::chrono::milliseconds(20));
-    }
+    void SetUp() override { Fresh(); }
     void TearDown() override {
-        Reset();
+        _engine.reset();
         Clock::UseReal();
     }
-    static void Reset() {
-        ObjectSystem::Get().ResetForTests();
-        PhysicsWorld::ResetForTests();
-        MainLoop::Get().ResetForTests();
-        Time::ResetForTests();
-    }
+    // A fresh engine in the middle of a test.
+    void Reset() { Fresh(); }
 
     // One frame of the main loop: exactly one fixed step at the default 0.02 s.
     static void Step(int count = 1) { MainLoop::Get().RunFrames(count); }
@@ -66,6 +61,15 @@ public:
         box->SetSize(size);
         return box;
     }
+
+private:
+    void Fresh() {
+        if (_engine) _engine->Restart();
+        else _engine.emplace();
+        Clock::UseVirtual(std::chrono::milliseconds(20));
+    }
+
+    std::optional<testing_support::ScopedEngine> _engine;
 };
 
 // Writes every callback it gets to a shared list as "<receiver> <hook> <partner object>".

@@ -39,11 +39,6 @@ protected:
         EngineTest::SetUp();
         engine::AssetIndex::SetContentRoot(std::filesystem::path(GAME_TEST_DATA_DIR) / "Scenes" / "content");
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Prefabs::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-    }
 };
 
 TEST_F(CallbackListTest, ResolvedAtLoadInvokedInOrderSurvivingFailuresAndDeadTargets) {

@@ -37,13 +37,7 @@ protected:
     static void SetUpTestSuite() { engine::ComponentRegistry::Register<TestMover>("TestMover"); }
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Prefabs::ResetForTests();
         engine::AssetIndex::SetContentRoot(kContent);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Prefabs::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
     static GameObject* Root(engine::Scene scene, std::string_view name) {
         for (GameObject* object : scene.GetRootGameObjects())

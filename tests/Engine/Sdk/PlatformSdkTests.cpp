@@ -63,7 +63,7 @@ TEST_F(PlatformSdkTest, AwaitableCallsCompleteLaterOrFailAsConfigured) {
             SdkSettings settings;
             settings.Call(c.sdk, c.call).latency = 2;
             settings.Call(c.sdk, c.call).fail.always = fail;
-            Sdk::ResetForTests();
+            RestartEngine();
             Start(settings);
             auto operation = c.start();
             RunFrames(1);
@@ -88,7 +88,7 @@ TEST_F(PlatformSdkTest, SignInTakesEffectWhenItCompletes) {
 
     SdkSettings failing;
     failing.Call("authentication", "SignInAnonymousAsync").fail.always = true;
-    Sdk::ResetForTests();
+    RestartEngine();
     Start(failing);
     Authentication::SignInAnonymousAsync();
     RunFrames(1);
@@ -122,7 +122,7 @@ TEST_F(PlatformSdkTest, SocialInitCallsBackLaterUnlessItFails) {
 
     SdkSettings failing;
     failing.Call("social", "Init").fail.always = true;
-    Sdk::ResetForTests();
+    RestartEngine();
     Start(failing);
     LogCapture log;
     Social::Init([&] { ++calls; });

@@ -25,7 +25,7 @@ TEST_F(RemoteConfigTest, ConnectedExactlyWhenTheDocumentExistsUnlessConfigured) 
 
     SdkSettings offline;
     offline.remoteConnected = false;
-    Sdk::ResetForTests();
+    RestartEngine();
     Start(offline);
     EXPECT_FALSE(RemoteConfig::IsConnected());
 }
@@ -47,7 +47,7 @@ TEST_F(RemoteConfigTest, FetchReturnsTheDocumentAndKeepsItForTheNextRun) {
 
     // A later run whose server is gone answers from the cache.
     std::filesystem::remove(dataDir / "remote-config.json");
-    Sdk::ResetForTests();
+    RestartEngine();
     Start();
     auto cached = FetchAndWait();
     EXPECT_EQ(cached->document().Origin(), RemoteConfigOrigin::Cached);
@@ -68,7 +68,7 @@ TEST_F(RemoteConfigTest, ConfiguredOrigins) {
                           Case{RemoteConfigOrigin::Defaults, RemoteConfigOrigin::Defaults, "{}"}}) {
         SdkSettings settings;
         settings.remoteOrigin = c.mode;
-        Sdk::ResetForTests();
+        RestartEngine();
         Start(settings);
         auto operation = FetchAndWait();
         EXPECT_EQ(operation->document().Origin(), c.expected) << ToString(c.mode);
@@ -82,7 +82,7 @@ TEST_F(RemoteConfigTest, BadDocumentIsReportedAndTheDefaultsAreKept) {
         const char* fault;
     };
     for (const Case& c : {Case{"{\"settings_remote\": ", "remote-config.json:1"}, Case{"[1, 2]", "<root>: expected an object"}}) {
-        Sdk::ResetForTests();
+        RestartEngine();
         std::filesystem::remove(dataDir / "remote-config-cache.json");
         WriteFile("remote-config.json", c.text);
         Start();

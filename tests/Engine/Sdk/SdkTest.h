@@ -24,7 +24,6 @@ class SdkTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Sdk::ResetForTests();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dataDir = std::filesystem::temp_directory_path() /
                   (std::string("sdk-tests-") + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" +
@@ -33,7 +32,6 @@ protected:
         std::filesystem::create_directories(dataDir);
     }
     void TearDown() override {
-        engine::Sdk::ResetForTests();
         std::filesystem::remove_all(dataDir);
         EngineTest::TearDown();
     }

@@ -17,13 +17,7 @@ class Content : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        engine::Prefabs::ResetForTests();
         engine::AssetIndex::SetContentRoot(kContent);
-    }
-    void TearDown() override {
-        UiTest::TearDown();
-        engine::Prefabs::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
     static engine::Scene LoadMenu() {
         engine::Scene scene;

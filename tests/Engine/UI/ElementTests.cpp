@@ -63,7 +63,7 @@ TEST_F(Elements, AButtonClicksOnlyWhileEffectivelyInteractableAtPressAndRelease)
         Release(0, 20, 20);
         Frame();
         EXPECT_EQ(clicks, c.clicks) << c.what;
-        engine::ObjectSystem::Get().ResetForTests();
+        engine::ObjectSystem::Get().DestroyAll();
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(Elements, DraggingAScrollAreaMovesItsContentWithinTheViewport) {
         Release(0, 50, -1000);
         RunFrames(30);
         EXPECT_FLOAT_EQ(contentY(), -200.0f);
-        engine::ObjectSystem::Get().ResetForTests();
+        engine::ObjectSystem::Get().DestroyAll();
     }
 }
 

@@ -84,7 +84,7 @@ TEST_F(HitTest, ElementsThatCannotTakeHitsLetThePointerThroughToTheOneBelow) {
         engine::UiImage* top = MakePanel(group->transform(), "Top", 0, 0, 100, 100);
         c.change(*canvas, *group, *top);
         EXPECT_EQ(HitName(50, 50), c.expected) << c.what;
-        engine::ObjectSystem::Get().ResetForTests();
+        engine::ObjectSystem::Get().DestroyAll();
     }
 }
 

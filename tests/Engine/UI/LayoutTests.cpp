@@ -89,7 +89,7 @@ TEST_F(Layout, CanvasScalerSizesTheCanvasInReferencePixels) {
         const float s = c.expectedScale;
         ExpectWorldRect(*rect, 10 * s, 10 * s, 20 * s, 20 * s);
         EXPECT_NEAR(canvas->rect().width, static_cast<float>(c.width) / s, 1e-3f);
-        engine::ObjectSystem::Get().ResetForTests();
+        engine::ObjectSystem::Get().DestroyAll();
     }
 }
 

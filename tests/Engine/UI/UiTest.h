@@ -72,7 +72,6 @@ protected:
         _screenHeight = engine::Screen::Height();
         engine::Screen::SetSize(200, 100);
         engine::RegisterUiComponents();
-        engine::UI::ResetForTests();
         _feed = engine::MainLoop::Get().AddHook(engine::LoopStage::PlatformEvents, 0, [this] {
             for (const auto& event : _queued) engine::Input::PushPointer(event);
             _queued.clear();
@@ -80,8 +79,6 @@ protected:
         });
     }
     void TearDown() override {
-        // Before the objects go: teardown must not deliver releases to this test's handlers.
-        engine::UI::ResetForTests();
         _feed.Unsubscribe();
         EngineTest::TearDown();
         engine::Screen::SetSize(_screenWidth, _screenHeight);

@@ -61,7 +61,6 @@ protected:
     }
     void SetUp() override {
         EngineTest::SetUp();
-        engine::PhysicsWorld::ResetForTests();
         // One fixed step per frame.
         engine::Clock::UseVirtual(std::chrono::milliseconds(20));
         Arvix::Core::ArDebug::SetDebug(true);
@@ -70,7 +69,6 @@ protected:
     void TearDown() override {
         oneFrames.reset();
         EngineTest::TearDown();
-        engine::PhysicsWorld::ResetForTests();
         Arvix::Core::ArDebug::SetDebug(false);
     }
     ecs::World& World() { return root->worlds.Default(); }

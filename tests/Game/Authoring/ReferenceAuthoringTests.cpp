@@ -117,12 +117,6 @@ protected:
         ReferenceAuthoring::SetUp();
         engine::RegisterAnimationTypes();
         engine::AssetIndex::SetContentRoot(GAME_TEST_DATA_DIR "/Authoring");
-        engine::Assets::ResetForTests();
-    }
-    void TearDown() override {
-        ReferenceAuthoring::TearDown();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     engine::Animator* Convert(const char* json) {

@@ -79,20 +79,16 @@ class ContextTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tq::Async::UnityLoops::ResetForTests();
         Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
         Tq::Async::UnityLoops::Launch();
         Game::RegisterGameTypes();
         Game::RegisterContextTypes();
-        engine::Assets::ResetForTests();
         engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
         Game::SystemRegistry::Global().Clear();
     }
     void TearDown() override {
         Game::SystemRegistry::Global().Clear();
         EngineTest::TearDown();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     // Registers a TraceSystem under a schedule name; the last one made is kept in `systems`.

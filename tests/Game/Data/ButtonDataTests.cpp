@@ -37,11 +37,6 @@ protected:
         ASSERT_NE(database, nullptr);
         ui.Init(database);
     }
-    void TearDown() override {
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        EngineTest::TearDown();
-    }
     Arvix::UI::ArUIService ui;
 };
 

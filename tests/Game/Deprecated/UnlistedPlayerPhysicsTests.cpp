@@ -49,13 +49,7 @@ protected:
         Game::RegisterSettingsTypes();
         engine::RegisterAnimationTypes();
         engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
-        engine::Assets::ResetForTests();
         engine::Physics2D::SetGravity({0, -9.81f});
-    }
-    void TearDown() override {
-        PlayerBallTest::TearDown();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     ecs::Entity NewBall(engine::Vector2 position = {0, 0}) {

@@ -65,15 +65,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
-        engine::Assets::ResetForTests();
-        engine::Prefabs::ResetForTests();
         root = GameObject::Create("Context")->AddComponent<Root>();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Prefabs::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     // Loads the prefab, places a converted copy and returns its root's entity.

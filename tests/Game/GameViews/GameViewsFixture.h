@@ -84,7 +84,6 @@ class GameViewsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Sdk::ResetForTests();
         engine::Prefs::DeleteAll();
         Game::RegisterGameViewsTypes();
         UseFrameSeconds(0.25);
@@ -94,7 +93,6 @@ protected:
         object->SetActive(true);
     }
     void TearDown() override {
-        engine::Sdk::ResetForTests();
         engine::Prefs::DeleteAll();
         EngineTest::TearDown();
     }

@@ -53,11 +53,6 @@ protected:
         RegisterPointsTypes();
         RegisterLevelDesignTypes();
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Prefabs::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-    }
 };
 
 TEST_F(LevelDesign, AGeneratedSceneKeepsItsCopiesAndDropsItsGenerators) {
@@ -90,7 +85,6 @@ TEST_F(LevelDesign, AGeneratorRemovesOnlyItselfWhenItsObjectIsCreated) {
 
 TEST_F(LevelDesign, APlacedCopyOfAGeneratedTemplateKeepsOnlyTheCopies) {
     engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
-    engine::Prefabs::ResetForTests();
     engine::LogCapture log;
     const GameObject* ring = engine::Prefabs::Get("e64b836e-9566-4afa-9bb5-fdf5a3263ae1");
     ASSERT_NE(ring, nullptr) << log.Joined();

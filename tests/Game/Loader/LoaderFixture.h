@@ -35,7 +35,6 @@ class LoaderTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Sdk::ResetForTests();
         engine::Prefs::DeleteAll();
         Game::RegisterGameTypes();
         Game::StartAsyncLoops();
@@ -50,11 +49,8 @@ protected:
     }
     void TearDown() override {
         // Lets started loads and unloads finish: a routine left waiting on an operation that the
-        // reset drops would never be freed.
+        // engine's end drops would never be freed.
         for (int frame = 0; frame < 60 && engine::AsyncScheduler::PendingCount() > 0; ++frame) RunFrames(1);
-        Tq::Async::UnityLoops::ResetForTests();
-        engine::Sdk::ResetForTests();
-        engine::AssetIndex::ResetForTests();
         engine::Prefs::DeleteAll();
         Game::RemoteConfigResponse::SetInstance(nullptr);
         std::filesystem::remove_all(dataDir);

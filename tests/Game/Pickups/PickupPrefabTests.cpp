@@ -64,16 +64,11 @@ protected:
     }
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Prefabs::ResetForTests();
         root = GameObject::Create("Context")->AddComponent<WorldsRoot>();
         GameObject* camera = GameObject::Create("Main Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>();
         rig = camera->AddComponent<engine::CameraRig>();
-    }
-    void TearDown() override {
-        engine::Prefabs::ResetForTests();
-        EngineTest::TearDown();
     }
 
     ecs::World& World() { return root->worlds.Default(); }

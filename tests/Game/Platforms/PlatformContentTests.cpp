@@ -96,15 +96,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
-        engine::Assets::ResetForTests();
-        engine::Prefabs::ResetForTests();
         root = GameObject::Create("Context")->AddComponent<ecs_fixtures::EcsRoot>();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Prefabs::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     // Loads the prefab and places a converted copy; nothing may be reported on the way.

@@ -40,14 +40,6 @@ class ContentTest : public testing_support::EngineTest {
 protected:
     void UseContent(const std::filesystem::path& folder) {
         engine::AssetIndex::SetContentRoot(folder);
-        engine::Assets::ResetForTests();
-        engine::Prefabs::ResetForTests();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Prefabs::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 };
 

@@ -71,15 +71,7 @@ protected:
         Game::RegisterHazardAuthoringTypes();
         Game::RegisterPlatformAuthoringTypes();
         engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
-        engine::Assets::ResetForTests();
-        engine::Prefabs::ResetForTests();
         root = GameObject::Create("Context")->AddComponent<ecs_fixtures::EcsRoot>();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Prefabs::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     ecs_fixtures::EcsRoot* root = nullptr;

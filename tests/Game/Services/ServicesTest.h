@@ -19,15 +19,8 @@ class ServicesTest : public async_test::AsyncTest {
 protected:
     void SetUp() override {
         AsyncTest::SetUp();
-        engine::Sdk::ResetForTests();
-        engine::Physics2D::ResetForTests();
         Arvix::Core::ArDebug::SetDebug(true);
         Game::RegisterServicesTypes();
-    }
-    void TearDown() override {
-        engine::Sdk::ResetForTests();
-        engine::Physics2D::ResetForTests();
-        AsyncTest::TearDown();
     }
 
     static void StartSdk(engine::SdkSettings settings = {}) { engine::Sdk::Start(std::move(settings), {}); }

@@ -31,12 +31,6 @@ protected:
         // The game settings name the player's template, whose components must be known.
         Game::RegisterGameTypes();
         engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
-        engine::Assets::ResetForTests();
-    }
-    void TearDown() override {
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        EngineTest::TearDown();
     }
 };
 

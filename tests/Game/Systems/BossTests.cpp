@@ -181,14 +181,8 @@ class BossAnimation : public BossTest {
 protected:
     void SetUp() override {
         BossTest::SetUp();
-        engine::Assets::ResetForTests();
         std::vector<std::string> problems;
         ASSERT_TRUE(engine::AssetIndex::Build(GAME_CONTENT_DIR, problems));
-    }
-    void TearDown() override {
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        BossTest::TearDown();
     }
 
     ecs::Entity Animated(engine::SkeletonAnimation*& skeleton) {

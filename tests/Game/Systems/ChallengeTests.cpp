@@ -76,12 +76,6 @@ protected:
         SystemTest::SetUp();
         Game::RegisterChallengeTypes();
         engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
-        engine::Assets::ResetForTests();
-    }
-    void TearDown() override {
-        SystemTest::TearDown();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     template <class T>
@@ -317,6 +311,8 @@ TEST_F(Challenges, TheSystemStartsChallengesWithTheLevelRunsThemAndEndsThemWithI
 }
 
 TEST_F(Challenges, ChallengesDroppedByTheAssetStoreAreNotTouchedAgain) {
+    // The challenges load into a store of their own, which then lets them go.
+    std::unique_ptr<engine::AreaState> store = engine::Assets::NewState();
     FakeLevels levels;
     levels.level.SetChallenges({engine::AssetRef<ChallengeDataBase>{Time}});
     AddFrame<Game::ChallengesSystem>();
@@ -325,8 +321,8 @@ TEST_F(Challenges, ChallengesDroppedByTheAssetStoreAreNotTouchedAgain) {
     levels.levelLoad.Raise(0);
     RunFrameListOnce();
     ASSERT_TRUE(Load<TimeChallengeData>(Time).IsInit());
-    engine::Assets::ResetForTests(); // the started challenge is gone
-    levels.levelUnload.Raise(0);      // and ending it must not reach it
+    store.reset();               // the started challenge is gone
+    levels.levelUnload.Raise(0); // and ending it must not reach it
     frame->Destroy();
     frame.reset();
 }

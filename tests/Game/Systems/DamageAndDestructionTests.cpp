@@ -86,10 +86,6 @@ TEST(VaseLookEdges, ARatioAtOrBelowEveryThresholdKeepsTheLook) {
 
 class DamageAndDestruction : public SystemTest {
 protected:
-    void TearDown() override {
-        SystemTest::TearDown();
-        engine::AudioSystem::ResetForTests();
-    }
     ecs::Entity Vase(int health, std::vector<float> thresholds = {}) {
         ecs::Entity e = World().NewEntity();
         Game::Vase vase;
@@ -234,7 +230,6 @@ TEST_F(DamageAndDestruction, WithoutABagAPickupStillGoesAndTheLossIsSaidOnce) {
 }
 
 TEST_F(DamageAndDestruction, TheAbyssSoundIsQueuedOnceAndPlayedEvenWhenTheSameStepDestroys) {
-    engine::AudioSystem::ResetForTests();
     ASSERT_TRUE(engine::AudioSystem::LoadBank(GAME_TEST_DATA_DIR "/Audio/bank.json"));
     const engine::EventReference fall = *engine::EventReference::Parse("aaaaaaaa-0000-0000-0000-000000000001");
     AddFixed<Game::DestroySystem>();

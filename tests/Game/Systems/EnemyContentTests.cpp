@@ -36,16 +36,8 @@ class EnemyContent : public system_test::SystemTest {
 protected:
     void SetUp() override {
         SystemTest::SetUp();
-        engine::Assets::ResetForTests();
-        engine::Prefabs::ResetForTests();
         std::vector<std::string> problems;
         ASSERT_TRUE(engine::AssetIndex::Build(GAME_CONTENT_DIR, problems));
-    }
-    void TearDown() override {
-        engine::Prefabs::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        SystemTest::TearDown();
     }
 
     Arvix::ECS::ArEntity* Place(const char* id) {

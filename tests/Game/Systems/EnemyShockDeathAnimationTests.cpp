@@ -222,7 +222,6 @@ TEST_F(EnemyDeath, FreezesOrLetsGoByCauseOnceReportsAndReleasesItsCoins) {
 
 TEST_F(EnemyDeath, FrameRateIsZeroBeforeTheFirstFrameAndTruncatedAfterIt) {
     // No frame yet: the smoothed frame time is 0 and its inverse must not reach an integer.
-    engine::Time::ResetForTests();
     EXPECT_EQ(Game::EnemyDeathSystem::FrameRate(), 0);
     RunFrames(3);
     const float delta = engine::Time::SmoothedFrameDelta();
@@ -236,14 +235,8 @@ class EnemyAnimation : public EnemyFixture {
 protected:
     void SetUp() override {
         EnemyFixture::SetUp();
-        engine::Assets::ResetForTests();
         std::vector<std::string> problems;
         ASSERT_TRUE(engine::AssetIndex::Build(GAME_CONTENT_DIR, problems));
-    }
-    void TearDown() override {
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        EnemyFixture::TearDown();
     }
 
     // An enemy whose every state plays its own animation.

@@ -103,8 +103,6 @@ protected:
         };
         SystemTest::SetUp();
         engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
-        engine::Assets::ResetForTests();
-        engine::Prefabs::ResetForTests();
         logSink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view message) {
             if (level >= engine::LogLevel::Warning) warnings.emplace_back(message);
         });
@@ -112,9 +110,6 @@ protected:
     void TearDown() override {
         engine::Log::RemoveSink(logSink);
         SystemTest::TearDown();
-        engine::Prefabs::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
     // How many warnings or errors mention `text`.
     int Warnings(const std::string& text) const {

@@ -32,16 +32,11 @@ class PlayerDeath : public LevelPlayTest {
 protected:
     void SetUp() override {
         LevelPlayTest::SetUp();
-        AudioSystem::ResetForTests();
         ASSERT_TRUE(AudioSystem::LoadBank(GAME_TEST_DATA_DIR "/Audio/bank.json"));
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>();
         rig = camera->AddComponent<engine::CameraRig>();
-    }
-    void TearDown() override {
-        LevelPlayTest::TearDown();
-        AudioSystem::ResetForTests();
     }
     // A player from the content template at (x, y), the camera's target, with its hit points.
     ecs::Entity Player(engine::Vector2 at, int health, bool waitForAnimation = false) {

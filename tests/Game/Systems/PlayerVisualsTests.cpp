@@ -57,13 +57,7 @@ protected:
         PlayerBallTest::SetUp();
         engine::RegisterAnimationTypes();
         engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
-        engine::Assets::ResetForTests();
         engine::Random::Seed(0);
-    }
-    void TearDown() override {
-        PlayerBallTest::TearDown();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     static std::shared_ptr<const Game::AnimationStateMap<State>> Map() {

@@ -362,16 +362,8 @@ class PrefabFilters : public system_test::SystemTest {
 protected:
     void SetUp() override {
         SystemTest::SetUp();
-        engine::Assets::ResetForTests();
-        engine::Prefabs::ResetForTests();
         std::vector<std::string> problems;
         ASSERT_TRUE(engine::AssetIndex::Build(GAME_CONTENT_DIR, problems));
-    }
-    void TearDown() override {
-        engine::Prefabs::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
-        SystemTest::TearDown();
     }
     void Check(const Needs& needs, ecs::Entity entity, engine::GameObject& object);
 };

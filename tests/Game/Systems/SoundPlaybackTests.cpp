@@ -36,15 +36,10 @@ class SoundPlayback : public SystemTest {
 protected:
     void SetUp() override {
         SystemTest::SetUp();
-        AudioSystem::ResetForTests();
         ASSERT_TRUE(AudioSystem::LoadBank(GAME_TEST_DATA_DIR "/Audio/bank.json"));
         AddFixed<Game::SoundSystem>();
         fixed->Inject(scenes);
         Start();
-    }
-    void TearDown() override {
-        SystemTest::TearDown();
-        AudioSystem::ResetForTests();
     }
 
     // A converted object at the position, with a body when asked.

@@ -89,7 +89,6 @@ class SystemTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Physics2D::ResetForTests();
         Game::RegisterGameTypes();
         root = engine::GameObject::Create("Context")->AddComponent<Root>();
         fixed = std::make_unique<ecs::Systems>(World());
@@ -101,7 +100,6 @@ protected:
         if (frame) frame->Destroy();
         fixed.reset();
         frame.reset();
-        engine::Physics2D::ResetForTests();
         EngineTest::TearDown();
     }
 

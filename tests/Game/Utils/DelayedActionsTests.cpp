@@ -42,15 +42,10 @@ class DelayedActionsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tq::Async::UnityLoops::ResetForTests();
         Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
         Tq::Async::UnityLoops::Launch();
         host = GameObject::Create("Host")->AddComponent<testing_support::Recorder>();
         RunFrames(1);
-    }
-    void TearDown() override {
-        Tq::Async::UnityLoops::ResetForTests();
-        EngineTest::TearDown();
     }
 
     // Runs frames until the action has fired or `limit` frames have run; the frames it took, or -1.

@@ -29,12 +29,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 class PhysicsExtensionsTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::PhysicsWorld::ResetForTests();
-    }
     void TearDown() override {
-        engine::PhysicsWorld::ResetForTests();
         EngineTest::TearDown();
     }
 
@@ -292,7 +287,9 @@ TEST_F(PhysicsExtensionsTest, MatrixLayerMaskOfNoLayerIsEmpty) {
     EXPECT_EQ(0, GetMatrixLayerMask(32).value);
 }
 
-TEST(LayerMaskUtilTest, GroundIsOnlyTheGroundLayer) {
+using LayerMaskUtilTest = testing_support::EngineTest;
+
+TEST_F(LayerMaskUtilTest, GroundIsOnlyTheGroundLayer) {
     EXPECT_EQ(1 << engine::LayerMask::NameToLayer("Ground"), Game::LayerMaskUtil::Ground().value);
     EXPECT_EQ(1 << 17, Game::LayerMaskUtil::Ground().value);
 }

@@ -252,7 +252,7 @@ TEST_F(ScreenUtilsTest, FpsRoundsTheSmoothedFrameRateHalfToEven) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame.count());
-        engine::Time::ResetForTests();
+        RestartEngine();
         engine::Clock::UseVirtual(c.frame);
         RunFrames(1);
         EXPECT_EQ(Extensions::FPS(), c.expected);

@@ -63,8 +63,6 @@ protected:
     void TearDown() override {
         Game::DynamicGameControlsView::SetPlayerFacingQuery(nullptr);
         UiTest::TearDown();
-        engine::Prefabs::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     engine::Scene Load(std::string_view file) {

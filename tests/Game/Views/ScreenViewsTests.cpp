@@ -154,11 +154,6 @@ protected:
         std::vector<std::string> problems;
         ASSERT_TRUE(engine::AssetIndex::Build(GAME_CONTENT_DIR, problems));
     }
-    void TearDown() override {
-        ScreenViews::TearDown();
-        engine::AssetIndex::ResetForTests();
-        engine::Assets::ResetForTests();
-    }
     // The game's curtain: "Show" and "Close" of the shipped controller, unscaled.
     Game::LoadingPopupView* AddLoading(float delay) {
         return Add<Game::LoadingPopupView>(kLoading, [&](Game::LoadingPopupView& view, engine::GameObject& object) {

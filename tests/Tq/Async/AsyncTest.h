@@ -17,13 +17,8 @@ class AsyncTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tq::Async::UnityLoops::ResetForTests();
         Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
         Tq::Async::UnityLoops::Launch();
-    }
-    void TearDown() override {
-        Tq::Async::UnityLoops::ResetForTests();
-        EngineTest::TearDown();
     }
 
     // One frame whose platform-events stage runs `input` (key presses and releases).

@@ -152,7 +152,7 @@ TEST_F(UnityLoopsTest, ConditionsAppendedDuringThePassAreTestedInThatPass) {
 }
 
 TEST_F(UnityLoopsTest, YieldTasksWaitForLaunchAndStartInOrder) {
-    UnityLoops::ResetForTests();
+    RestartEngine();
     ASSERT_EQ(UnityLoops::Instance(), nullptr);
     UnityLoops::ScheduleYieldTask({std::make_unique<Tq::Async::WaitNextFrame>(), Note("one")});
     UnityLoops::ScheduleYieldTask({nullptr, Note("two")});
@@ -177,7 +177,7 @@ TEST_F(UnityLoopsTest, LoopObjectIsPersistentAndLaunchedOnce) {
 
 TEST_F(UnityLoopsTest, ThreadQueriesBeforeCaptureRaise) {
     using Tq::Async::CompilerServices::UnityThreadContextCapture;
-    UnityThreadContextCapture::ResetForTests();
+    RestartEngine();
     try {
         UnityThreadContextCapture::IsUnityThread();
         FAIL() << "expected a failure";

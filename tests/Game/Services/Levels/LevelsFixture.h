@@ -93,9 +93,6 @@ protected:
         levels.reset();
         engine::Prefs::DeleteAll();
         ServicesTest::TearDown();
-        engine::AudioSystem::ResetForTests();
-        engine::Assets::ResetForTests();
-        engine::AssetIndex::ResetForTests();
     }
 
     Game::LevelsDatabase* ContentDatabase() { return engine::Assets::Load<Game::LevelsDatabase>(kLevelsDatabaseId); }
