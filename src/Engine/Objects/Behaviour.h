@@ -46,7 +46,6 @@ private:
     std::uint64_t _sequence = 0;
     // Made where the concrete type is unknown: every pass visits it (and finds the empty hook).
     std::uint8_t _hooks = kAllHooks;
-    bool _registered = false;
 };
 
 namespace detail {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Objects/Life.h"
 #include "Engine/Objects/Object.h"
 #include "Engine/Objects/Ref.h"
 
@@ -32,8 +33,10 @@ public:
     // Enabled flag as authored; only behaviours can clear it.
     virtual bool IsEnabledFlag() const { return true; }
     // Created, enabled, on an object active in the hierarchy and not being destroyed.
-    bool IsLive() const { return _live; }
-    bool WasCreated() const { return _created; }
+    bool IsLive() const { return _life.IsLive(); }
+    bool WasCreated() const { return _life.WasCreated(); }
+    bool IsDestroying() const override { return _life.marked(); }
+    const ComponentLife& life() const { return _life; }
 
     // Makes the unattached copy that Instantiate puts on the copied object.
     virtual std::unique_ptr<Component> Clone() const = 0;
@@ -51,10 +54,8 @@ private:
     friend class GameObject;
     friend class ObjectSystem;
     GameObject* _gameObject = nullptr;
-    bool _created = false;
-    bool _live = false;
-    bool _firstFramePending = false;
-    bool _firstFrameDone = false;
+    // Moved only by ObjectSystem, through ComponentLife::Apply.
+    ComponentLife _life;
 };
 
 // Maps the objects of a copied hierarchy to their copies.

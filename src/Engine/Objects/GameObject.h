@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Engine/Objects/Behaviour.h"
-#include "Engine/Objects/Behaviour.h"
+#include "Engine/Objects/Life.h"
 #include "Engine/Objects/Object.h"
 #include "Engine/Objects/Scene.h"
 #include "Engine/Objects/Transform.h"
@@ -82,7 +82,8 @@ public:
     int IndexOf(const Component* component) const;
 
     // True while the object is being built by a loader or a copy and its hooks are held back.
-    bool IsBuilding() const { return _building; }
+    bool IsBuilding() const { return _life == ObjectLife::Building; }
+    bool IsDestroying() const override { return _life == ObjectLife::Marked; }
     // Changes whenever a component is added to or removed from the object, so that caches of its
     // components (physics callback receivers) know when to look again. Values are unique across
     // objects; LastComponentsChange() is the newest, so an unchanged value means no object changed.
@@ -97,9 +98,11 @@ private:
     std::string _name = "GameObject";
     std::string _tag = "Untagged";
     int _layer = 0;
+    // Where the object stands in its hierarchy, not a step of its life: both change back and
+    // forth at any time, and each component's Enable and Disable moves follow from them.
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
-    bool _building = false;
+    ObjectLife _life = ObjectLife::Built;
     std::size_t _storeIndex = 0;
     std::uint64_t _componentsVersion = 0;
     static inline std::uint64_t s_componentsChanges = 0;

@@ -18,14 +18,10 @@ public:
     // Unique for the whole run, never reused.
     std::int32_t GetInstanceId() const { return _instanceId; }
     // Marked by Destroy; the object stops receiving hooks but stays alive until the destroy flush.
-    bool IsDestroying() const { return _destroying; }
+    virtual bool IsDestroying() const = 0;
 
     std::uint32_t HandleSlot() const { return _slot; }
     std::uint32_t HandleGeneration() const;
-
-protected:
-    friend class ObjectSystem;
-    bool _destroying = false;
 
 private:
     std::int32_t _instanceId;

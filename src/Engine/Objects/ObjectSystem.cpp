@@ -9,6 +9,11 @@
 namespace engine {
 namespace {
 
+using Move = ComponentLife::Move;
+using FirstFrame = ComponentLife::FirstFrame;
+
+bool IsMarked(const GameObject& object) { return object.IsDestroying(); }
+
 template <class Fn>
 void Guarded(Component& component, const char* hook, Fn&& fn) {
     try {
@@ -46,11 +51,11 @@ GameObject* ObjectSystem::NewObject(std::string name, SceneData* scene, Transfor
     std::unique_ptr<GameObject> object(new GameObject());
     GameObject* raw = object.get();
     raw->_name = std::move(name);
-    raw->_building = building;
+    raw->_life = building ? ObjectLife::Building : ObjectLife::Built;
     raw->_scene = parent ? parent->gameObject()->_scene : scene;
     auto transform = std::make_unique<Transform>();
     transform->_gameObject = raw;
-    transform->_created = true;
+    transform->_life.Apply(Move::Create, *transform);
     raw->_transform = transform.get();
     raw->_components.push_back(std::move(transform));
     if (parent) {
@@ -66,14 +71,14 @@ GameObject* ObjectSystem::NewObject(std::string name, SceneData* scene, Transfor
 
 void ObjectSystem::OnComponentAdded(Component& component) {
     GameObject& object = *component.gameObject();
-    if (object._building || !object._activeInHierarchy || object._destroying) return;
+    if (object._life != ObjectLife::Built || !object._activeInHierarchy) return;
     CreateComponent(component);
     RefreshComponent(component);
 }
 
 void ObjectSystem::CreateComponent(Component& component) {
-    if (component._created) return;
-    component._created = true;
+    if (component._life.stage() != ComponentLife::Stage::Attached) return;
+    component._life.Apply(Move::Create, component);
     // Creation order is the order creation hooks run: hierarchy order within a loaded batch.
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         behaviour->_sequence = _nextSequence++;
@@ -85,28 +90,31 @@ void ObjectSystem::CreateComponent(Component& component) {
 void ObjectSystem::RefreshComponent(Component& component) {
     GameObject& object = *component.gameObject();
     // Objects marked for destruction change state only at the destroy flush.
-    if (component._destroying || object._destroying || object._building) return;
-    bool live = component._created && component.IsEnabledFlag() && object._activeInHierarchy;
+    if (component._life.marked() || object._life != ObjectLife::Built) return;
+    bool live = component._life.WasCreated() && component.IsEnabledFlag() && object._activeInHierarchy;
     SetLive(component, live);
 }
 
 void ObjectSystem::SetLive(Component& component, bool live) {
-    if (component._live == live) return;
-    component._live = live;
+    ComponentLife& life = component._life;
+    if (life.IsLive() == live) return;
     if (live) {
+        life.Apply(Move::Enable, component);
         Guarded(component, "OnEnable", [&] { component.OnEnable(); });
+        // OnEnable may have disabled or destroyed it again; then it queues at its next Enable.
         auto* behaviour = dynamic_cast<Behaviour*>(&component);
-        if (behaviour && !component._firstFrameDone && !component._firstFramePending) {
-            component._firstFramePending = true;
+        if (behaviour && life.IsLive() && !life.marked() && life.firstFrame() == FirstFrame::Unqueued) {
+            life.Apply(Move::QueueFirstFrame, component);
             _firstFramePending.emplace_back(behaviour);
         }
     } else {
+        life.Apply(Move::Disable, component);
         Guarded(component, "OnDisable", [&] { component.OnDisable(); });
     }
 }
 
 void ObjectSystem::RefreshHierarchy(GameObject& root) {
-    if (root._destroying) return;
+    if (IsMarked(root)) return;
     std::vector<Ref<GameObject>> tree;
     ForEachInTree(root, [&](GameObject& object) {
         const Transform* parent = object._transform->parent();
@@ -116,7 +124,7 @@ void ObjectSystem::RefreshHierarchy(GameObject& root) {
     });
     for (const auto& ref : tree) {
         GameObject* object = ref.get();
-        if (!object || object->_building || object->_destroying) continue;
+        if (!object || object->_life != ObjectLife::Built) continue;
         if (object->_activeInHierarchy) {
             for (std::size_t i = 0, n = object->_components.size(); i < n && i < object->_components.size(); ++i) {
                 Component& component = *object->_components[i];
@@ -133,7 +141,8 @@ void ObjectSystem::RefreshHierarchy(GameObject& root) {
 void ObjectSystem::CompleteCreation(const std::vector<GameObject*>& objects) {
     std::vector<Ref<GameObject>> order;
     order.reserve(objects.size());
-    for (GameObject* object : objects) object->_building = false;
+    for (GameObject* object : objects)
+        if (object->_life == ObjectLife::Building) MoveObjectLife(object->_life, ObjectLife::Built, object->_name);
     const std::unordered_set<const GameObject*> inBatch(objects.begin(), objects.end());
     // Hierarchy order: each batch root (an object whose parent was not built with it) in batch order,
     // then its subtree pre-order.
@@ -149,9 +158,9 @@ void ObjectSystem::CompleteCreation(const std::vector<GameObject*>& objects) {
     }
     for (const auto& ref : order) {
         GameObject* object = ref.get();
-        if (!object || object->_destroying || !object->_activeInHierarchy) continue;
+        if (!object || IsMarked(*object) || !object->_activeInHierarchy) continue;
         for (std::size_t i = 0, n = object->_components.size(); i < n; ++i) {
-            if (!object->_activeInHierarchy || object->_destroying) break;
+            if (!object->_activeInHierarchy || IsMarked(*object)) break;
             Component& component = *object->_components[i];
             CreateComponent(component);
             RefreshComponent(component);
@@ -194,9 +203,8 @@ bool HasHook(const Behaviour& behaviour, int hook) { return (behaviour.Hooks() &
 
 } // namespace
 
+// Called once, at the behaviour's Create move.
 void ObjectSystem::Register(Behaviour& behaviour) {
-    if (behaviour._registered) return;
-    behaviour._registered = true;
     InsertSorted(_behaviours, behaviour);
     if (_passDepth > 0) {
         _hookArrivals.push_back(&behaviour);
@@ -206,9 +214,9 @@ void ObjectSystem::Register(Behaviour& behaviour) {
         if (HasHook(behaviour, hook)) InsertSorted(_hookLists[hook], behaviour);
 }
 
+// Called just before the behaviour's Finish move: it is in the lists if it was ever created.
 void ObjectSystem::Unregister(Behaviour& behaviour) {
-    if (!behaviour._registered) return;
-    behaviour._registered = false;
+    if (!behaviour._life.WasCreated()) return;
     if (_passDepth > 0 || _unloadDepth > 0) {
         // Passes are walking the lists, or an unload is emptying them: empty the entries and
         // compact when the outermost pass or unload ends.
@@ -259,7 +267,8 @@ void ObjectSystem::RunPass(const char* hookName, Fn&& call) {
     ++_passDepth;
     for (Behaviour* behaviour : snapshot) {
         // Disabled or marked for destruction since the pass began: skipped when reached.
-        if (!behaviour || !behaviour->_live || behaviour->_destroying || behaviour->gameObject()->_destroying) continue;
+        if (!behaviour || !behaviour->_life.IsLive() || behaviour->_life.marked() || IsMarked(*behaviour->gameObject()))
+            continue;
         Guarded(*behaviour, hookName, [&] { call(*behaviour); });
     }
     snapshot.clear();
@@ -270,7 +279,8 @@ template <class Fn>
 void ObjectSystem::RunHookPass(int hook, const char* hookName, Fn&& call) {
     auto visit = [&](Behaviour* behaviour) {
         // Disabled or marked for destruction since the pass began: skipped when reached.
-        if (!behaviour || !behaviour->_live || behaviour->_destroying || behaviour->gameObject()->_destroying) return;
+        if (!behaviour || !behaviour->_life.IsLive() || behaviour->_life.marked() || IsMarked(*behaviour->gameObject()))
+            return;
         Guarded(*behaviour, hookName, [&] { call(*behaviour); });
     };
     if (_passDepth > 0) {
@@ -315,11 +325,11 @@ void ObjectSystem::FlushFirstFrames() {
         for (const auto& ref : _firstFrameBuffer) {
             Component* component = ref.get();
             if (!component) continue;
-            component->_firstFramePending = false;
-            if (component->_firstFrameDone || !component->_live || component->_destroying ||
-                component->gameObject()->_destroying)
+            ComponentLife& life = component->_life;
+            life.Apply(Move::UnqueueFirstFrame, *component);
+            if (!life.IsLive() || life.marked() || IsMarked(*component->gameObject()))
                 continue; // waits for its next activation
-            component->_firstFrameDone = true;
+            life.Apply(Move::RunFirstFrame, *component);
             auto& behaviour = static_cast<Behaviour&>(*component);
             Guarded(behaviour, "OnFirstFrame", [&] { behaviour.OnFirstFrame(); });
         }
@@ -328,12 +338,9 @@ void ObjectSystem::FlushFirstFrames() {
 }
 
 void ObjectSystem::MarkForDestroy(Object* target) {
-    if (!target || target->_destroying) return;
+    if (!target || target->IsDestroying()) return;
     if (auto* object = dynamic_cast<GameObject*>(target)) {
-        ForEachInTree(*object, [](GameObject& o) {
-            o._destroying = true;
-            for (auto& component : o._components) component->_destroying = true;
-        });
+        MarkTree(*object);
         _destroyQueue.emplace_back(target);
         return;
     }
@@ -344,7 +351,7 @@ void ObjectSystem::MarkForDestroy(Object* target) {
                    component->gameObject() ? component->gameObject()->name() : std::string("?"));
         return;
     }
-    component->_destroying = true;
+    component->_life.Apply(Move::Mark, *component);
     _destroyQueue.emplace_back(target);
 }
 
@@ -373,14 +380,14 @@ void ObjectSystem::DestroyObjectTree(GameObject& object) {
 
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         Component& component = *object._components[i];
-        if (component._live) {
-            component._live = false;
+        if (component._life.IsLive()) {
+            component._life.Apply(Move::Disable, component);
             Guarded(component, "OnDisable", [&] { component.OnDisable(); });
         }
     }
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         Component& component = *object._components[i];
-        if (component._created && !dynamic_cast<Transform*>(&component))
+        if (component._life.WasCreated() && !dynamic_cast<Transform*>(&component))
             Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
     RemoveObject(object);
@@ -388,12 +395,13 @@ void ObjectSystem::DestroyObjectTree(GameObject& object) {
 
 void ObjectSystem::DestroyComponentNow(Component& component) {
     GameObject& object = *component.gameObject();
-    if (component._live) {
-        component._live = false;
+    if (component._life.IsLive()) {
+        component._life.Apply(Move::Disable, component);
         Guarded(component, "OnDisable", [&] { component.OnDisable(); });
     }
-    if (component._created) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+    if (component._life.WasCreated()) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) Unregister(*behaviour);
+    component._life.Apply(Move::Finish, component);
     auto& list = object._components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != list.end()) list.erase(it);
@@ -412,8 +420,10 @@ void ObjectSystem::RemoveObject(GameObject& object) {
         auto it = std::find(roots.begin(), roots.end(), &object);
         if (it != roots.end()) roots.erase(it);
     }
-    for (auto& component : object._components)
+    for (auto& component : object._components) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) Unregister(*behaviour);
+        component->_life.Apply(Move::Finish, *component);
+    }
 
     std::size_t index = object._storeIndex;
     std::unique_ptr<GameObject> owned = std::move(_objects[index]);
@@ -427,10 +437,7 @@ void ObjectSystem::RemoveObject(GameObject& object) {
 }
 
 void ObjectSystem::DestroyNow(GameObject& object) {
-    ForEachInTree(object, [](GameObject& o) {
-        o._destroying = true;
-        for (auto& component : o._components) component->_destroying = true;
-    });
+    MarkTree(object);
     DestroyObjectTree(object);
 }
 
@@ -469,7 +476,7 @@ GameObject* ObjectSystem::Copy(const GameObject& source, SceneData* scene, Trans
         built.push_back(copy);
         for (std::size_t i = 1; i < from._components.size(); ++i) {
             const Component& original = *from._components[i];
-            if (original._destroying) continue;
+            if (original._life.marked()) continue;
             Component* cloned = copy->AddComponentInstance(original.Clone());
             remap.Add(&original, cloned);
         }
@@ -495,6 +502,15 @@ GameObject* ObjectSystem::Copy(const GameObject& source, SceneData* scene, Trans
         CompleteCreation(built);
     }
     return root;
+}
+
+// Parts of the tree marked on their own before stay as they are.
+void ObjectSystem::MarkTree(GameObject& root) {
+    ForEachInTree(root, [](GameObject& o) {
+        if (o._life != ObjectLife::Marked) MoveObjectLife(o._life, ObjectLife::Marked, o._name);
+        for (auto& component : o._components)
+            if (!component->_life.marked()) component->_life.Apply(Move::Mark, *component);
+    });
 }
 
 void ObjectSystem::DestroyAll() {

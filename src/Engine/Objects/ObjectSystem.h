@@ -99,6 +99,7 @@ private:
     template <class Fn>
     void RunHookPass(int hook, const char* hookName, Fn&& call);
     void EndPass();
+    static void MarkTree(GameObject& root);
     void DestroyObjectTree(GameObject& object);
     void DestroyComponentNow(Component& component);
     void RemoveObject(GameObject& object);

@@ -1,9 +1,11 @@
 #include "Support/EngineTest.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <boost/describe.hpp>
 
+using engine::ComponentLife;
 using engine::CreationBatch;
 using engine::GameObject;
 using engine::Ref;
@@ -299,6 +301,166 @@ TEST_F(Lifecycle, UnloadingASceneKeepsTheOtherScenesBehavioursAndTheOnesItsHooks
         if (line.ends_with(".Frame")) frames.push_back(line);
     EXPECT_EQ(frames, (Trace{"kept0.Frame", "kept1.Frame", "kept2.Frame", "kept3.Frame", "kept4.Frame",
                              "kept5.Frame", "spawned.Frame"}));
+}
+
+using Stage = ComponentLife::Stage;
+using FirstFrame = ComponentLife::FirstFrame;
+using Move = ComponentLife::Move;
+
+std::string Describe(const ComponentLife& life) {
+    return fmt::format("{}/{}{}", engine::ToString(life.stage()), engine::ToString(life.firstFrame()),
+                       life.marked() ? "/marked" : "");
+}
+
+std::string Describe(const std::optional<ComponentLife>& life) { return life ? Describe(*life) : "refused"; }
+
+TEST(ComponentLifeMoves, FollowTheTableOfLegalMoves) {
+    const auto at = [](Stage stage, FirstFrame first = FirstFrame::Unqueued, bool marked = false) {
+        return ComponentLife::Of(stage, first, marked);
+    };
+    const std::optional<ComponentLife> refused;
+    constexpr bool kMarked = true;
+    struct Row {
+        ComponentLife from;
+        Move move;
+        std::optional<ComponentLife> to;
+    };
+    const Row rows[] = {
+        // Created once, from Attached only; a mark does not stop it (its object may activate first).
+        {at(Stage::Attached), Move::Create, at(Stage::Created)},
+        {at(Stage::Attached, FirstFrame::Unqueued, kMarked), Move::Create,
+         at(Stage::Created, FirstFrame::Unqueued, kMarked)},
+        {at(Stage::Created), Move::Create, refused},
+        {at(Stage::Live), Move::Create, refused},
+        // Enabled only when created, not live and not marked; disabled only when live.
+        {at(Stage::Created), Move::Enable, at(Stage::Live)},
+        {at(Stage::Created, FirstFrame::Done), Move::Enable, at(Stage::Live, FirstFrame::Done)},
+        {at(Stage::Attached), Move::Enable, refused},
+        {at(Stage::Live), Move::Enable, refused},
+        {at(Stage::Created, FirstFrame::Unqueued, kMarked), Move::Enable, refused},
+        {at(Stage::Live, FirstFrame::Queued), Move::Disable, at(Stage::Created, FirstFrame::Queued)},
+        {at(Stage::Live, FirstFrame::Done, kMarked), Move::Disable, at(Stage::Created, FirstFrame::Done, kMarked)},
+        {at(Stage::Created), Move::Disable, refused},
+        {at(Stage::Attached), Move::Disable, refused},
+        // The first frame: queued once while live, unqueued by the flush, run once while live.
+        {at(Stage::Live), Move::QueueFirstFrame, at(Stage::Live, FirstFrame::Queued)},
+        {at(Stage::Live, FirstFrame::Queued), Move::QueueFirstFrame, refused},
+        {at(Stage::Live, FirstFrame::Done), Move::QueueFirstFrame, refused},
+        {at(Stage::Created), Move::QueueFirstFrame, refused},
+        {at(Stage::Live, FirstFrame::Unqueued, kMarked), Move::QueueFirstFrame, refused},
+        {at(Stage::Created, FirstFrame::Queued), Move::UnqueueFirstFrame, at(Stage::Created)},
+        {at(Stage::Live, FirstFrame::Queued, kMarked), Move::UnqueueFirstFrame,
+         at(Stage::Live, FirstFrame::Unqueued, kMarked)},
+        {at(Stage::Live), Move::UnqueueFirstFrame, refused},
+        {at(Stage::Live), Move::RunFirstFrame, at(Stage::Live, FirstFrame::Done)},
+        {at(Stage::Live, FirstFrame::Queued), Move::RunFirstFrame, refused},
+        {at(Stage::Live, FirstFrame::Done), Move::RunFirstFrame, refused},
+        {at(Stage::Created), Move::RunFirstFrame, refused},
+        {at(Stage::Live, FirstFrame::Unqueued, kMarked), Move::RunFirstFrame, refused},
+        // Marked once, at any stage but the last; finished only when no longer live.
+        {at(Stage::Attached), Move::Mark, at(Stage::Attached, FirstFrame::Unqueued, kMarked)},
+        {at(Stage::Live, FirstFrame::Done), Move::Mark, at(Stage::Live, FirstFrame::Done, kMarked)},
+        {at(Stage::Created, FirstFrame::Unqueued, kMarked), Move::Mark, refused},
+        {at(Stage::Created, FirstFrame::Done, kMarked), Move::Finish, at(Stage::Destroyed, FirstFrame::Done, kMarked)},
+        // Added to an object already marked: never marked itself, it finishes with the object.
+        {at(Stage::Attached), Move::Finish, at(Stage::Destroyed)},
+        {at(Stage::Live, FirstFrame::Done, kMarked), Move::Finish, refused},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(fmt::format("{} from {}", engine::ToString(row.move), Describe(row.from)));
+        EXPECT_EQ(Describe(ComponentLife::After(row.from, row.move)), Describe(row.to));
+    }
+    // Nothing moves on from the end.
+    for (Move move : {Move::Create, Move::Enable, Move::Disable, Move::QueueFirstFrame, Move::UnqueueFirstFrame,
+                      Move::RunFirstFrame, Move::Mark, Move::Finish}) {
+        SCOPED_TRACE(engine::ToString(move));
+        EXPECT_FALSE(ComponentLife::After(at(Stage::Destroyed, FirstFrame::Queued), move));
+        EXPECT_FALSE(ComponentLife::After(at(Stage::Destroyed, FirstFrame::Done, kMarked), move));
+    }
+}
+
+TEST_F(Lifecycle, AnIllegalMoveIsRefusedAndNamesTheComponent) {
+    GameObject* object = GameObject::Create("Holder");
+    Recorder* recorder = AddRecorder(object, "r", trace);
+    ComponentLife life = ComponentLife::Of(Stage::Created);
+    engine::LogCapture log;
+    EXPECT_DEBUG_DEATH(EXPECT_FALSE(life.Apply(Move::Disable, *recorder)), "illegal component life move");
+#ifdef NDEBUG
+    EXPECT_EQ(Describe(life), Describe(ComponentLife::Of(Stage::Created)));
+    EXPECT_TRUE(log.Contains("illegal life move Disable from Created", engine::LogLevel::Error)) << log.Joined();
+    EXPECT_TRUE(log.Contains("'Holder'")) << log.Joined();
+#endif
+}
+
+TEST_F(Lifecycle, TheLifeStateFollowsTheHooks) {
+    engine::LogCapture log;
+    GameObject* object = GameObject::Create("Walker");
+    object->SetActive(false);
+    Recorder* recorder = AddRecorder(object, "w", trace);
+    EXPECT_EQ(Describe(recorder->life()), "Attached/Unqueued");
+    object->SetActive(true);
+    EXPECT_EQ(Describe(recorder->life()), "Live/Queued");
+    RunFrames(1);
+    EXPECT_EQ(Describe(recorder->life()), "Live/Done");
+    recorder->SetEnabled(false);
+    EXPECT_EQ(Describe(recorder->life()), "Created/Done");
+    engine::Destroy(recorder);
+    EXPECT_EQ(Describe(recorder->life()), "Created/Done/marked");
+    EXPECT_EQ(Describe(object->transform()->life()), "Live/Unqueued");
+    RunFrames(1);
+    EXPECT_EQ(object->componentCount(), 1u);
+    EXPECT_FALSE(log.Contains("illegal", engine::LogLevel::Error)) << log.Joined();
+}
+
+// Edges where hooks and marks cross; each must stay within the legal moves.
+class Reenabler : public engine::ComponentOf<Reenabler> {
+public:
+    engine::Behaviour* other = nullptr;
+    bool destroyOnEnable = false;
+    void OnEnable() override {
+        if (other) other->SetEnabled(!other->enabled);
+        if (destroyOnEnable) engine::Destroy(this);
+    }
+    void OnDestroy() override {
+        if (!other) return;
+        other->SetEnabled(false);
+        other->SetEnabled(true);
+    }
+};
+
+TEST_F(Lifecycle, CrossingHooksAndMarksStayWithinTheLegalMoves) {
+    engine::LogCapture log;
+    // Marked before it was ever created, then activated before the flush.
+    GameObject* sleeper = GameObject::Create("Sleeper");
+    sleeper->SetActive(false);
+    Recorder* early = AddRecorder(sleeper, "e", trace);
+    engine::Destroy(early);
+    sleeper->SetActive(true);
+    // Enabled again after a flush found them disabled: one disables itself in its own OnEnable,
+    // the other destroys itself there.
+    GameObject* fickle = GameObject::Create("Fickle");
+    auto* self = fickle->AddComponent<Reenabler>();
+    auto* quitter = fickle->AddComponent<Reenabler>();
+    self->SetEnabled(false);
+    quitter->SetEnabled(false);
+    RunFrames(1);
+    self->other = self;
+    quitter->destroyOnEnable = true;
+    self->SetEnabled(true);
+    quitter->SetEnabled(true);
+    EXPECT_FALSE(self->IsLive());
+    // A component added to, and a child moved under, an object already marked.
+    GameObject* doomed = GameObject::Create("Doomed");
+    auto* reviver = doomed->AddComponent<Reenabler>();
+    Recorder* sibling = AddRecorder(doomed, "s", trace);
+    reviver->other = sibling;
+    engine::Destroy(doomed);
+    AddRecorder(doomed, "late", trace);
+    GameObject* child = GameObject::Create("Child");
+    AddRecorder(child, "c", trace);
+    child->transform()->SetParent(doomed->transform());
+    RunFrames(2);
+    EXPECT_FALSE(log.Contains("illegal", engine::LogLevel::Error)) << log.Joined();
 }
 
 } // namespace
