@@ -3,26 +3,19 @@
 #include <boost/describe/class.hpp>
 
 #include "Arvix/NodeCanvas/ArActionTask.h"
-#include "Arvix/UI/IArUIService.h"
-#include "Arvix/Types/ArScreen.h"
-#include "Engine/Flow/BlackboardParam.h"
+#include "Arvix/NodeCanvas/ArScreenTask.h"
 
 namespace Arvix::NodeCanvas {
 
 // "Close Screen": asks the screens service to close the screen and succeeds at once.
-class CloseScreenActionTask final : public ArActionTask {
+class CloseScreenActionTask final : public ArScreenTask<ArActionTask> {
 public:
-    void Init(Core::IArContainer* container) override;
     std::string Info() const override;
 
 protected:
     void OnExecute() override;
 
-private:
-    engine::BlackboardParam<Types::ArScreen> _screen;
-    UI::IArUIService* _uiController = nullptr;
-
-    BOOST_DESCRIBE_CLASS(CloseScreenActionTask, (ArActionTask), (), (), (_screen))
+    BOOST_DESCRIBE_CLASS(CloseScreenActionTask, (ArScreenTask<ArActionTask>), (), (), ())
 };
 
 } // namespace Arvix::NodeCanvas

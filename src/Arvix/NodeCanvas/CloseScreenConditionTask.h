@@ -3,26 +3,19 @@
 #include <boost/describe/class.hpp>
 
 #include "Arvix/NodeCanvas/ArConditionTask.h"
-#include "Arvix/UI/IArUIService.h"
-#include "Arvix/Types/ArScreen.h"
-#include "Engine/Flow/BlackboardParam.h"
+#include "Arvix/NodeCanvas/ArScreenTask.h"
 
 namespace Arvix::NodeCanvas {
 
 // "Close Screen": true while the screen is closing.
-class CloseScreenConditionTask final : public ArConditionTask {
+class CloseScreenConditionTask final : public ArScreenTask<ArConditionTask> {
 public:
-    void Init(Core::IArContainer* container) override;
     std::string Info() const override;
 
 protected:
-    bool OnEvaluate() override;
+    bool OnEvaluate() override { return ScreenState() == UI::ArScreenState::Closing; }
 
-private:
-    engine::BlackboardParam<Types::ArScreen> _screen;
-    UI::IArUIService* _uiListener = nullptr;
-
-    BOOST_DESCRIBE_CLASS(CloseScreenConditionTask, (ArConditionTask), (), (), (_screen))
+    BOOST_DESCRIBE_CLASS(CloseScreenConditionTask, (ArScreenTask<ArConditionTask>), (), (), ())
 };
 
 } // namespace Arvix::NodeCanvas

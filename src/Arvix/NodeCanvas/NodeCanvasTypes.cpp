@@ -5,6 +5,8 @@
 #include "Arvix/NodeCanvas/ArActionTask.h"
 #include "Arvix/NodeCanvas/ArConditionTask.h"
 #include "Arvix/NodeCanvas/ArNodeCanvasOwnerView.h"
+#include "Arvix/NodeCanvas/ArSceneOperationTask.h"
+#include "Arvix/NodeCanvas/ArScreenTask.h"
 #include "Arvix/NodeCanvas/BroadcastEventActionTask.h"
 #include "Arvix/NodeCanvas/ButtonClickActionTask.h"
 #include "Arvix/NodeCanvas/ButtonClickedScreenConditionTask.h"
@@ -62,6 +64,9 @@ void RegisterNodeCanvasTypes() {
     engine::TypeRegistry& registry = engine::TypeRegistry::Global();
     ArActionTask::RegisterType(registry);
     ArConditionTask::RegisterType(registry);
+    ArSceneOperationTask::RegisterType(registry);
+    ArScreenTask<ArActionTask>::RegisterType(registry);
+    ArScreenTask<ArConditionTask>::RegisterType(registry);
     Core::RegisterTypeOnce<ArNodeCanvasOwnerView>("ArNodeCanvasOwnerView");
     if (!engine::ComponentRegistry::Find("ArNodeCanvasOwnerView"))
         engine::ComponentRegistry::Register<ArNodeCanvasOwnerView>("ArNodeCanvasOwnerView");

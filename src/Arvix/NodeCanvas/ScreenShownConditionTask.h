@@ -3,26 +3,19 @@
 #include <boost/describe/class.hpp>
 
 #include "Arvix/NodeCanvas/ArConditionTask.h"
-#include "Arvix/UI/IArUIService.h"
-#include "Arvix/Types/ArScreen.h"
-#include "Engine/Flow/BlackboardParam.h"
+#include "Arvix/NodeCanvas/ArScreenTask.h"
 
 namespace Arvix::NodeCanvas {
 
 // "Screen Shown": true while the screen is shown.
-class ScreenShownConditionTask final : public ArConditionTask {
+class ScreenShownConditionTask final : public ArScreenTask<ArConditionTask> {
 public:
-    void Init(Core::IArContainer* container) override;
     std::string Info() const override;
 
 protected:
-    bool OnEvaluate() override;
+    bool OnEvaluate() override { return ScreenState() == UI::ArScreenState::Shown; }
 
-private:
-    engine::BlackboardParam<Types::ArScreen> _screen;
-    UI::IArUIService* _uiListener = nullptr;
-
-    BOOST_DESCRIBE_CLASS(ScreenShownConditionTask, (ArConditionTask), (), (), (_screen))
+    BOOST_DESCRIBE_CLASS(ScreenShownConditionTask, (ArScreenTask<ArConditionTask>), (), (), ())
 };
 
 } // namespace Arvix::NodeCanvas

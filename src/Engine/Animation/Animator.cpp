@@ -7,17 +7,13 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/LiveList.h"
 
 namespace engine {
 namespace {
 
-struct AnimatorList {
-    std::vector<Ref<Animator>> live;
-    std::vector<Ref<Animator>> pass;
-};
-
-AnimatorList& List() {
-    static AnimatorList list;
+LiveList<Animator>& List() {
+    static LiveList<Animator> list;
     return list;
 }
 
@@ -62,13 +58,11 @@ void Animator::OnCreate() {
 
 void Animator::OnEnable() {
     AnimationPhase::EnsureInstalled();
-    List().live.emplace_back(this);
+    List().Add(this);
 }
 
 void Animator::OnDisable() {
-    auto& live = List().live;
-    auto it = std::find_if(live.begin(), live.end(), [this](const Ref<Animator>& r) { return r.get() == this; });
-    if (it != live.end()) live.erase(it);
+    List().Remove(this);
 }
 
 void Animator::Advance(float delta) {
@@ -82,17 +76,9 @@ void Animator::Advance(float delta) {
 }
 
 void Animator::UpdateAll() {
-    auto& list = List();
-    std::erase_if(list.live, [](const Ref<Animator>& r) { return !r; });
-    list.pass.assign(list.live.begin(), list.live.end());
     const float scaled = Time::FrameDelta();
     const float unscaled = Time::UnscaledFrameDelta();
-    for (const auto& ref : list.pass) {
-        Animator* animator = ref.get();
-        if (!animator || !animator->IsLive() || animator->IsDestroying()) continue;
-        animator->Advance(animator->unscaledTime ? unscaled : scaled);
-    }
-    list.pass.clear();
+    List().ForEachLive([&](Animator& animator) { animator.Advance(animator.unscaledTime ? unscaled : scaled); });
 }
 
 } // namespace engine

@@ -9,17 +9,13 @@
 #include "Engine/Loop/Time.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Objects/GameObject.h"
+#include "Engine/Objects/LiveList.h"
 
 namespace engine {
 namespace {
 
-struct RigList {
-    std::vector<Ref<CameraRig>> live;
-    std::vector<Ref<CameraRig>> pass;
-};
-
-RigList& List() {
-    static RigList list;
+LiveList<CameraRig>& List() {
+    static LiveList<CameraRig> list;
     return list;
 }
 
@@ -131,13 +127,11 @@ CameraRig* CameraRig::Instance() {
 void CameraRig::OnEnable() {
     EnsureInstalled();
     RecomputeScreenSize();
-    List().live.emplace_back(this);
+    List().Add(this);
 }
 
 void CameraRig::OnDisable() {
-    auto& live = List().live;
-    auto it = std::find_if(live.begin(), live.end(), [this](const Ref<CameraRig>& r) { return r.get() == this; });
-    if (it != live.end()) live.erase(it);
+    List().Remove(this);
 }
 
 void CameraRig::Follow(float delta) {
@@ -169,16 +163,8 @@ void CameraRig::Follow(float delta) {
 }
 
 void CameraRig::UpdateAll() {
-    auto& list = List();
-    std::erase_if(list.live, [](const Ref<CameraRig>& r) { return !r; });
-    list.pass.assign(list.live.begin(), list.live.end());
     const float delta = Time::FrameDelta();
-    for (const auto& ref : list.pass) {
-        CameraRig* rig = ref.get();
-        if (!rig || !rig->IsLive() || rig->IsDestroying()) continue;
-        rig->Follow(delta);
-    }
-    list.pass.clear();
+    List().ForEachLive([delta](CameraRig& rig) { rig.Follow(delta); });
 }
 
 } // namespace engine

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <fmt/format.h>
-
+#include "Engine/Flow/AgentBinding.h"
 #include "Engine/Flow/Task.h"
-#include "Engine/Objects/GameObject.h"
-#include "Engine/Objects/Ref.h"
-#include "Engine/Reflection/TypeId.h"
 
 namespace engine {
 
@@ -51,24 +47,8 @@ private:
     bool _finishPending = false;
 };
 
-// An action on an agent: the owner's first component of type T, looked up when the graph starts.
-// Without one the task fails.
+// An action on an agent (see AgentBinding).
 template <class T>
-class ActionTaskOf : public ActionTask {
-public:
-    T* agent() const { return _agent.get(); }
-
-protected:
-    std::optional<std::string> BindAgent() override {
-        GameObject* object = ownerObject();
-        T* found = object ? object->GetComponent<T>() : nullptr;
-        if (!found) return fmt::format("needs a {} agent on the owner's object", TypeId::Of<T>().DebugName());
-        _agent = found;
-        return std::nullopt;
-    }
-
-private:
-    Ref<T> _agent;
-};
+class ActionTaskOf : public AgentBinding<ActionTask, T> {};
 
 } // namespace engine

@@ -3,12 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include <fmt/format.h>
-
+#include "Engine/Flow/AgentBinding.h"
 #include "Engine/Flow/Task.h"
-#include "Engine/Objects/GameObject.h"
-#include "Engine/Objects/Ref.h"
-#include "Engine/Reflection/TypeId.h"
 
 namespace engine {
 
@@ -40,23 +36,8 @@ private:
     bool _enabled = false;
 };
 
-// A condition on an agent: the owner's first component of type T, looked up when the graph starts.
+// A condition on an agent (see AgentBinding).
 template <class T>
-class ConditionTaskOf : public ConditionTask {
-public:
-    T* agent() const { return _agent.get(); }
-
-protected:
-    std::optional<std::string> BindAgent() override {
-        GameObject* object = ownerObject();
-        T* found = object ? object->GetComponent<T>() : nullptr;
-        if (!found) return fmt::format("needs a {} agent on the owner's object", TypeId::Of<T>().DebugName());
-        _agent = found;
-        return std::nullopt;
-    }
-
-private:
-    Ref<T> _agent;
-};
+class ConditionTaskOf : public AgentBinding<ConditionTask, T> {};
 
 } // namespace engine

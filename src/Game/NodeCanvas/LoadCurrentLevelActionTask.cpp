@@ -2,17 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "Arvix/NodeCanvas/TaskServices.h"
-#include "Arvix/Scenes/IArScenesService.h"
-
 namespace Game {
 
-void LoadCurrentLevelActionTask::Init(Arvix::Core::IArContainer* container) {
-    _scenesService = Arvix::NodeCanvas::detail::RequireService<Arvix::Scenes::IArScenesService>(container, "IArScenesService");
-}
-
-void LoadCurrentLevelActionTask::OnExecute() {
-    _operation.Reset();
+void LoadCurrentLevelActionTask::Start() {
     const ArSceneList levels = _levels.Value();
     const auto index = StoredSceneIndex("CurrentLevelIndex", levels);
     if (!index) {
@@ -21,22 +13,10 @@ void LoadCurrentLevelActionTask::OnExecute() {
         return;
     }
     _levelIndex = static_cast<std::int32_t>(*index);
-    _operation.Watch(_scenesService->LoadScene(levels[*index], true, RunScope().Bind([this](const engine::SceneInstance&) {
-        _operation.CalledBack();
-        End(true);
-    })));
-    EndIfAbandoned();
+    Watch(_scenesService->LoadScene(levels[*index], true,
+                                    RunScope().Bind([this](const engine::SceneInstance&) { Succeed(); })));
 }
 
-void LoadCurrentLevelActionTask::OnUpdate() { EndIfAbandoned(); }
-
-void LoadCurrentLevelActionTask::OnStop(bool) { _operation.Reset(); }
-
-void LoadCurrentLevelActionTask::EndIfAbandoned() {
-    if (auto reason = _operation.Abandoned()) {
-        ReportProblem(fmt::format("level scene {} was not loaded: {}", _levelIndex, *reason));
-        End(false);
-    }
-}
+std::string LoadCurrentLevelActionTask::NotDone() const { return fmt::format("level scene {} was not loaded", _levelIndex); }
 
 } // namespace Game

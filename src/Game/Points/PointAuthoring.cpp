@@ -16,20 +16,7 @@ PointAuthoring::PointAuthoring(const PointAuthoring& other)
     : IArEntitySetup(other),
       IArAuthoring(other),
       ComponentOf(other),
-      IPoint(other),
-      waypoints(std::make_shared<std::vector<Point>>(*other.waypoints)),
-      isClosed(other.isClosed),
-      accuracyPath(other.accuracyPath),
-      enableHelpBoxForHotKey(other.enableHelpBoxForHotKey),
-      enableShadowBox(other.enableShadowBox) {}
-
-void PointAuthoring::SetWaypoints(std::shared_ptr<std::vector<Point>> value) {
-    waypoints = value ? std::move(value) : std::make_shared<std::vector<Point>>();
-}
-
-void PointAuthoring::SetWaypointsPath(std::shared_ptr<Game::WaypointsPath> value) {
-    _waypointsPath = value ? std::move(value) : std::make_shared<Game::WaypointsPath>();
-}
+      PointPath(other) {}
 
 void PointAuthoring::Setup(ecs::Entity& entity) {
     if (waypoints->size() < 2) return;

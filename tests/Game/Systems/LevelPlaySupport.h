@@ -19,12 +19,13 @@
 #include "Game/Models/WorldModel.h"
 #include "Game/Services/Inventory/InventoryService.h"
 #include "Game/Services/Levels/ILevelsService.h"
+#include "Support/LevelsServiceStub.h"
 #include "SystemFixture.h"
 
 namespace level_play_test {
 
 // Records each transition as its name; models are made on demand by the test.
-class FakeLevels final : public Game::ILevelsService {
+class FakeLevels final : public test_support::LevelsServiceStub {
 public:
     std::vector<std::string> calls;
     std::int32_t level = 0;
@@ -39,12 +40,10 @@ public:
         for (int i = 0; i < subLevels; ++i) model->SubLevelModels->push_back(std::make_shared<Game::SubLevelModel>());
     }
 
-    std::vector<Game::LevelCompletion> LevelCompletions() const override { return {}; }
     std::int32_t ActiveLevelIndex() const override { return level; }
     std::int32_t ActiveSubLevelIndex() const override { return subLevel; }
     std::int32_t LevelsCount() const override { return static_cast<std::int32_t>(models.size()); }
     Game::LevelModelList LevelModels() const override { return models; }
-    Game::LevelData GetLevelData(std::int32_t) const override { return {}; }
     std::shared_ptr<Game::LevelModel> GetLevelModel(std::int32_t index) const override {
         if (index < 0 || static_cast<std::size_t>(index) >= models.size()) return std::make_shared<Game::LevelModel>();
         return models[static_cast<std::size_t>(index)];
@@ -64,22 +63,7 @@ public:
     void RestartLevel(Done onDone) override { Record("RestartLevel", onDone); }
     void RestartSubLevel(Done onDone) override { Record("RestartSubLevel", onDone); }
     void UnloadLevel(Done onDone) override { Record("UnloadLevel", onDone); }
-    void ApplePickup(engine::Vector3) override {}
-    void RegisterLevelWidget(std::int32_t, engine::RectTransform*) override {}
-    void UnregisterLevelWidget(std::int32_t) override {}
-    engine::Vector3 GetLevelPlayerPosition(std::int32_t) const override { return {}; }
-    engine::Event<std::int32_t>& OnLevelLoad() override { return levelLoad; }
-    engine::Event<std::int32_t>& OnSubLevelLoad() override { return subLevelLoad; }
-    engine::Event<std::int32_t>& OnLevelUnload() override { return levelUnload; }
-    engine::Event<std::int32_t>& OnSubLevelUnload() override { return subLevelUnload; }
-    engine::Event<std::int32_t>& OnLevelRestart() override { return levelRestart; }
-    engine::Event<std::int32_t>& OnLevelCompleted() override { return levelCompleted; }
-    engine::Event<>& OnSetActiveLevel() override { return setActiveLevel; }
-    engine::Event<engine::Vector3>& OnApplePickup() override { return applePickup; }
 
-    engine::Event<std::int32_t> levelLoad, subLevelLoad, levelUnload, subLevelUnload, levelRestart, levelCompleted;
-    engine::Event<> setActiveLevel;
-    engine::Event<engine::Vector3> applePickup;
     // The callback of the last transition that took one.
     Done lastDone;
 

@@ -222,6 +222,22 @@ void LevelsService::UnloadLevel(Done onDone) {
     if (BeginTransition("UnloadLevel")) RunUnloadLevel(_alive, std::move(onDone));
 }
 
+std::shared_ptr<engine::AsyncOperation> LevelsService::UnloadCurrentScene() {
+    auto unload = engine::SceneManager::UnloadSceneAsync(_currentSceneInstance);
+    _currentSceneInstance = {};
+    return unload;
+}
+
+void LevelsService::TakeNextScene() {
+    _currentAssetReferenceScene = _assetReferenceScenes.front();
+    _assetReferenceScenes.pop_front();
+}
+
+void LevelsService::ActivateLoaded(const engine::SceneLoadOperation& load) {
+    _currentSceneInstance = load.result();
+    engine::SceneManager::SetActiveScene(_currentSceneInstance.scene);
+}
+
 Tq::Async::Routine LevelsService::RunLoadLevel(Alive alive, Done onDone) {
     const TransitionSlot slot{this, alive};
     try {
@@ -233,8 +249,7 @@ Tq::Async::Routine LevelsService::RunLoadLevel(Alive alive, Done onDone) {
             co_return;
         }
         _assetReferenceScenes.assign(level.Scenes().begin(), level.Scenes().end());
-        _currentAssetReferenceScene = _assetReferenceScenes.front();
-        _assetReferenceScenes.pop_front();
+        TakeNextScene();
 
         auto load = StartLoad(*_currentAssetReferenceScene);
         co_await load;
@@ -265,9 +280,7 @@ Tq::Async::Routine LevelsService::RunFinish(Alive alive) {
         const std::shared_ptr<LevelModel> model = GetLevelModel(_activeLevelIndex);
         const std::shared_ptr<SubLevelModel> subModel = GetSubLevelModel(_activeLevelIndex, _activeSubLevelIndex);
         CloseGameScreen();
-        auto unload = engine::SceneManager::UnloadSceneAsync(_currentSceneInstance);
-        _currentSceneInstance = {};
-        co_await unload;
+        co_await UnloadCurrentScene();
         _onSubLevelUnload.Raise(_activeSubLevelIndex);
         subModel->Completed = true;
 
@@ -275,13 +288,11 @@ Tq::Async::Routine LevelsService::RunFinish(Alive alive) {
             SendEvent(LevelFinishAnalyticsEvent(model->Replays, _activeLevelIndex, SecondsSinceStart(*model),
                                                 Extensions::FPS(), _activeSubLevelIndex));
             model->StartLevelDateTime_ = engine::Clock::LocalNowTicks();
-            _currentAssetReferenceScene = _assetReferenceScenes.front();
-            _assetReferenceScenes.pop_front();
+            TakeNextScene();
             ++_activeSubLevelIndex;
             auto load = StartLoad(*_currentAssetReferenceScene);
             co_await load;
-            _currentSceneInstance = load->result();
-            engine::SceneManager::SetActiveScene(_currentSceneInstance.scene);
+            ActivateLoaded(*load);
             if (_worldModel) _worldModel->CanSpawnPlayer = true;
             _onSubLevelLoad.Raise(_activeSubLevelIndex);
             SendEvent(LevelStartAnalyticsEvent(model->Replays, _activeLevelIndex, _activeSubLevelIndex));
@@ -313,18 +324,14 @@ Tq::Async::Routine LevelsService::RunRestartLevel(Alive alive, Done onDone) {
             co_return;
         }
         CloseGameScreen();
-        auto unload = engine::SceneManager::UnloadSceneAsync(_currentSceneInstance);
-        _currentSceneInstance = {};
-        co_await unload;
+        co_await UnloadCurrentScene();
 
         _currentAssetReferenceScene.reset();
         _assetReferenceScenes.assign(level.Scenes().begin(), level.Scenes().end());
-        _currentAssetReferenceScene = _assetReferenceScenes.front();
-        _assetReferenceScenes.pop_front();
+        TakeNextScene();
         auto load = StartLoad(*_currentAssetReferenceScene);
         co_await load;
-        _currentSceneInstance = load->result();
-        engine::SceneManager::SetActiveScene(_currentSceneInstance.scene);
+        ActivateLoaded(*load);
 
         GetLevelModel(_activeLevelIndex)->StartLevelDateTime_ = engine::Clock::LocalNowTicks();
         if (_worldModel) _worldModel->CanSpawnPlayer = true;
@@ -344,15 +351,12 @@ Tq::Async::Routine LevelsService::RunRestartSubLevel(Alive alive, Done onDone) {
     try {
         GetSubLevelModel(_activeLevelIndex, _activeSubLevelIndex)->HasApple = false;
         if (!_currentSceneInstance.IsValid() || !_currentAssetReferenceScene) co_return;
-        auto unload = engine::SceneManager::UnloadSceneAsync(_currentSceneInstance);
-        _currentSceneInstance = {};
-        co_await unload;
+        co_await UnloadCurrentScene();
         _onSubLevelUnload.Raise(_activeSubLevelIndex);
 
         auto load = StartLoad(*_currentAssetReferenceScene);
         co_await load;
-        _currentSceneInstance = load->result();
-        engine::SceneManager::SetActiveScene(_currentSceneInstance.scene);
+        ActivateLoaded(*load);
         if (_worldModel) _worldModel->CanSpawnPlayer = true;
         _onSubLevelLoad.Raise(_activeSubLevelIndex);
         if (onDone) onDone();
@@ -367,9 +371,7 @@ Tq::Async::Routine LevelsService::RunUnloadLevel(Alive alive, Done onDone) {
     try {
         StopLevelMusic();
         // After the last Finish the scene is already gone; this unload then completes without effect.
-        auto unload = engine::SceneManager::UnloadSceneAsync(_currentSceneInstance);
-        _currentSceneInstance = {};
-        co_await unload;
+        co_await UnloadCurrentScene();
         auto unused = engine::SceneManager::UnloadUnusedAssetsAsync();
         co_await unused;
         _currentAssetReferenceScene.reset();

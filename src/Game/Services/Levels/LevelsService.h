@@ -117,6 +117,12 @@ private:
         }
     };
 
+    // The steps the transitions share: the current sub-level's unload (the sub-level is out of play
+    // at once), the next scene of the level, and the loaded scene made current and active.
+    std::shared_ptr<engine::AsyncOperation> UnloadCurrentScene();
+    void TakeNextScene();
+    void ActivateLoaded(const engine::SceneLoadOperation& load);
+
     void SaveModels();
     // Replaces the models with the saved document; throws when it cannot be read.
     void ReloadModels();
