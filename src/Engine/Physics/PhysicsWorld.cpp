@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -398,7 +399,10 @@ void WorldImpl::Validate() const {
     if (error.empty()) error = snapshot.Validate(pairs);
     if (error.empty()) error = dispatcher.Validate(pairs);
     if (error.empty()) return;
-    Log::Error(fmt::format("Physics: the world's indexes disagree after step {}: {}", stepCount, error));
+    const std::string line = fmt::format("Physics: the world's indexes disagree after step {}: {}", stepCount, error);
+    Log::Error(line);
+    // The log may be quiet (tests, headless runs); the reason must reach stderr before the abort.
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::abort();
 }
 
