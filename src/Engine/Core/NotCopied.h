@@ -5,10 +5,11 @@
 
 namespace engine {
 
-// A member that copies do not carry: copying or copy-assigning gives a fresh T, moving moves. A
-// class keeps its run-time state (instances, listeners, counters) in one of these, so its copy
-// can stay defaulted and a field added later is copied without anyone listing it. It is a T in
-// every other respect; group loose scalars into a small struct whose defaults are the fresh state.
+// A member that copies do not carry: a copy starts with a fresh T, and copy-assigning leaves the
+// assigned-to side its own (its listeners stay subscribed); moving moves. A class keeps its
+// run-time state (instances, listeners, counters) in one of these, so its copy can stay defaulted
+// and a field added later is copied without anyone listing it. It is a T in every other respect;
+// group loose scalars into a small struct whose defaults are the fresh state.
 template <class T>
 class NotCopied : public T {
     static_assert(std::is_class_v<T> && !std::is_final_v<T>, "NotCopied holds a non-final class type");
@@ -20,10 +21,7 @@ public:
     NotCopied() = default;
     NotCopied(const NotCopied&) : T() {}
     NotCopied(NotCopied&&) = default;
-    NotCopied& operator=(const NotCopied&) {
-        static_cast<T&>(*this) = T();
-        return *this;
-    }
+    NotCopied& operator=(const NotCopied&) { return *this; }
     NotCopied& operator=(NotCopied&&) = default;
 };
 
