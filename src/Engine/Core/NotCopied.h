@@ -16,13 +16,19 @@ class NotCopied : public T {
 
 public:
     using T::T;
-    using T::operator=;
 
     NotCopied() = default;
     NotCopied(const NotCopied&) : T() {}
     NotCopied(NotCopied&&) = default;
     NotCopied& operator=(const NotCopied&) { return *this; }
     NotCopied& operator=(NotCopied&&) = default;
+    // Assigning a value (or anything T takes) is T's own assignment.
+    template <class U>
+        requires(!std::is_same_v<std::remove_cvref_t<U>, NotCopied> && std::is_assignable_v<T&, U>)
+    NotCopied& operator=(U&& value) {
+        static_cast<T&>(*this) = std::forward<U>(value);
+        return *this;
+    }
 };
 
 } // namespace engine
