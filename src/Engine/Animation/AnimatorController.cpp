@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "Engine/Animation/ContentFields.h"
+#include "Engine/Reflection/ContentReader.h"
 
 namespace engine {
 
@@ -30,28 +30,27 @@ void AnimatorController::AddState(AnimatorState state) {
 void JsonTraits<AnimatorController>::Read(const boost::json::value& json, AnimatorController& target,
                                           ReadContext& context) {
     const std::size_t before = context.errors.size();
-    const auto* root = content_fields::Object(json, context);
+    ContentReader reader(context);
+    const auto* root = reader.Object(json);
     if (!root) return;
     AnimatorController result;
     const auto* states = root->if_contains("states");
     {
         JsonFieldScope field(context, "states");
-        const auto* list = states ? states->if_array() : nullptr;
-        if (!list) {
-            context.Fail(states ? fmt::format("expected an array, got {}", detail::JsonKindName(*states))
-                                : std::string("is missing"));
-        } else {
+        const auto* list = states ? reader.List(*states) : nullptr;
+        if (!states) {
+            context.Fail("is missing");
+        } else if (list) {
             std::set<std::string, std::less<>> names;
             for (std::size_t i = 0; i < list->size(); ++i) {
                 JsonIndexScope index(context, i);
-                const auto* object = content_fields::Object((*list)[i], context);
+                const auto* object = reader.Object((*list)[i]);
                 if (!object) continue;
                 AnimatorState state;
-                bool good = content_fields::Name(*object, "name", state.name, context);
-                good = content_fields::Number(*object, "length", state.length, true, 0.0f, context) && good;
-                good = content_fields::Flag(*object, "loop", state.loop, context) && good;
-                good = content_fields::Number(*object, "speed", state.speed, false,
-                                              -std::numeric_limits<float>::max(), context) &&
+                bool good = reader.Name(*object, "name", state.name);
+                good = reader.Number(*object, "length", state.length, NumberRange::AtLeast(0.0f), Presence::Required) && good;
+                good = reader.Flag(*object, "loop", state.loop) && good;
+                good = reader.Number(*object, "speed", state.speed) &&
                        good;
                 if (good && !names.insert(state.name).second) {
                     JsonFieldScope name(context, "name");

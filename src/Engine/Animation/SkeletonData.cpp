@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "Engine/Animation/ContentFields.h"
+#include "Engine/Reflection/ContentReader.h"
 #include "Engine/Reflection/Json.h"
 
 namespace engine {
@@ -49,11 +49,11 @@ int IndexOf(const std::vector<T>& items, std::string_view name) {
 // Reads one skeleton definition into `result`, recording every problem in the context.
 class SkeletonReader {
 public:
-    SkeletonReader(SkeletonData& result, ReadContext& context) : _result(result), _context(context) {}
+    SkeletonReader(SkeletonData& result, ReadContext& context) : _result(result), _context(context), _reader(context) {}
 
     void Read(const boost::json::object& root) {
         float mix = 0.0f;
-        content_fields::Number(root, "defaultMix", mix, false, 0.0f, _context);
+        _reader.Number(root, "defaultMix", mix, NumberRange::AtLeast(0.0f));
         _result.SetDefaultMix(mix);
         ForEachObject(root, "bones", false, [&](const boost::json::object& o) { ReadBone(o); });
         // Slots name their attachment before the attachments are read: resolve it afterwards.
@@ -84,20 +84,17 @@ public:
 
         const auto* animations = root.if_contains("animations");
         JsonFieldScope field(_context, "animations");
-        const auto* list = animations ? animations->if_array() : nullptr;
-        if (!list) {
-            _context.Fail(animations ? fmt::format("expected an array, got {}", detail::JsonKindName(*animations))
-                                     : std::string("is missing"));
-            return;
-        }
+        if (!animations) return _context.Fail("is missing");
+        const auto* list = _reader.List(*animations);
+        if (!list) return;
         std::set<std::string, std::less<>> names;
         for (std::size_t i = 0; i < list->size(); ++i) {
             JsonIndexScope index(_context, i);
-            const auto* object = content_fields::Object((*list)[i], _context);
+            const auto* object = _reader.Object((*list)[i]);
             if (!object) continue;
             SkeletonClip clip;
-            bool good = content_fields::Name(*object, "name", clip.Name, _context);
-            good = content_fields::Number(*object, "duration", clip.Duration, true, 0.0f, _context) && good;
+            bool good = _reader.Name(*object, "name", clip.Name);
+            good = _reader.Number(*object, "duration", clip.Duration, NumberRange::AtLeast(0.0f), Presence::Required) && good;
             if (good && !names.insert(clip.Name).second) {
                 JsonFieldScope name(_context, "name");
                 _context.Fail(fmt::format("animation \"{}\" is listed twice", clip.Name));
@@ -125,18 +122,14 @@ private:
             return;
         }
         JsonFieldScope field(_context, key);
-        const auto* list = value->if_array();
-        if (!list) {
-            _context.Fail(fmt::format("expected an array, got {}", detail::JsonKindName(*value)));
-            return;
-        }
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            JsonIndexScope index(_context, i);
-            if (const auto* object = content_fields::Object((*list)[i], _context)) {
+        const auto* list = _reader.List(*value);
+        if (!list) return;
+        _reader.Each(*list, [&](std::size_t i, const boost::json::value& item) {
+            if (const auto* object = _reader.Object(item)) {
                 if constexpr (std::is_invocable_v<Each, const boost::json::object&, std::size_t>) each(*object, i);
                 else each(*object);
             }
-        }
+        });
     }
 
     // Calls `each(name, value)` for every member of the object member `key`.
@@ -145,7 +138,7 @@ private:
         const auto* value = parent.if_contains(key);
         if (!value || value->is_null()) return;
         JsonFieldScope field(_context, key);
-        const auto* object = content_fields::Object(*value, _context);
+        const auto* object = _reader.Object(*value);
         if (!object) return;
         for (const auto& member : *object) {
             JsonFieldScope name(_context, member.key());
@@ -155,7 +148,7 @@ private:
 
     bool UniqueName(const boost::json::object& object, std::string& name, const std::set<std::string, std::less<>>& taken,
                     const char* what) {
-        if (!content_fields::Name(object, "name", name, _context)) return false;
+        if (!_reader.Name(object, "name", name)) return false;
         if (taken.contains(name)) {
             JsonFieldScope field(_context, "name");
             _context.Fail(fmt::format("{} \"{}\" is listed twice", what, name));
@@ -169,7 +162,7 @@ private:
     bool Reference(const boost::json::object& object, std::string_view key, const std::vector<T>& items, const char* what,
                    int& index) {
         std::string name;
-        if (!content_fields::Name(object, key, name, _context)) return false;
+        if (!_reader.Name(object, key, name)) return false;
         index = IndexOf(items, name);
         if (index < 0) {
             JsonFieldScope field(_context, key);
@@ -216,11 +209,11 @@ private:
         SkeletonBone bone;
         bool good = UniqueName(object, bone.Name, _boneNames, "bone");
         if (object.contains("parent")) good = Reference(object, "parent", _result.Bones(), "earlier bone", bone.Parent) && good;
-        good = content_fields::Finite(object, "x", bone.X, false, _context) && good;
-        good = content_fields::Finite(object, "y", bone.Y, false, _context) && good;
-        good = content_fields::Finite(object, "rotation", bone.Rotation, false, _context) && good;
-        good = content_fields::Finite(object, "scaleX", bone.ScaleX, false, _context) && good;
-        good = content_fields::Finite(object, "scaleY", bone.ScaleY, false, _context) && good;
+        good = _reader.Number(object, "x", bone.X) && good;
+        good = _reader.Number(object, "y", bone.Y) && good;
+        good = _reader.Number(object, "rotation", bone.Rotation) && good;
+        good = _reader.Number(object, "scaleX", bone.ScaleX) && good;
+        good = _reader.Number(object, "scaleY", bone.ScaleY) && good;
         if (!good) return;
         _boneNames.insert(bone.Name);
         _result.AddBone(std::move(bone));
@@ -261,7 +254,7 @@ private:
 
     void ReadAttachment(const boost::json::object& object) {
         SkeletonAttachment attachment;
-        bool good = content_fields::Name(object, "name", attachment.Name, _context);
+        bool good = _reader.Name(object, "name", attachment.Name);
         good = Reference(object, "slot", _slots, "slot", attachment.Slot) && good;
         if (good) {
             for (const auto& other : _attachments) {
@@ -275,17 +268,17 @@ private:
         good = ReadColor(object, "color", attachment.Fill, false) && good;
         if (const auto* outline = object.if_contains("outline"); outline && !outline->is_null()) {
             JsonFieldScope field(_context, "outline");
-            if (const auto* o = content_fields::Object(*outline, _context)) {
+            if (const auto* o = _reader.Object(*outline)) {
                 good = ReadColor(*o, "color", attachment.OutlineColor, false) && good;
-                good = content_fields::Number(*o, "width", attachment.OutlineWidth, true, 0.0f, _context) && good;
+                good = _reader.Number(*o, "width", attachment.OutlineWidth, NumberRange::AtLeast(0.0f), Presence::Required) && good;
             } else {
                 good = false;
             }
         }
         float x = 0.0f, y = 0.0f, rotation = 0.0f;
-        good = content_fields::Finite(object, "x", x, false, _context) && good;
-        good = content_fields::Finite(object, "y", y, false, _context) && good;
-        good = content_fields::Finite(object, "rotation", rotation, false, _context) && good;
+        good = _reader.Number(object, "x", x) && good;
+        good = _reader.Number(object, "y", y) && good;
+        good = _reader.Number(object, "rotation", rotation) && good;
         good = ReadShape(object, attachment) && good;
         if (!good) return;
         const float c = Mathf::Cos(rotation * Mathf::Deg2Rad);
@@ -295,7 +288,7 @@ private:
     }
 
     bool Positive(const boost::json::object& object, std::string_view key, float& target) {
-        if (!content_fields::Number(object, key, target, true, 0.0f, _context)) return false;
+        if (!_reader.Number(object, key, target, NumberRange::AtLeast(0.0f), Presence::Required)) return false;
         if (target > 0.0f) return true;
         JsonFieldScope field(_context, key);
         _context.Fail("must be greater than 0");
@@ -395,7 +388,7 @@ private:
     }
 
     bool ReadKeyTime(const boost::json::object& key, const SkeletonClip& clip, float previous, float& time) {
-        if (!content_fields::Number(key, "time", time, true, 0.0f, _context)) return false;
+        if (!_reader.Number(key, "time", time, NumberRange::AtLeast(0.0f), Presence::Required)) return false;
         JsonFieldScope field(_context, "time");
         if (time > clip.Duration) {
             _context.Fail(fmt::format("{} lies after the end of the animation ({} s)", time, clip.Duration));
@@ -411,8 +404,8 @@ private:
     void ReadEvents(const boost::json::object& animation, SkeletonClip& clip) {
         ForEachObject(animation, "events", false, [&](const boost::json::object& object) {
             SkeletonEvent event;
-            bool good = content_fields::Name(object, "name", event.Name, _context);
-            good = content_fields::Number(object, "time", event.Time, true, 0.0f, _context) && good;
+            bool good = _reader.Name(object, "name", event.Name);
+            good = _reader.Number(object, "time", event.Time, NumberRange::AtLeast(0.0f), Presence::Required) && good;
             if (good && event.Time > clip.Duration) {
                 JsonFieldScope time(_context, "time");
                 _context.Fail(fmt::format("{} lies after the end of the animation ({} s)", event.Time, clip.Duration));
@@ -429,7 +422,7 @@ private:
                 _context.Fail(fmt::format("no bone named \"{}\"", boneName));
                 return;
             }
-            const auto* timelines = content_fields::Object(value, _context);
+            const auto* timelines = _reader.Object(value);
             if (!timelines) return;
             for (const auto& member : *timelines) {
                 const std::string_view kind(member.key());
@@ -451,10 +444,10 @@ private:
                     key.X = key.Y = defaultValue;
                     bool good = ReadKeyTime(object, clip, timeline.Keys.empty() ? 0.0f : timeline.Keys.back().Time, key.Time);
                     if (timeline.Property == BoneProperty::Rotate) {
-                        good = content_fields::Finite(object, "angle", key.X, true, _context) && good;
+                        good = _reader.Number(object, "angle", key.X, {}, Presence::Required) && good;
                     } else {
-                        good = content_fields::Finite(object, "x", key.X, false, _context) && good;
-                        good = content_fields::Finite(object, "y", key.Y, false, _context) && good;
+                        good = _reader.Number(object, "x", key.X) && good;
+                        good = _reader.Number(object, "y", key.Y) && good;
                     }
                     good = ReadCurve(object, key.Curve) && good;
                     if (good) timeline.Keys.push_back(key);
@@ -471,7 +464,7 @@ private:
                 _context.Fail(fmt::format("no slot named \"{}\"", slotName));
                 return;
             }
-            const auto* timelines = content_fields::Object(value, _context);
+            const auto* timelines = _reader.Object(value);
             if (!timelines) return;
             for (const auto& member : *timelines) {
                 const std::string_view kind(member.key());
@@ -511,6 +504,7 @@ private:
 
     SkeletonData& _result;
     ReadContext& _context;
+    ContentReader _reader;
     std::set<std::string, std::less<>> _boneNames;
     std::set<std::string, std::less<>> _slotNames;
     // Kept here until the slots' attachments are resolved.
@@ -525,7 +519,8 @@ int SkeletonData::FindSlot(std::string_view name) const { return IndexOf(_slots,
 
 void JsonTraits<SkeletonData>::Read(const boost::json::value& json, SkeletonData& target, ReadContext& context) {
     const std::size_t before = context.errors.size();
-    const auto* root = content_fields::Object(json, context);
+    ContentReader reader(context);
+    const auto* root = reader.Object(json);
     if (!root) return;
     SkeletonData result;
     SkeletonReader(result, context).Read(*root);

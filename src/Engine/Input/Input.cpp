@@ -90,7 +90,7 @@ std::vector<KeyCode> ReadKeyList(const boost::json::value& value, const std::str
 
 std::vector<AxisBinding> ReadAxes(const boost::json::value& root) {
     const auto* top = root.if_object();
-    if (!top) throw AxisFileError{"(root)", "expected an object"};
+    if (!top) throw AxisFileError{"<root>", "expected an object"};
     for (const auto& field : *top)
         if (field.key() != "axes") throw AxisFileError{std::string(field.key()), "unknown field"};
     const auto* axesValue = top->if_contains("axes");

@@ -136,13 +136,13 @@ private:
     }
 
     void OutOfRange(std::string_view what) {
-        _collider.ReportBadValue(fmt::format("the {} reaches beyond {} m of its body at the object's scale; that shape "
+        _collider.ReportShapeFault(fmt::format("the {} reaches beyond {} m of its body at the object's scale; that shape "
                                              "is left out",
                                              what, Physics2D::MaxShapeExtent));
     }
 
     void Degenerate(std::string_view what) {
-        _collider.ReportBadValue(fmt::format("{} is degenerate at the object's scale; that shape is left out", what));
+        _collider.ReportShapeFault(fmt::format("{} is degenerate at the object's scale; that shape is left out", what));
     }
 
     Collider2D& _collider;
@@ -198,15 +198,15 @@ void WorldImpl::AttachCollider(Collider2D& collider) {
     state.fixtures = std::move(builder.fixtures());
     state.body = body;
     state.host = host;
-    AddCollider(state);
+    registry.AddCollider(state);
     state.watchPlacement = !body || body->gameObject() != collider.gameObject();
     state.placementVersion = PlacementVersion(state);
     state.builtScale = collider.transform()->lossyScale();
     auto* effector = collider.gameObject()->GetComponent<PlatformEffector2D>();
     state.effector = effector && effector->IsLive() ? effector : nullptr;
-    state.ownHandlers.Reset();
-    state.bodyHandlers.Reset();
-    state.handlersCheckedAt = ~0ull;
+    state.ownHandlers.Invalidate();
+    state.bodyHandlers.Invalidate();
+    dispatcher.ColliderAttached();
     if (body) {
         body->_state->colliders.push_back(&collider);
         body->_state->ApplyMass();
@@ -224,7 +224,7 @@ void WorldImpl::DetachCollider(Collider2D& collider, bool leaving) {
         std::erase(state.body->_state->colliders, &collider);
         state.body->_state->ApplyMass();
     }
-    RemoveCollider(state);
+    registry.RemoveCollider(state);
     state.body = nullptr;
     state.host = nullptr;
     if (leaving) ++state.epoch;
@@ -280,7 +280,7 @@ void WorldImpl::RefreshMaterial(Collider2D& collider) {
 }
 
 void WorldImpl::MaterialChanged(const PhysicsMaterial2D& material) {
-    for (ColliderState* state : colliders)
+    for (ColliderState* state : registry.colliders)
         if (EffectiveMaterial(*state->owner, state->body) == &material) RefreshMaterial(*state->owner);
 }
 
@@ -291,7 +291,7 @@ void WorldImpl::Refilter(Collider2D& collider) {
 }
 
 void WorldImpl::RefilterAll() {
-    for (ColliderState* state : colliders)
+    for (ColliderState* state : registry.colliders)
         for (b2Fixture* fixture : state->fixtures) fixture->Refilter();
     FindNewContacts();
 }
@@ -313,10 +313,14 @@ Collider2D::Collider2D(const Collider2D& other)
       _enabled(other._enabled),
       _isTrigger(other._isTrigger),
       _offset(other._offset),
-      _sharedMaterial(other._sharedMaterial) {}
+      _sharedMaterial(other._sharedMaterial),
+      _originSource(other._originSource),
+      _originField(other._originField) {}
 
 Collider2D::~Collider2D() {
-    if (_state && _state->inWorld && PhysicsWorld::Exists()) World().DetachCollider(*this, true);
+    if (!_state || !PhysicsWorld::Exists()) return;
+    if (_state->inWorld) World().DetachCollider(*this, true);
+    World().dispatcher.ColliderGoing(*_state);
 }
 
 bool Collider2D::IsInWorld() const { return _state && _state->inWorld; }
@@ -359,6 +363,19 @@ void Collider2D::ShapeChanged() {
 
 void Collider2D::ReportBadValue(std::string_view what) const {
     Log::Error("{} on '{}': {}", TypeName(), gameObject() ? gameObject()->name() : std::string("?"), what);
+}
+
+void Collider2D::SetContentOrigin(std::string source, std::string fieldPath) {
+    _originSource = std::move(source);
+    _originField = std::move(fieldPath);
+}
+
+// Content that loads on without the shape is a skipped fault, so a warning in the content style;
+// a shape made in code keeps the collider's own error.
+void Collider2D::ReportShapeFault(std::string_view what) const {
+    if (_originSource.empty()) return ReportBadValue(what);
+    Log::Warning("{}: object '{}' {}: {}", _originSource, gameObject() ? gameObject()->name() : std::string("?"),
+                 _originField, what);
 }
 
 void Collider2D::SetIsTrigger(bool value) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <span>
 #include <string_view>
 
@@ -17,6 +18,8 @@ class PlatformEffector2D;
 class Rigidbody2D;
 namespace physics_detail {
 struct WorldImpl;
+struct BodyRegistry;
+struct CallbackDispatcher;
 struct ColliderState;
 class FixtureBuilder;
 }
@@ -69,6 +72,10 @@ public:
     // True while the collider has shapes in the world.
     bool IsInWorld() const;
 
+    // Where the shape was authored: the content file and the JSON path of its shape field, so a
+    // shape that the object's scale makes unusable is reported there and not only by object.
+    void SetContentOrigin(std::string source, std::string fieldPath);
+
 protected:
     // Subclasses describe their shapes; called whenever the shapes are (re)built.
     virtual void BuildShapes(ColliderShapeSink& sink) const = 0;
@@ -76,10 +83,14 @@ protected:
     void ShapeChanged();
     // Logs a rejected setting in one style for every collider.
     void ReportBadValue(std::string_view what) const;
+    // A shape left out when it is built: at its content origin when it has one.
+    void ReportShapeFault(std::string_view what) const;
 
 private:
     friend class PhysicsWorld;
     friend struct physics_detail::WorldImpl;
+    friend struct physics_detail::BodyRegistry;
+    friend struct physics_detail::CallbackDispatcher;
     friend class Rigidbody2D;
     friend class PlatformEffector2D;
     friend class physics_detail::FixtureBuilder;
@@ -89,6 +100,8 @@ private:
     bool _isTrigger = false;
     Vector2 _offset;
     std::shared_ptr<PhysicsMaterial2D> _sharedMaterial;
+    std::string _originSource;
+    std::string _originField;
     std::unique_ptr<physics_detail::ColliderState> _state;
 };
 

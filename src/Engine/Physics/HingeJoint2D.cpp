@@ -45,7 +45,7 @@ HingeJoint2D::~HingeJoint2D() {
         auto& world = World();
         if (_state->joint) world.world->DestroyJoint(_state->joint);
         _state->joint = nullptr;
-        world.RemoveJoint(*_state);
+        world.registry.RemoveJoint(*_state);
     }
 }
 
@@ -56,7 +56,7 @@ bool HingeJoint2D::IsInWorld() const { return _state && _state->joint; }
 void HingeJoint2D::OnEnable() {
     auto& world = World();
     if (!_state) _state = std::make_unique<JointState>();
-    world.AddJoint(*this, *_state);
+    world.registry.AddJoint(*this, *_state);
     Rebuild();
 }
 
@@ -66,7 +66,7 @@ void HingeJoint2D::OnDisable() {
     if (_state->joint) world.world->DestroyJoint(_state->joint);
     _state->joint = nullptr;
     _state->pending = false;
-    world.RemoveJoint(*_state);
+    world.registry.RemoveJoint(*_state);
 }
 
 void HingeJoint2D::Rebuild() {

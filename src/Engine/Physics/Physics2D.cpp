@@ -166,7 +166,7 @@ void Physics2D::ApplySettings(const PhysicsSettings& settings) {
     auto& world = World();
     world.world->SetGravity(ToB2(store.gravity));
     world.RefilterAll();
-    for (std::size_t i = 0; i < world.colliders.size(); ++i) world.RefreshMaterial(*world.colliders[i]->owner);
+    for (std::size_t i = 0; i < world.registry.colliders.size(); ++i) world.RefreshMaterial(*world.registry.colliders[i]->owner);
 }
 
 void Physics2D::ResetForTests() {
@@ -326,7 +326,7 @@ int Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, int layerMa
 void Physics2D::CollectDebugShapes(std::vector<DebugShape>& out) {
     if (!PhysicsWorld::Exists()) return;
     auto& world = World();
-    if (world.snapshotNeeded) world.EnsureSnapshot();
+    if (world.snapshot.open) world.EnsureSnapshot();
     const Color staticColor(0.5f, 0.9f, 0.5f);
     const Color kinematicColor(0.5f, 0.5f, 0.9f);
     const Color awakeColor(0.9f, 0.7f, 0.7f);
@@ -336,7 +336,7 @@ void Physics2D::CollectDebugShapes(std::vector<DebugShape>& out) {
     const Color contactColor(1.0f, 0.2f, 0.2f);
     const Color disabledContactColor(0.4f, 0.4f, 1.0f);
 
-    for (const physics_detail::ColliderState* state : world.colliders) {
+    for (const physics_detail::ColliderState* state : world.registry.colliders) {
         // An edge is two chains over the same points; draw it once.
         bool firstOfPair = false;
         for (const b2Fixture* fixture : state->fixtures) {
@@ -379,12 +379,12 @@ void Physics2D::CollectDebugShapes(std::vector<DebugShape>& out) {
             out.push_back(std::move(debug));
         }
     }
-    for (const physics_detail::BodyState* state : world.bodies) {
+    for (const physics_detail::BodyState* state : world.registry.bodies) {
         if (!state->body || !state->body->IsEnabled() || state->body->GetType() != b2_dynamicBody) continue;
         out.push_back({DebugShape::Kind::Point, awakeColor, {FromB2(state->body->GetWorldCenter())}, 0.0f});
     }
-    if (!world.snapshotNeeded) return;
-    for (const physics_detail::SnapshotPoint& point : world.points) {
+    if (!world.snapshot.open) return;
+    for (const physics_detail::SnapshotPoint& point : world.snapshot.points) {
         Color color = point.enabled ? contactColor : disabledContactColor;
         out.push_back({DebugShape::Kind::Point, color, {point.point}, 0.0f});
         out.push_back({DebugShape::Kind::Segment, color, {point.point, point.point + 0.3f * point.normal}, 0.0f});

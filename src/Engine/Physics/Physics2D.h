@@ -32,6 +32,12 @@ public:
     // offset and points, at the object's scale). Beyond it the physics' mass and bounds arithmetic
     // overflows, so such a shape is reported and left out.
     static constexpr float MaxShapeExtent = 100000.0f;
+    // The range a body is kept in: |x| and |y| of its position (m), of its velocity (m/s), and its
+    // mass (kg). Past it Box2D's contact, mass and bounds arithmetic overflows (and its assertions
+    // stop the program), so content beyond it is reported and left out, and setters refuse it.
+    static constexpr float MaxBodyCoordinate = 1000000.0f;
+    static constexpr float MaxBodySpeed = 100000.0f;
+    static constexpr float MaxBodyMass = 1.0e9f;
 
     // The project settings, read from content/project/physics.json on first use.
     static const PhysicsSettings& Settings();

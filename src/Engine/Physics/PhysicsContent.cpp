@@ -123,6 +123,39 @@ std::optional<std::vector<Vector2>> Points(const Json& json, std::size_t atLeast
     return points;
 }
 
+std::optional<float> BodyMass(const Json& json, ReadContext& context) {
+    auto value = NumberAbove0(json, context);
+    if (value && *value > Physics2D::MaxBodyMass) {
+        context.Fail(fmt::format("{} is beyond the largest body mass {}; the default is kept", *value,
+                                 Physics2D::MaxBodyMass));
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The JSON path of the position of the object whose component is being read: scene and prefab
+// entries list components under the object ("objects[3].components[1]").
+std::string ObjectPositionPath(const ReadContext& context) {
+    const std::string component = context.PathText();
+    const auto cut = component.rfind(".components[");
+    if (cut == std::string::npos) return component + " (its object's transform.position)";
+    return component.substr(0, cut) + ".transform.position";
+}
+
+// A body starts where its object is placed; a place beyond the body range is reported and the
+// object keeps the default position, the origin (z is kept).
+void CheckBodyPosition(Rigidbody2D& body, ReadContext& context) {
+    Transform* transform = body.transform();
+    if (!transform) return;
+    const Vector3 position = transform->position();
+    const float limit = Physics2D::MaxBodyCoordinate;
+    if (std::fabs(position.x) <= limit && std::fabs(position.y) <= limit) return;
+    context.FailAtPath(ObjectPositionPath(context),
+                       fmt::format("({}, {}) is beyond the largest body coordinate {}; the default position is kept",
+                                   position.x, position.y, limit));
+    transform->SetPosition(Vector3(0.0f, 0.0f, position.z));
+}
+
 std::optional<RigidbodyType2D> BodyType(const Json& json, ReadContext& context) {
     static constexpr std::string_view Names[] = {"Dynamic", "Kinematic", "Static"};
     if (const auto* name = json.if_string()) {
@@ -194,7 +227,7 @@ std::vector<Field<Rigidbody2D>> BodyFields() {
     return {
         PHYSICS_FIELD(Rigidbody2D, "bodyType", BodyType, SetBodyType),
         PHYSICS_FIELD(Rigidbody2D, "simulated", ReadAs<bool>, SetSimulated),
-        PHYSICS_FIELD(Rigidbody2D, "mass", NumberAbove0, SetMass),
+        PHYSICS_FIELD(Rigidbody2D, "mass", BodyMass, SetMass),
         PHYSICS_FIELD(Rigidbody2D, "drag", NumberNotNegative, SetDrag),
         PHYSICS_FIELD(Rigidbody2D, "angularDrag", NumberNotNegative, SetAngularDrag),
         PHYSICS_FIELD(Rigidbody2D, "gravityScale", Number, SetGravityScale),
@@ -260,6 +293,7 @@ std::vector<Field<PolygonCollider2D>> PolygonFields() {
 void BindPolygon(PolygonCollider2D& polygon, const Json& json, ReadContext& context) {
     static const auto fields = PolygonFields();
     const auto* object = json.if_object();
+    if (object) polygon.SetContentOrigin(context.source, context.PathText(object->contains("paths") ? "paths" : "points"));
     if (object && object->contains("points") && object->contains("paths")) {
         JsonFieldScope scope(context, "points");
         context.Fail("give either points (one outline) or paths, not both; paths are used");
@@ -327,6 +361,18 @@ void SetColliderEnabled(T& collider, bool value) {
     collider.SetEnabled(value);
 }
 
+// A collider with its shape field, so faults found when the shape is built name the field.
+template <class T>
+void RegisterCollider(const char* name, const std::vector<Field<T>>& fields, std::string_view shapeField) {
+    ComponentRegistry::RegisterCustom<T>(
+        name,
+        [fields, shapeField](T& collider, const Json& json, ReadContext& context) {
+            if (BindTable(json, collider, context, fields))
+                collider.SetContentOrigin(context.source, context.PathText(shapeField));
+        },
+        NamesOf(fields), SetColliderEnabled<T>);
+}
+
 } // namespace
 
 void RegisterPhysicsTypes() {
@@ -334,12 +380,16 @@ void RegisterPhysicsTypes() {
     if (done) return;
     done = true;
 
-    RegisterTable<Rigidbody2D>("Rigidbody2D", BodyFields());
-    RegisterTable<CircleCollider2D>(
+    ComponentRegistry::RegisterCustom<Rigidbody2D>(
+        "Rigidbody2D",
+        [fields = BodyFields()](Rigidbody2D& body, const Json& json, ReadContext& context) {
+            if (BindTable(json, body, context, fields)) CheckBodyPosition(body, context);
+        },
+        NamesOf(BodyFields()));
+    RegisterCollider<CircleCollider2D>(
         "CircleCollider2D",
-        ColliderFields<CircleCollider2D>({PHYSICS_FIELD(CircleCollider2D, "radius", Extent, SetRadius)}),
-        SetColliderEnabled<CircleCollider2D>);
-    RegisterTable<BoxCollider2D>(
+        ColliderFields<CircleCollider2D>({PHYSICS_FIELD(CircleCollider2D, "radius", Extent, SetRadius)}), "radius");
+    RegisterCollider<BoxCollider2D>(
         "BoxCollider2D",
         ColliderFields<BoxCollider2D>({{"size",
                                         [](const Json& json, BoxCollider2D& target, ReadContext& context) {
@@ -351,10 +401,10 @@ void RegisterPhysicsTypes() {
                                             }
                                             if (size) target.SetSize(*size);
                                         }}}),
-        SetColliderEnabled<BoxCollider2D>);
-    RegisterTable<EdgeCollider2D>("EdgeCollider2D",
-                                  ColliderFields<EdgeCollider2D>({PHYSICS_FIELD(EdgeCollider2D, "points", EdgePoints, SetPoints)}),
-                                  SetColliderEnabled<EdgeCollider2D>);
+        "size");
+    RegisterCollider<EdgeCollider2D>(
+        "EdgeCollider2D", ColliderFields<EdgeCollider2D>({PHYSICS_FIELD(EdgeCollider2D, "points", EdgePoints, SetPoints)}),
+        "points");
     ComponentRegistry::RegisterCustom<PolygonCollider2D>("PolygonCollider2D", BindPolygon, NamesOf(PolygonFields()),
                                                          SetColliderEnabled<PolygonCollider2D>);
     RegisterTable<PlatformEffector2D>(

@@ -71,7 +71,7 @@ void PolygonCollider2D::BuildShapes(ColliderShapeSink& sink) const {
         for (Vector2 p : _paths[i]) shifted.push_back(p + offset());
         std::string error;
         if (!physics_detail::DecomposeConvex(shifted, MaxPieceVertices, pieces, error)) {
-            ReportBadValue(fmt::format("path {} left out: {}", i, error));
+            ReportShapeFault(fmt::format("path {} left out: {}", i, error));
             continue;
         }
         for (const auto& piece : pieces) sink.AddPolygon(piece);

@@ -1,12 +1,14 @@
 #include "Engine/Physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Internal/WorldImpl.h"
+#include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
 namespace engine {
@@ -90,8 +92,8 @@ Rigidbody2D::~Rigidbody2D() {
     if (_state && _state->body && PhysicsWorld::Exists()) {
         auto& world = World();
         for (Collider2D* collider : std::vector<Collider2D*>(_state->colliders)) world.DetachCollider(*collider, true);
-        world.CancelMove(*_state);
-        world.RemoveBody(*_state);
+        world.registry.CancelMove(*_state);
+        world.registry.RemoveBody(*_state);
         world.world->DestroyBody(_state->body);
         _state->body = nullptr;
     }
@@ -102,6 +104,13 @@ bool Rigidbody2D::HasSimulationBody() const { return _state && _state->body; }
 bool Rigidbody2D::CheckFinite(std::string_view what, Vector2 value) const {
     if (physics_detail::Finite(value)) return true;
     Log::Error("Rigidbody2D on '{}': {} ({}, {}) is not finite; ignored", ObjectName(*this), what, value.x, value.y);
+    return false;
+}
+
+bool Rigidbody2D::CheckInRange(std::string_view what, Vector2 value, float limit) const {
+    if (!CheckFinite(what, value)) return false;
+    if (std::fabs(value.x) <= limit && std::fabs(value.y) <= limit) return true;
+    Log::Error("Rigidbody2D on '{}': {} ({}, {}) is beyond {}; ignored", ObjectName(*this), what, value.x, value.y, limit);
     return false;
 }
 
@@ -133,7 +142,7 @@ void Rigidbody2D::OnEnable() {
         def.enabled = _simulated;
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(_state.get());
         _state->body = world.world->CreateBody(&def);
-        world.AddBody(*_state);
+        world.registry.AddBody(*_state);
         _state->ApplyMass();
     } else {
         // Back into the simulation where the transform is now.
@@ -157,7 +166,7 @@ void Rigidbody2D::OnDisable() {
     auto& world = World();
     _state->body->SetEnabled(false);
     for (Collider2D* collider : _state->colliders) ++collider->_state->epoch;
-    world.CancelMove(*_state);
+    world.registry.CancelMove(*_state);
 }
 
 void Rigidbody2D::OnDestroy() {
@@ -170,8 +179,8 @@ void Rigidbody2D::OnDestroy() {
         world.DetachCollider(*collider, true);
         if (collider->IsLive() && !collider->IsDestroying()) world.AttachCollider(*collider);
     }
-    world.CancelMove(*_state);
-    world.RemoveBody(*_state);
+    world.registry.CancelMove(*_state);
+    world.registry.RemoveBody(*_state);
     b2Body* body = _state->body;
     _state->body = nullptr;
     world.world->DestroyBody(body); // joints on it say goodbye and their components go
@@ -202,7 +211,7 @@ void Rigidbody2D::SetSimulated(bool value) {
     } else {
         _state->body->SetEnabled(false);
         for (Collider2D* collider : _state->colliders) ++collider->_state->epoch;
-        world.CancelMove(*_state);
+        world.registry.CancelMove(*_state);
     }
 }
 
@@ -213,7 +222,7 @@ Vector2 Rigidbody2D::position() const {
 }
 
 void Rigidbody2D::SetPosition(Vector2 value) {
-    if (!CheckFinite("position", value)) return;
+    if (!CheckInRange("position", value, Physics2D::MaxBodyCoordinate)) return;
     if (!HasSimulationBody()) {
         if (Transform* t = transform()) t->SetPosition(Vector3(value.x, value.y, t->position().z));
         return;
@@ -246,7 +255,7 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vector2 value) {
-    if (!CheckFinite("velocity", value) || !HasSimulationBody()) return;
+    if (!CheckInRange("velocity", value, Physics2D::MaxBodySpeed) || !HasSimulationBody()) return;
     b2Body* body = _state->body;
     if (body->GetType() == b2_staticBody) return;
     Preserve(*this);
@@ -293,6 +302,10 @@ Vector2 Rigidbody2D::worldCenterOfMass() const {
 
 void Rigidbody2D::SetMass(float value) {
     if (!CheckFinite("mass", value)) return;
+    if (value > Physics2D::MaxBodyMass) {
+        Log::Error("Rigidbody2D on '{}': mass {} is beyond {}; ignored", ObjectName(*this), value, Physics2D::MaxBodyMass);
+        return;
+    }
     if (value <= 0.0f) {
         Log::Warning("Rigidbody2D on '{}': mass {} must be above 0; using {}", ObjectName(*this), value, MinimumMass);
         value = MinimumMass;
@@ -403,17 +416,17 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 target) {
-    if (!CheckFinite("move target", target) || !HasSimulationBody()) return;
+    if (!CheckInRange("move target", target, Physics2D::MaxBodyCoordinate) || !HasSimulationBody()) return;
     _state->hasMoveTarget = true;
     _state->moveTarget = ToB2(target);
-    World().RequestMove(*_state);
+    World().registry.RequestMove(*_state);
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
     if (!CheckFinite("move rotation", degrees) || !HasSimulationBody()) return;
     _state->hasRotationTarget = true;
     _state->rotationTarget = degrees * Mathf::Deg2Rad;
-    World().RequestMove(*_state);
+    World().registry.RequestMove(*_state);
 }
 
 bool Rigidbody2D::IsAwake() const { return HasSimulationBody() && _state->body->IsAwake(); }
@@ -433,14 +446,14 @@ void Rigidbody2D::Sleep() {
 int Rigidbody2D::GetContacts(std::span<ContactPoint2D> buffer) const {
     if (!HasSimulationBody() || !_state->body->IsEnabled() || !PhysicsWorld::Exists()) return 0;
     auto& world = World();
-    if (!world.snapshotNeeded) return 0;
+    if (!world.snapshot.open) return 0;
     world.EnsureSnapshot();
-    if (_state->contactStamp != world.snapshotStamp) return 0;
+    if (_state->contactStamp != world.snapshot.stamp) return 0;
     int count = 0;
     for (std::uint32_t index : _state->contactPoints) {
         if (static_cast<std::size_t>(count) >= buffer.size()) break;
-        const physics_detail::SnapshotPoint& point = world.points[index];
-        int side = world.pairs[point.pair].body[0] == this ? 0 : 1;
+        const physics_detail::SnapshotPoint& point = world.snapshot.points[index];
+        int side = world.pairs.pairs[point.pair].body[0] == this ? 0 : 1;
         buffer[static_cast<std::size_t>(count++)] = world.ToContactPoint(point, side);
     }
     return count;

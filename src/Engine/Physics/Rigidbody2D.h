@@ -17,6 +17,8 @@ class PhysicsMaterial2D;
 class PhysicsWorld;
 namespace physics_detail {
 struct WorldImpl;
+struct BodyRegistry;
+struct CallbackDispatcher;
 struct BodyState;
 }
 
@@ -117,12 +119,16 @@ public:
 private:
     friend class PhysicsWorld;
     friend struct physics_detail::WorldImpl;
+    friend struct physics_detail::BodyRegistry;
+    friend struct physics_detail::CallbackDispatcher;
     friend class Collider2D;
     friend class HingeJoint2D;
     friend struct physics_detail::BodyState;
 
     bool CheckFinite(std::string_view what, Vector2 value) const;
     bool CheckFinite(std::string_view what, float value) const;
+    // CheckFinite, and each axis within `limit`.
+    bool CheckInRange(std::string_view what, Vector2 value, float limit) const;
 
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     bool _simulated = true;

@@ -32,8 +32,10 @@ std::string ReadContext::PathText(std::string_view member) const {
     return text;
 }
 
-void ReadContext::Fail(std::string message) {
-    BindError error{source, PathText(), std::move(message)};
+void ReadContext::Fail(std::string message) { FailAtPath(PathText(), std::move(message)); }
+
+void ReadContext::FailAtPath(std::string otherPath, std::string message) {
+    BindError error{source, std::move(otherPath), std::move(message)};
     if (logErrors) Log::Error("{}: {}: {}", error.source, error.path, error.message);
     errors.push_back(std::move(error));
 }

@@ -45,6 +45,8 @@ struct ReadContext {
 
     // Records an error at the current path.
     void Fail(std::string message);
+    // Records an error at another value of the same document (a check that spans fields).
+    void FailAtPath(std::string otherPath, std::string message);
     // Reports a member that nothing reads (a debug line, or a warning with warnUnknown; never an error).
     void Unknown(std::string_view member);
     // Whether Unknown writes anything, so readers can skip looking for unknown members.

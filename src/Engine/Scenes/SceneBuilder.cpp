@@ -1,12 +1,14 @@
 #include "Engine/Scenes/SceneBuilder.h"
 
 #include <cstddef>
+#include <optional>
 
 #include <boost/json/monotonic_resource.hpp>
 
 #include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Math/Vector3.h"
+#include "Engine/Reflection/ContentReader.h"
 #include "Engine/Reflection/MathJson.h"
 #include "Engine/Scenes/ComponentRegistry.h"
 #include "Engine/Scenes/Prefabs.h"
@@ -45,12 +47,18 @@ std::string SceneBuilder::ObjectPath(const GameObject* object) const {
     return path;
 }
 
+// A fault in one object's entry skips that value (or that entry) and the scene loads on, so it is a
+// warning; the faults that stop the program are the loader's errors.
 void SceneBuilder::Report(const std::string& path, const GameObject* object, std::string_view message) const {
     if (object) {
-        Log::Error("{}: object '{}' {}: {}", _source, ObjectPath(object), path, message);
+        Log::Warning("{}: object '{}' {}: {}", _source, ObjectPath(object), path, message);
     } else {
-        Log::Error("{}: {}: {}", _source, path, message);
+        Log::Warning("{}: {}: {}", _source, path, message);
     }
+}
+
+void SceneBuilder::ReportAll(const ReadContext& context, const GameObject* object) const {
+    for (const auto& error : context.errors) Report(error.path, object, error.message);
 }
 
 GameObject* SceneBuilder::ResolveObject(std::int64_t fileId) {
@@ -102,180 +110,177 @@ bool SceneBuilder::Build(const boost::json::value& document, std::string& error)
     return true;
 }
 
+// Problems of one entry are collected at their JSON paths and reported together, with the object
+// once it exists.
+struct SceneBuilder::EntryReader {
+    ReadContext context;
+    ContentReader reader;
+    EntryReader(const std::string& source, const std::string& path) : context(source), reader(context) {
+        context.logErrors = false;
+        context.path.push_back({path, 0, false});
+    }
+};
+
 void SceneBuilder::BuildObject(const boost::json::object& entry, std::size_t index) {
     const std::string path = fmt::format("objects[{}]", index);
-    std::int64_t fileId = 0;
-    bool hasFileId = false;
-    if (const auto* id = Member(entry, "fileId")) {
-        if (id->is_int64()) {
-            fileId = id->get_int64();
-            hasFileId = true;
-        } else {
-            Report(path + ".fileId", nullptr, "fileId must be an integer");
-        }
-    }
-    if (hasFileId && _byFileId.count(fileId)) {
-        Report(path + ".fileId", nullptr, fmt::format("fileId {} is used twice; the second object is skipped", fileId));
-        return;
-    }
-
+    EntryReader read(_source, path);
+    std::optional<std::int64_t> fileId;
+    if (std::int64_t id = 0; entry.contains("fileId") && read.reader.Bound(entry, "fileId", id)) fileId = id;
     GameObject* object = nullptr;
-    if (const auto* prefab = Member(entry, "prefab")) {
-        if (!prefab->is_string()) {
-            Report(path + ".prefab", nullptr, "prefab must be an asset id");
-            return;
-        }
-        GameObject* tmpl = Prefabs::Get(std::string(prefab->get_string()));
-        if (!tmpl) {
-            Report(path + ".prefab", nullptr, fmt::format("prefab {} could not be loaded", std::string_view(prefab->get_string())));
-            return;
-        }
-        std::vector<GameObject*> built;
-        object = ObjectSystem::Get().Copy(*tmpl, &_scene, nullptr, nullptr, nullptr, false, &built);
-        _batch.Adopt(built);
-        if (const auto* overrides = Member(entry, "overrides")) {
-            if (overrides->is_array()) {
-                _overrides.emplace_back(object, &overrides->get_array(), path + ".overrides");
-            } else {
-                Report(path + ".overrides", object, "overrides must be a list");
-            }
-        }
-    } else {
-        object = _batch.NewObject("GameObject", &_scene);
-    }
-
-    if (hasFileId) _byFileId.emplace(fileId, object);
-    ReadContext context(_source);
-    context.logErrors = false;
-    auto readString = [&](std::string_view key, auto&& apply) {
-        if (const auto* v = Member(entry, key)) {
-            if (v->is_string()) apply(std::string(v->get_string()));
-            else Report(path + "." + std::string(key), object, "must be a string");
-        }
-    };
-    readString("name", [&](std::string v) { object->SetName(std::move(v)); });
-    readString("tag", [&](std::string v) { object->SetTag(std::move(v)); });
-    if (const auto* v = Member(entry, "layer")) {
-        if (v->is_int64() && v->get_int64() >= 0 && v->get_int64() <= 31) object->SetLayer(static_cast<int>(v->get_int64()));
-        else Report(path + ".layer", object, "layer must be an integer from 0 to 31");
-    }
-    if (const auto* v = Member(entry, "active")) {
-        if (v->is_bool()) object->SetActive(v->get_bool());
-        else Report(path + ".active", object, "active must be true or false");
-    }
-    if (const auto* v = Member(entry, "parent"); v && !v->is_null()) {
-        if (v->is_int64()) {
-            _parents.emplace_back(object, v->get_int64());
-            _parentPaths.emplace_back(path, object);
-        } else {
-            Report(path + ".parent", object, "parent must be a fileId or null");
-        }
-    }
-    if (const auto* v = Member(entry, "transform")) ApplyTransform(*object, *v, path + ".transform");
-
-    if (const auto* components = Member(entry, "components")) {
-        if (!components->is_array()) {
-            Report(path + ".components", object, "components must be a list");
-            return;
-        }
-        const auto& list = components->get_array();
-        for (std::size_t c = 0; c < list.size(); ++c) {
-            const std::string componentPath = fmt::format("{}.components[{}]", path, c);
-            const auto* item = list[c].if_object();
-            const auto* type = item ? Member(*item, "type") : nullptr;
-            if (!type || !type->is_string()) {
-                Report(componentPath, object, "a component needs a \"type\" naming a registered component");
-                continue;
-            }
-            std::string_view typeName = type->get_string();
-            if (typeName == "Transform") {
-                Report(componentPath, object, "the transform is given by the object's \"transform\", not as a component");
-                continue;
-            }
-            const ComponentRegistry::Entry* registered = ComponentRegistry::Find(typeName);
-            if (!registered) {
-                Report(componentPath + ".type", object, fmt::format("unknown component type '{}'", Excerpt(typeName)));
-                continue;
-            }
-            Component* component = object->AddComponentInstance(registered->create());
-            if (const auto* enabled = Member(*item, "enabled")) {
-                auto* behaviour = dynamic_cast<Behaviour*>(component);
-                if (!enabled->is_bool()) Report(componentPath + ".enabled", object, "enabled must be true or false");
-                else if (behaviour) behaviour->enabled = enabled->get_bool();
-                else if (registered->setEnabled) registered->setEnabled(*component, enabled->get_bool());
-            }
-            _binds.push_back({component, item, componentPath});
-        }
-    }
+    if (fileId && _byFileId.count(*fileId))
+        read.reader.FailAt("fileId", fmt::format("fileId {} is used twice; the second object is skipped", *fileId));
+    else if (entry.contains("prefab")) object = Instantiate(entry, read.reader, path);
+    else object = _batch.NewObject("GameObject", &_scene);
+    ReportAll(read.context, object);
+    if (!object) return;
+    if (fileId) _byFileId.emplace(*fileId, object);
+    ReadObjectFields(entry, *object, path);
+    EntryReader components(_source, path);
+    components.reader.Member(entry, "components", [&](const boost::json::value& value) {
+        const auto* list = components.reader.List(value);
+        if (!list) return false;
+        components.reader.Each(*list, [&](std::size_t c, const boost::json::value& item) {
+            AddComponent(item, *object, fmt::format("{}.components[{}]", path, c), components.reader);
+        });
+        return true;
+    });
+    ReportAll(components.context, object);
 }
 
-void SceneBuilder::ApplyTransform(GameObject& object, const boost::json::value& json, const std::string& path) {
-    const auto* transform = json.if_object();
-    if (!transform) {
-        Report(path, &object, "transform must be an object with position, rotation and scale");
-        return;
+GameObject* SceneBuilder::Instantiate(const boost::json::object& entry, ContentReader& reader, const std::string& path) {
+    std::string id;
+    if (!reader.Text(entry, "prefab", id)) return nullptr;
+    GameObject* tmpl = Prefabs::Get(id);
+    if (!tmpl) {
+        reader.FailAt("prefab", fmt::format("prefab {} could not be loaded", Excerpt(id)));
+        return nullptr;
     }
-    ReadContext context(_source);
-    context.logErrors = false;
-    Transform& t = *object.transform();
-    auto read = [&](std::string_view key, auto&& apply) {
-        if (const auto* v = Member(*transform, key)) {
-            Vector3 value = key == "scale" ? Vector3::one : Vector3::zero;
-            const std::size_t before = context.errors.size();
-            engine::Read(*v, value, context);
-            if (context.errors.size() != before) {
-                Report(path + "." + std::string(key), &object, context.errors.back().message);
-                return;
-            }
-            apply(value);
+    std::vector<GameObject*> built;
+    GameObject* object = ObjectSystem::Get().Copy(*tmpl, &_scene, nullptr, nullptr, nullptr, false, &built);
+    _batch.Adopt(built);
+    reader.Member(entry, "overrides", [&](const boost::json::value& value) {
+        const auto* list = reader.List(value);
+        if (list) _overrides.emplace_back(object, list, path + ".overrides");
+        return list != nullptr;
+    });
+    return object;
+}
+
+void SceneBuilder::AddComponent(const boost::json::value& json, GameObject& object, const std::string& path,
+                                ContentReader& reader) {
+    const auto* item = json.if_object();
+    const auto* type = item ? Member(*item, "type") : nullptr;
+    if (!type || !type->is_string()) return reader.Fail("a component needs a \"type\" naming a registered component");
+    const std::string_view typeName = type->get_string();
+    if (typeName == "Transform")
+        return reader.Fail("the transform is given by the object's \"transform\", not as a component");
+    const ComponentRegistry::Entry* registered = ComponentRegistry::Find(typeName);
+    if (!registered) return reader.FailAt("type", fmt::format("unknown component type '{}'", Excerpt(typeName)));
+    Component* component = object.AddComponentInstance(registered->create());
+    bool enabled = true;
+    if (item->contains("enabled") && reader.Flag(*item, "enabled", enabled)) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->enabled = enabled;
+        else if (registered->setEnabled) registered->setEnabled(*component, enabled);
+    }
+    _binds.push_back({component, item, path});
+}
+
+void SceneBuilder::ReadObjectFields(const boost::json::object& entry, GameObject& object, const std::string& path) {
+    EntryReader read(_source, path);
+    ContentReader& reader = read.reader;
+    // Absent members keep what the object (or its prefab) has, so each is applied only when given.
+    std::string name = object.name();
+    if (entry.contains("name") && reader.Text(entry, "name", name)) object.SetName(std::move(name));
+    std::string tag = object.tag();
+    if (entry.contains("tag") && reader.Text(entry, "tag", tag)) object.SetTag(std::move(tag));
+    int layer = object.layer();
+    if (entry.contains("layer") && reader.Whole(entry, "layer", layer, 0, 31)) object.SetLayer(layer);
+    bool active = object.activeSelf();
+    if (entry.contains("active") && reader.Flag(entry, "active", active)) object.SetActive(active);
+    reader.Member(entry, "parent", [&](const boost::json::value& value) {
+        if (value.is_null()) return true;
+        if (!value.is_int64()) {
+            reader.Fail("expected a fileId or null");
+            return false;
         }
+        _parents.emplace_back(&object, value.get_int64());
+        _parentPaths.emplace_back(path, &object);
+        return true;
+    });
+    reader.Member(entry, "transform", [&](const boost::json::value& value) {
+        ApplyTransform(object, value, reader);
+        return true;
+    });
+    ReportAll(read.context, &object);
+}
+
+void SceneBuilder::ApplyTransform(GameObject& object, const boost::json::value& json, ContentReader& reader) {
+    const auto* transform = json.if_object();
+    if (!transform) return reader.Fail("transform must be an object with position, rotation and scale");
+    Transform& t = *object.transform();
+    auto given = [&](std::string_view key, Vector3 start, Vector3& value) {
+        value = start;
+        return transform->contains(key) && reader.Bound(*transform, key, value);
     };
-    read("position", [&](Vector3 v) { t.SetLocalPosition(v); });
-    read("rotation", [&](Vector3 v) { t.SetLocalEulerAngles(v); });
-    read("scale", [&](Vector3 v) { t.SetLocalScale(v); });
+    Vector3 value;
+    if (given("position", Vector3::zero, value)) t.SetLocalPosition(value);
+    if (given("rotation", Vector3::zero, value)) t.SetLocalEulerAngles(value);
+    if (given("scale", Vector3::one, value)) t.SetLocalScale(value);
 }
 
 void SceneBuilder::ApplyOverrides(GameObject& instance, const boost::json::array& overrides, const std::string& path) {
     for (std::size_t i = 0; i < overrides.size(); ++i) {
-        const std::string itemPath = fmt::format("{}[{}]", path, i);
-        const auto* item = overrides[i].if_object();
-        if (!item) {
-            Report(itemPath, &instance, "an override must be an object");
-            continue;
-        }
-        GameObject* target = &instance;
-        if (const auto* p = Member(*item, "path"); p && p->is_string() && !p->get_string().empty()) {
-            Transform* found = instance.transform()->Find(std::string_view(p->get_string()));
-            if (!found) {
-                Report(itemPath + ".path", &instance, fmt::format("no child '{}' in the prefab", Excerpt(std::string_view(p->get_string()))));
-                continue;
-            }
-            target = found->gameObject();
-        }
-        if (const auto* v = Member(*item, "active"); v && v->is_bool()) target->SetActive(v->get_bool());
-        if (const auto* v = Member(*item, "name"); v && v->is_string()) target->SetName(std::string(v->get_string()));
-        const auto* component = Member(*item, "component");
-        const auto* fields = Member(*item, "fields");
-        if (!component && !fields) continue;
-        Component* chosen = nullptr;
-        if (component && component->is_int64()) {
-            chosen = target->GetComponentAt(static_cast<std::size_t>(component->get_int64()));
-        } else if (component && component->is_string()) {
-            for (std::size_t c = 1; c < target->componentCount() && !chosen; ++c) {
-                Component* candidate = target->GetComponentAt(c);
-                if (ComponentRegistry::NameOf(*candidate) == component->get_string()) chosen = candidate;
-            }
-        }
-        if (!chosen) {
-            Report(itemPath + ".component", target, "names no component of the object (give a type name or an index)");
-            continue;
-        }
-        if (!fields || !fields->is_object()) {
-            Report(itemPath + ".fields", target, "fields must be an object");
-            continue;
-        }
-        _binds.push_back({chosen, &fields->get_object(), itemPath + ".fields", false});
+        EntryReader read(_source, fmt::format("{}[{}]", path, i));
+        GameObject* target = ApplyOverride(instance, overrides[i], read.reader);
+        ReportAll(read.context, target ? target : &instance);
     }
+}
+
+// One override: the prefab object it names (by its path below the instance), its switches and
+// the fields of one of its components. Returns the object it applied to, or null.
+GameObject* SceneBuilder::ApplyOverride(GameObject& instance, const boost::json::value& json, ContentReader& reader) {
+    const auto* item = json.if_object();
+    if (!item) {
+        reader.Fail("an override must be an object");
+        return nullptr;
+    }
+    GameObject* target = &instance;
+    if (const auto* p = Member(*item, "path"); p && p->is_string() && !p->get_string().empty()) {
+        Transform* found = instance.transform()->Find(std::string_view(p->get_string()));
+        if (!found) {
+            reader.FailAt("path", fmt::format("no child '{}' in the prefab", Excerpt(std::string_view(p->get_string()))));
+            return nullptr;
+        }
+        target = found->gameObject();
+    }
+    if (const auto* v = Member(*item, "active"); v && v->is_bool()) target->SetActive(v->get_bool());
+    if (const auto* v = Member(*item, "name"); v && v->is_string()) target->SetName(std::string(v->get_string()));
+    const auto* component = Member(*item, "component");
+    const auto* fields = Member(*item, "fields");
+    if (!component && !fields) return target;
+    Component* chosen = OverriddenComponent(*target, component);
+    if (!chosen) {
+        reader.FailAt("component", "names no component of the object (give a type name or an index)");
+        return target;
+    }
+    const auto* fieldObject = fields ? fields->if_object() : nullptr;
+    if (!fieldObject) {
+        reader.FailAt("fields", "fields must be an object");
+        return target;
+    }
+    _binds.push_back({chosen, fieldObject, reader.context().PathText("fields"), false});
+    return target;
+}
+
+// By index, or by type name among the components after the transform.
+Component* SceneBuilder::OverriddenComponent(GameObject& target, const boost::json::value* component) {
+    if (component && component->is_int64()) return target.GetComponentAt(static_cast<std::size_t>(component->get_int64()));
+    if (!component || !component->is_string()) return nullptr;
+    for (std::size_t c = 1; c < target.componentCount(); ++c) {
+        Component* candidate = target.GetComponentAt(c);
+        if (ComponentRegistry::NameOf(*candidate) == component->get_string()) return candidate;
+    }
+    return nullptr;
 }
 
 void SceneBuilder::Bind(const PendingBind& pending) {
@@ -286,6 +291,8 @@ void SceneBuilder::Bind(const PendingBind& pending) {
     context.logErrors = false;
     context.logUnknown = false;
     context.user = static_cast<IRefResolver*>(this);
+    // Binders see the entry's whole path, so what they keep for later messages names the field.
+    context.path.push_back({pending.path, 0, false});
     // The working copy lives in a stack buffer: one heap copy per component adds up over a scene.
     alignas(std::max_align_t) unsigned char buffer[4096];
     boost::json::monotonic_resource scratch(buffer, sizeof buffer);
@@ -294,11 +301,7 @@ void SceneBuilder::Bind(const PendingBind& pending) {
                                               : boost::json::value(boost::json::object(*pending.fields, storage), storage);
     entry->bind(*pending.component, fields, context);
     GameObject* object = pending.component->gameObject();
-    for (const auto& error : context.errors) {
-        std::string where = pending.path;
-        if (!error.path.empty() && error.path != "<root>") where += "." + error.path;
-        Report(where, object, error.message);
-    }
+    ReportAll(context, object);
     // Fields the type does not have are reported too: a misspelt field would otherwise pass silently.
     for (const auto& member : fields.get_object()) {
         if (!entry->hasField(member.key())) {

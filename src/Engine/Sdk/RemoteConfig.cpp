@@ -41,7 +41,7 @@ std::optional<boost::json::object> ReadEntries(const std::filesystem::path& path
         return std::nullopt;
     }
     if (!json->is_object()) {
-        Log::Error("{}: (root): expected an object of entries; the remote configuration keeps its previous values",
+        Log::Error("{}: <root>: expected an object of entries; the remote configuration keeps its previous values",
                    path.string());
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "Engine/Sdk/SdkSettings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -8,7 +9,8 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Reflection/Json.h"
+#include "Engine/Core/Excerpt.h"
+#include "Engine/Reflection/ContentReader.h"
 #include "Engine/Scenes/AssetIndex.h"
 
 namespace engine {
@@ -19,166 +21,157 @@ const SdkCallSettings& DefaultCall() {
     return defaults;
 }
 
-// Collects every fault of one settings source; nothing is applied when any was found.
-class SettingsReader {
-public:
-    explicit SettingsReader(std::string_view source) : _source(source) {}
+namespace json = boost::json;
 
-    void Error(std::string_view path, std::string_view message) {
-        Log::Error("{}: {}: {}", _source, path, message);
-        ++_errors;
+constexpr int MaxInt = std::numeric_limits<int>::max();
+
+// A file in the data folder: a bare name, so settings cannot write anywhere else.
+bool FileName(ContentReader& reader, const json::value& value, bool allowEmpty, std::string& target) {
+    std::string name;
+    if (!reader.Text(value, name)) return false;
+    if (name.empty() && allowEmpty) {
+        target.clear();
+        return true;
     }
-    void Unknown(std::string_view path) { Log::Warning("{}: {}: unknown setting, ignored", _source, path); }
-    bool Ok() const { return _errors == 0; }
-
-    const boost::json::object* Object(const boost::json::value& json, std::string_view path) {
-        if (json.is_object()) return &json.get_object();
-        Error(path, "expected an object");
-        return nullptr;
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
+        name.find('\0') != std::string::npos) {
+        reader.Fail(fmt::format("'{}' must be a plain file name in the data folder", Excerpt(name)));
+        return false;
     }
+    target = std::move(name);
+    return true;
+}
 
-    void Bool(const boost::json::value& json, std::string_view path, bool& target) {
-        if (json.is_bool()) target = json.get_bool();
-        else Error(path, "expected true or false");
+bool Failure(ContentReader& reader, const json::value& value, SdkFailurePlan& target) {
+    SdkFailurePlan plan;
+    if (value.is_bool()) {
+        plan.always = value.get_bool();
+    } else if (value.is_number()) {
+        int count = 0;
+        if (!reader.Whole(value, count, 0, MaxInt)) return false;
+        plan.sequence.assign(static_cast<std::size_t>(count), true);
+    } else if (const auto* items = value.if_array()) {
+        bool good = true;
+        reader.Each(*items, [&](std::size_t, const json::value& item) {
+            bool fails = false;
+            good = reader.Flag(item, fails) && good;
+            plan.sequence.push_back(fails);
+        });
+        if (!good) return false;
+    } else {
+        reader.Fail("expected true, false, a count of failing calls or a list of true and false");
+        return false;
     }
+    target = std::move(plan);
+    return true;
+}
 
-    void Int(const boost::json::value& json, std::string_view path, int low, int& target) {
-        std::optional<std::int64_t> value;
-        if (json.is_int64()) value = json.get_int64();
-        else if (json.is_uint64() && json.get_uint64() <= std::numeric_limits<std::uint32_t>::max())
-            value = static_cast<std::int64_t>(json.get_uint64());
-        if (!value) return Error(path, "expected a whole number");
-        if (*value < low || *value > std::numeric_limits<int>::max())
-            return Error(path, fmt::format("must be from {} to {}", low, std::numeric_limits<int>::max()));
-        target = static_cast<int>(*value);
-    }
+void Call(ContentReader& reader, const json::object& call, SdkCallSettings& settings) {
+    reader.Whole(call, "latency", settings.latency, 1, MaxInt);
+    reader.Member(call, "fail", [&](const json::value& value) { return Failure(reader, value, settings.fail); });
+    reader.Text(call, "error", settings.error);
+    reader.Unknown(call, {"latency", "fail", "error"});
+}
 
-    void PositiveSeconds(const boost::json::value& json, std::string_view path, float& target) {
-        if (!json.is_number()) return Error(path, "expected a number");
-        const double value = json.to_number<double>();
-        if (!std::isfinite(value) || value <= 0.0) return Error(path, "must be above 0");
-        target = static_cast<float>(value);
-    }
+void Calls(ContentReader& reader, const json::value& value, std::string_view sdk, SdkServiceSettings& target) {
+    const auto* calls = reader.Object(value);
+    if (!calls) return;
+    const auto& known = SdkSettings::ConfigurableCalls(sdk);
+    reader.Entries(*calls, [&](std::string_view name, const json::value& entry) {
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            return reader.Fail(fmt::format("'{}' has no configurable call of that name", sdk));
+        const auto* call = reader.Object(entry);
+        if (!call) return;
+        Call(reader, *call, target.calls.try_emplace(std::string(name)).first->second);
+    });
+}
 
-    // Secrets go through here: their text never reaches a message.
-    void String(const boost::json::value& json, std::string_view path, std::string& target) {
-        if (json.is_string()) target = std::string(json.get_string());
-        else Error(path, "expected a string");
-    }
+void ReadAds(ContentReader& reader, const json::object& ads, SdkSettings& target) {
+    reader.Whole(ads, "closeAfterFrames", target.adCloseAfterFrames, 1, MaxInt);
+    reader.Number(ads, "closeAfterSecondsInWindow", target.adCloseAfterSecondsInWindow, NumberRange::Above(0.0));
+}
 
-    // A file in the data folder: a bare name, so settings cannot write anywhere else.
-    void FileName(const boost::json::value& json, std::string_view path, bool allowEmpty, std::string& target) {
-        if (!json.is_string()) return Error(path, "expected a file name");
-        const std::string name(json.get_string());
-        if (name.empty() && allowEmpty) {
-            target.clear();
-            return;
+constexpr std::array<Spelling<RemoteConfigOrigin>, 3> Origins{{{"Fetched", RemoteConfigOrigin::Fetched},
+                                                               {"Cached", RemoteConfigOrigin::Cached},
+                                                               {"Defaults", RemoteConfigOrigin::Defaults}}};
+
+void ReadEnvironments(ContentReader& reader, const json::value& value, SdkSettings& target) {
+    const auto* environments = reader.Object(value);
+    if (!environments) return;
+    reader.Entries(*environments, [&](std::string_view name, const json::value& id) {
+        if (!id.is_string() || !AssetIndex::IsValidId(id.get_string()))
+            return reader.Fail("expected a 36-character lowercase GUID");
+        target.environments[std::string(name)] = std::string(id.get_string());
+    });
+}
+
+void ReadRemoteConfig(ContentReader& reader, const json::object& remote, SdkSettings& target) {
+    reader.Member(remote, "document",
+                  [&](const json::value& value) { return FileName(reader, value, false, target.remoteDocument); });
+    reader.Member(remote, "cache",
+                  [&](const json::value& value) { return FileName(reader, value, false, target.remoteCache); });
+    reader.Member(remote, "connected", [&](const json::value& value) {
+        // null: decided by whether the document exists.
+        if (value.is_null()) {
+            target.remoteConnected.reset();
+            return true;
         }
-        if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
-            name.find('\0') != std::string::npos)
-            return Error(path, fmt::format("'{}' must be a plain file name in the data folder", name));
-        target = name;
-    }
+        bool connected = false;
+        if (!reader.Flag(value, connected)) return false;
+        target.remoteConnected = connected;
+        return true;
+    });
+    reader.Choice<RemoteConfigOrigin>(remote, "origin", target.remoteOrigin, Origins);
+    reader.Member(remote, "environments", [&](const json::value& value) {
+        ReadEnvironments(reader, value, target);
+        return true;
+    });
+}
 
-    void Failure(const boost::json::value& json, std::string_view path, SdkFailurePlan& target) {
-        SdkFailurePlan plan;
-        if (json.is_bool()) {
-            plan.always = json.get_bool();
-        } else if (json.is_int64() || json.is_uint64()) {
-            int count = 0;
-            Int(json, path, 0, count);
-            plan.sequence.assign(static_cast<std::size_t>(count), true);
-        } else if (json.is_array()) {
-            const auto& items = json.get_array();
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                if (!items[i].is_bool()) return Error(fmt::format("{}[{}]", path, i), "expected true or false");
-                plan.sequence.push_back(items[i].get_bool());
-            }
-        } else {
-            return Error(path, "expected true, false, a count of failing calls or a list of true and false");
-        }
-        target = std::move(plan);
-    }
-
-    void Calls(const boost::json::value& json, std::string_view sdk, std::string_view path, SdkServiceSettings& target) {
-        const auto* calls = Object(json, path);
-        if (!calls) return;
-        const auto& known = SdkSettings::ConfigurableCalls(sdk);
-        for (const auto& [name, value] : *calls) {
-            const std::string callPath = fmt::format("{}.{}", path, std::string_view(name));
-            if (std::find(known.begin(), known.end(), std::string_view(name)) == known.end()) {
-                Error(callPath, fmt::format("'{}' has no configurable call of that name", sdk));
-                continue;
-            }
-            const auto* call = Object(value, callPath);
-            if (!call) continue;
-            auto [it, added] = target.calls.try_emplace(std::string(name));
-            SdkCallSettings& settings = it->second;
-            for (const auto& [field, fieldValue] : *call) {
-                const std::string fieldPath = fmt::format("{}.{}", callPath, std::string_view(field));
-                if (field == "latency") Int(fieldValue, fieldPath, 1, settings.latency);
-                else if (field == "fail") Failure(fieldValue, fieldPath, settings.fail);
-                else if (field == "error") String(fieldValue, fieldPath, settings.error);
-                else Unknown(fieldPath);
-            }
-        }
-    }
-
-private:
-    std::string _source;
-    int _errors = 0;
-};
-
-void ReadAds(SettingsReader& reader, const boost::json::object& ads, SdkSettings& target) {
-    for (const auto& [field, value] : ads) {
-        const std::string path = fmt::format("ads.{}", std::string_view(field));
-        if (field == "closeAfterFrames") reader.Int(value, path, 1, target.adCloseAfterFrames);
-        else if (field == "closeAfterSecondsInWindow") reader.PositiveSeconds(value, path, target.adCloseAfterSecondsInWindow);
+void ReadService(ContentReader& reader, std::string_view name, const json::object& sdk, SdkSettings& target) {
+    auto& service = target.services[std::string(name)];
+    reader.Member(sdk, "log", [&](const json::value& value) { return FileName(reader, value, true, service.log); });
+    reader.Member(sdk, "calls", [&](const json::value& value) {
+        Calls(reader, value, name, service);
+        return true;
+    });
+    if (name == "ads") {
+        ReadAds(reader, sdk, target);
+        reader.Unknown(sdk, {"log", "calls", "closeAfterFrames", "closeAfterSecondsInWindow"});
+    } else if (name == "remoteConfig") {
+        ReadRemoteConfig(reader, sdk, target);
+        reader.Unknown(sdk, {"log", "calls", "document", "cache", "connected", "origin", "environments"});
+    } else {
+        reader.Unknown(sdk, {"log", "calls"});
     }
 }
 
-void ReadRemoteConfig(SettingsReader& reader, const boost::json::object& remote, SdkSettings& target) {
-    for (const auto& [field, value] : remote) {
-        const std::string path = fmt::format("remoteConfig.{}", std::string_view(field));
-        if (field == "document") {
-            reader.FileName(value, path, false, target.remoteDocument);
-        } else if (field == "cache") {
-            reader.FileName(value, path, false, target.remoteCache);
-        } else if (field == "connected") {
-            if (value.is_null()) {
-                target.remoteConnected.reset();
-            } else {
-                bool connected = false;
-                reader.Bool(value, path, connected);
-                if (value.is_bool()) target.remoteConnected = connected;
-            }
-        } else if (field == "origin") {
-            const std::string_view text = value.is_string() ? std::string_view(value.get_string()) : std::string_view();
-            if (text == "Fetched") target.remoteOrigin = RemoteConfigOrigin::Fetched;
-            else if (text == "Cached") target.remoteOrigin = RemoteConfigOrigin::Cached;
-            else if (text == "Defaults") target.remoteOrigin = RemoteConfigOrigin::Defaults;
-            else reader.Error(path, "expected \"Fetched\", \"Cached\" or \"Defaults\"");
-        } else if (field == "environments") {
-            const auto* environments = reader.Object(value, path);
-            if (!environments) continue;
-            for (const auto& [name, id] : *environments) {
-                const std::string idPath = fmt::format("{}.{}", path, std::string_view(name));
-                if (!id.is_string() || !AssetIndex::IsValidId(id.get_string())) {
-                    reader.Error(idPath, "expected a 36-character lowercase GUID");
-                    continue;
-                }
-                target.environments[std::string(name)] = std::string(id.get_string());
-            }
-        }
-    }
+// Keys are secrets: only their kind, never their text, reaches a message.
+void ReadKeys(ContentReader& reader, const json::value& value, SdkSettings& target) {
+    const auto* keys = reader.Object(value);
+    if (!keys) return;
+    reader.Entries(*keys, [&](std::string_view sdk, const json::value& key) {
+        std::string text;
+        if (reader.Text(key, text)) target.keys[std::string(sdk)] = std::move(text);
+    });
 }
 
-bool IsServiceSpecific(std::string_view sdk, std::string_view field) {
-    if (sdk == "ads") return field == "closeAfterFrames" || field == "closeAfterSecondsInWindow";
-    if (sdk == "remoteConfig")
-        return field == "document" || field == "cache" || field == "connected" || field == "origin" ||
-               field == "environments";
-    return false;
+void ReadRoot(ContentReader& reader, const json::object& root, SdkSettings& next) {
+    const auto& names = SdkSettings::SdkNames();
+    reader.Entries(root, [&](std::string_view name, const json::value& value) {
+        if (name == "journal") {
+            FileName(reader, value, true, next.journal);
+        } else if (name == "keys") {
+            ReadKeys(reader, value, next);
+        } else if (std::find(names.begin(), names.end(), name) != names.end()) {
+            if (const auto* sdk = reader.Object(value)) ReadService(reader, name, *sdk, next);
+        }
+    });
+    for (const auto& member : root) {
+        const std::string_view key(member.key());
+        if (key != "journal" && key != "keys" && std::find(names.begin(), names.end(), key) == names.end())
+            reader.context().Unknown(key);
+    }
 }
 
 } // namespace
@@ -250,39 +243,13 @@ const std::vector<std::string_view>& SdkSettings::ConfigurableCalls(std::string_
 }
 
 bool SdkSettings::Apply(const boost::json::value& json, std::string_view source, SdkSettings& target) {
-    SettingsReader reader(source);
-    const auto* root = reader.Object(json, "(root)");
+    ReadContext context{std::string(source)};
+    context.warnUnknown = true; // a misspelt setting would otherwise silently keep its default
+    ContentReader reader(context);
+    const auto* root = reader.Object(json);
     if (!root) return false;
     SdkSettings next = target;
-    const auto& names = SdkNames();
-    for (const auto& [field, value] : *root) {
-        const std::string_view name(field);
-        if (name == "journal") {
-            reader.FileName(value, name, true, next.journal);
-        } else if (name == "keys") {
-            const auto* keys = reader.Object(value, name);
-            if (!keys) continue;
-            for (const auto& [sdk, key] : *keys) {
-                std::string text;
-                reader.String(key, fmt::format("keys.{}", std::string_view(sdk)), text);
-                if (key.is_string()) next.keys[std::string(sdk)] = std::move(text);
-            }
-        } else if (std::find(names.begin(), names.end(), name) != names.end()) {
-            const auto* sdk = reader.Object(value, name);
-            if (!sdk) continue;
-            auto& service = next.services[std::string(name)];
-            for (const auto& [sdkField, sdkValue] : *sdk) {
-                const std::string path = fmt::format("{}.{}", name, std::string_view(sdkField));
-                if (sdkField == "log") reader.FileName(sdkValue, path, true, service.log);
-                else if (sdkField == "calls") reader.Calls(sdkValue, name, path, service);
-                else if (!IsServiceSpecific(name, sdkField)) reader.Unknown(path);
-            }
-            if (name == "ads") ReadAds(reader, *sdk, next);
-            if (name == "remoteConfig") ReadRemoteConfig(reader, *sdk, next);
-        } else {
-            reader.Unknown(name);
-        }
-    }
+    ReadRoot(reader, *root, next);
     if (!reader.Ok()) return false;
     target = std::move(next);
     return true;

@@ -31,15 +31,16 @@ TEST_F(GraphAssets, UnusableGraphsAreRefusedNamingFileAndPath) {
         {R"({"graph": "stateMachine", "start": "S", "states": [{"name": "S"}, {"name": "S"}]})",
          "graphs/bad.json: states[1].name: state 'S' is declared twice"},
         {R"({"graph": "behaviourTree", "root": {"node": "Loop"}})",
-         "graphs/bad.json: root.node: unknown node kind 'Loop'"},
+         "graphs/bad.json: root.node: expected \"Sequence\", \"Selector\", \"Parallel\", \"Action\", \"Condition\", "
+         "\"Repeat\" or \"Wait\", got \"Loop\""},
         {R"({"graph": "behaviourTree", "root": {"node": "Wait", "seconds": -1}})",
-         "graphs/bad.json: root.seconds: a Wait node needs \"seconds\""},
+         "graphs/bad.json: root.seconds: -1 must be a finite number of at least 0"},
         {R"({"graph": "behaviourTree", "blackboard": [{"name": "v", "type": "Quux"}],
              "root": {"node": "Wait", "seconds": 1}})",
          "graphs/bad.json: blackboard[0].type: unknown blackboard type 'Quux'"},
-        {R"({"graph": "flowchart"})", "graphs/bad.json: graph: unknown graph kind 'flowchart'"},
+        {R"({"graph": "flowchart"})", "graphs/bad.json: graph: expected \"stateMachine\" or \"behaviourTree\", got \"flowchart\""},
         {R"({"kind": "scene", "graph": "behaviourTree", "root": {"node": "Wait", "seconds": 1}})",
-         "graphs/bad.json: kind: must be \"flowgraph\""},
+         "graphs/bad.json: kind: expected \"flowgraph\", got \"scene\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);

@@ -165,7 +165,7 @@ TEST_F(StateMachineFlow, AnEndStateWithoutActionsEndsAtOnceAndANonBoolFlagRefuse
 
     engine::LogCapture log;
     EXPECT_EQ(Parse(R"({"graph": "stateMachine", "start": "S", "states": [{"name": "S", "end": "yes"}]})"), nullptr);
-    EXPECT_TRUE(log.Contains("states[0].end: must be true or false")) << log.Joined();
+    EXPECT_TRUE(log.Contains("states[0].end: expected true or false, got a string")) << log.Joined();
 }
 
 } // namespace

@@ -275,7 +275,7 @@ TEST_F(AxisFileTest, BadFileIsReportedWithItsFieldAndChangesNothing) {
         {R"({"axes": []})", "axes"},
         {R"({"axis": {}})", "axis: unknown field"},
         {R"({})", "axes: missing"},
-        {R"([1])", "(root)"},
+        {R"([1])", "<root>"},
         {R"({"axes": {)", "not valid JSON"},
     };
     for (const auto& c : cases) {

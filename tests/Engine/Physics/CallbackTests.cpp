@@ -1,6 +1,8 @@
 #include <functional>
 #include <ostream>
 
+#include "Engine/Physics/Internal/WorldImpl.h"
+#include "Engine/Physics/PolygonCollider2D.h"
 #include "PhysicsTestSupport.h"
 
 namespace physics_test {
@@ -265,6 +267,132 @@ TEST_F(CallbackTest, ThrowingHandlerIsLoggedAndTheLaterOnesStillRun) {
     Touch();
     EXPECT_THAT(StepEvents(), ElementsAre("Zone CollisionEnter Ball", "Ball CollisionEnter Zone"));
     EXPECT_TRUE(log.Contains("boom", LogLevel::Exception));
+}
+
+TEST_F(CallbackTest, ReceiversAddedOrRemovedDuringATouchChangeTheStaysFromTheNextStep) {
+    for (bool trigger : {false, true}) {
+        SCOPED_TRACE(trigger ? "trigger" : "collision");
+        Reset();
+        Clock::UseVirtual(std::chrono::milliseconds(20));
+        zone = Ground("Zone", {0.0f, -0.5f}, {4.0f, 1.0f});
+        zone->SetIsTrigger(trigger);
+        ball = Ball("Ball", {0.0f, 0.5f});
+        ball->SetGravityScale(0.0f);
+        GameObject* bystander = Make("Bystander", {20.0f, 20.0f});
+        Step(2);
+        const std::string stay = trigger ? "Zone TriggerStay Ball" : "Zone CollisionStay Ball";
+
+        auto* recorder = zone->gameObject()->AddComponent<Recorder>(&events);
+        EXPECT_THAT(StepEvents(), ElementsAre(stay));
+        // A change on an object outside the pair changes nothing for it.
+        bystander->AddComponent<Recorder>(&events);
+        EXPECT_THAT(StepEvents(), ElementsAre(stay));
+        Destroy(recorder);
+        EXPECT_THAT(StepEvents(), IsEmpty());
+        ball->gameObject()->AddComponent<Recorder>(&events);
+        EXPECT_THAT(StepEvents(), ElementsAre(trigger ? "Ball TriggerStay Zone" : "Ball CollisionStay Zone"));
+    }
+}
+
+// Records what each stay of the body's pairs carried, for comparing with the body's own records.
+class PointsRecorder final : public Behaviour, public ICollisionHandler2D {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<PointsRecorder>(); }
+    void OnCollisionStay2D(const Collision2D& c) override {
+        enabled = c.enabled;
+        points.insert(points.end(), c.contacts().begin(), c.contacts().end());
+    }
+    std::vector<ContactPoint2D> points;
+    bool enabled = false;
+};
+
+TEST_F(CallbackTest, CallbackPointsAreTheBodysContactRecordsOfThePair) {
+    // A floor of two outlines meeting at x = 0: a box across the seam touches both, one contact
+    // each; a second box rests on one outline only.
+    auto* floor = Make("Floor", {0.0f, 0.0f})->AddComponent<PolygonCollider2D>();
+    const std::vector<Vector2> left = {{-4.0f, -1.0f}, {0.0f, -1.0f}, {0.0f, 0.0f}, {-4.0f, 0.0f}};
+    const std::vector<Vector2> right = {{0.0f, -1.0f}, {4.0f, -1.0f}, {4.0f, 0.0f}, {0.0f, 0.0f}};
+    floor->SetPathCount(2);
+    floor->SetPath(0, left);
+    floor->SetPath(1, right);
+    GameObject* across = Make("Across", {0.0f, 0.5f});
+    auto* acrossBody = across->AddComponent<Rigidbody2D>();
+    across->AddComponent<BoxCollider2D>()->SetSize({2.0f, 1.0f});
+    auto* acrossPoints = across->AddComponent<PointsRecorder>();
+    GameObject* single = Make("Single", {-2.5f, 0.5f});
+    auto* singleBody = single->AddComponent<Rigidbody2D>();
+    single->AddComponent<BoxCollider2D>()->SetSize({1.0f, 1.0f});
+    auto* singlePoints = single->AddComponent<PointsRecorder>();
+    Step(30);
+
+    for (auto [body, recorder] : {std::pair{acrossBody, acrossPoints}, std::pair{singleBody, singlePoints}}) {
+        SCOPED_TRACE(body->gameObject()->name());
+        recorder->points.clear();
+        Step();
+        std::array<ContactPoint2D, 8> read;
+        int count = body->GetContacts(read);
+        ASSERT_EQ(static_cast<int>(recorder->points.size()), count);
+        EXPECT_EQ(count, body == acrossBody ? 4 : 2);
+        EXPECT_TRUE(recorder->enabled);
+        for (int i = 0; i < count; ++i) {
+            const ContactPoint2D& a = recorder->points[static_cast<std::size_t>(i)];
+            const ContactPoint2D& b = read[static_cast<std::size_t>(i)];
+            EXPECT_EQ(a.point, b.point) << i;
+            EXPECT_EQ(a.normal, b.normal) << i;
+            EXPECT_EQ(a.relativeVelocity, b.relativeVelocity) << i;
+            EXPECT_EQ(a.normalImpulse, b.normalImpulse) << i;
+            EXPECT_EQ(a.separation, b.separation) << i;
+            EXPECT_EQ(a.collider, b.collider) << i;
+            EXPECT_EQ(a.otherRigidbody, b.otherRigidbody) << i;
+        }
+    }
+}
+
+struct Corruption {
+    const char* name;
+    std::function<void(physics_detail::WorldImpl&)> apply;
+    const char* message;
+};
+
+TEST_F(CallbackTest, ValidateNamesTheIndexThatDisagrees) {
+    // A resting ball on a floor and in a trigger zone, both with receivers.
+    Build(false);
+    BoxCollider2D* trigger = Ground("Trigger", {0.0f, 0.5f}, {2.0f, 2.0f});
+    trigger->SetIsTrigger(true);
+    trigger->gameObject()->AddComponent<Recorder>(&events);
+    Touch();
+    Step(3);
+    auto& world = physics_detail::World();
+    world.Validate(); // returns: everything agrees
+    ASSERT_EQ(world.pairs.touching.size(), 2u);
+    ASSERT_EQ(world.dispatcher.handlerPairs[0].size(), 1u);
+    const std::uint32_t solid = world.dispatcher.handlerPairs[0][0];
+
+    const Corruption cases[] = {
+        {"body index", [](auto& w) { w.registry.bodies[0]->worldIndex = 7; }, "body 0 has index 7"},
+        {"collider index", [](auto& w) { w.registry.colliders[1]->worldIndex = 0; }, "collider 1 has index 0"},
+        {"move list", [](auto& w) { w.registry.moveRequests.push_back(w.registry.bodies[0]); }, "move request 0"},
+        {"key index", [solid](auto& w) { w.pairs.index.Erase(w.pairs.pairs[solid].key); }, "not the key index's record"},
+        {"touching twice", [](auto& w) { w.pairs.touching.push_back(w.pairs.touching[0]); }, "listed twice"},
+        {"sole contact", [solid](auto& w) { w.pairs.pairs[solid].touching = 2; }, "not its only touching one"},
+        {"handler kind", [solid](auto& w) { w.dispatcher.handlerPairs[1].push_back(solid); }, "other kind's list"},
+        {"snapshot point",
+         [](auto& w) {
+             w.EnsureSnapshot();
+             w.snapshot.points[0].pair = 9999;
+         },
+         "names pair 9999"},
+    };
+    for (const Corruption& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The corruption happens in the dying child only.
+        EXPECT_DEATH(
+            {
+                c.apply(world);
+                world.Validate();
+            },
+            c.message);
+    }
 }
 
 } // namespace

@@ -122,8 +122,8 @@ TEST_F(SettingsFileTest, BadFilesAreReportedByPathAndChangeNothing) {
         const char* where;
     };
     const Case cases[] = {
-        {"{ \"gravity\": ", "not valid JSON"},
-        {"[]", "(root)"},
+        {"{ \"gravity\": ", ".json:1:14: incomplete JSON"},
+        {"[]", "<root>: expected an object"},
         {"{ \"gravity\": { \"x\": 0 } }", "gravity"},
         {"{ \"gravity\": { \"x\": \"down\", \"y\": 1 } }", "gravity.x"},
         {"{ \"defaultMaterial\": { \"friction\": -1 } }", "defaultMaterial.friction"},

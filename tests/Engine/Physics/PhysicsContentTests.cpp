@@ -172,11 +172,11 @@ TEST_F(PhysicsContent, HugeGeometryIsReportedAndKeptOutOfThePhysics) {
     EXPECT_FLOAT_EQ(Find(scene, "Radius")->GetComponent<CircleCollider2D>()->radius(), 0.5f);
 
     GameObject* scaled = Find(scene, "Scaled");
-    for (const char* shape : {"CircleCollider2D on 'Scaled': the circle reaches beyond",
-                              "BoxCollider2D on 'Scaled': the polygon reaches beyond",
-                              "PolygonCollider2D on 'Scaled': the polygon reaches beyond",
-                              "EdgeCollider2D on 'Scaled': the edge reaches beyond"})
-        EXPECT_NE(all.find(shape), std::string::npos) << shape << "\n" << all;
+    for (const char* shape : {"huge.json: object 'Scaled' objects[4].components[1].radius: the circle reaches beyond",
+                              "huge.json: object 'Scaled' objects[4].components[2].size: the polygon reaches beyond",
+                              "huge.json: object 'Scaled' objects[4].components[3].points: the polygon reaches beyond",
+                              "huge.json: object 'Scaled' objects[4].components[4].points: the edge reaches beyond"})
+        EXPECT_TRUE(log.Contains(shape, LogLevel::Warning)) << shape << "\n" << all;
     ASSERT_NE(scaled, nullptr);
     Ref<Collider2D> found[4];
     EXPECT_EQ(Physics2D::OverlapCircle({50.0f, 0.0f}, 1.0f, found), 0) << "those shapes are left out";
@@ -185,6 +185,51 @@ TEST_F(PhysicsContent, HugeGeometryIsReportedAndKeptOutOfThePhysics) {
     GameObject* fine = Find(scene, "Fine");
     EXPECT_LT(fine->transform()->position().y, 3.0f) << "the rest of the scene simulates on";
     EXPECT_EQ(Physics2D::OverlapCircle({fine->transform()->position().x, fine->transform()->position().y}, 0.1f, found), 1);
+}
+
+// Bodies placed or weighted beyond what Box2D's arithmetic holds are reported with the file, the
+// object and the field; the value is left out and the rest of the scene simulates on.
+TEST_F(PhysicsContent, HugeBodiesAndShapesTooSmallToBuildAreReportedAndKeptOutOfThePhysics) {
+    LogCapture log;
+    auto operation = SceneManager::LoadSceneFileAsync(kContent / "scenes" / "huge-bodies.json");
+    Step();
+    ASSERT_TRUE(operation->isDone());
+    ASSERT_FALSE(operation->failed()) << operation->error();
+    Scene scene = operation->result().scene;
+    const std::string all = log.Joined();
+    for (const char* expected : {
+             "huge-bodies.json: object 'Far' objects[0].transform.position: (1e+30, 0) is beyond the largest body "
+             "coordinate",
+             "huge-bodies.json: object 'FarAbove' objects[1].transform.position: (0, 3e+38) is beyond the largest body "
+             "coordinate",
+             "huge-bodies.json: object 'Heavy' objects[2].components[0].mass: 3e+38 is beyond the largest body mass",
+             "huge-bodies.json: object 'Tiny' objects[5].components[1].points: polygon area is degenerate at the "
+             "object's scale",
+         })
+        EXPECT_TRUE(log.Contains(expected, LogLevel::Warning)) << expected << "\n" << all;
+    EXPECT_EQ(Find(scene, "Far")->transform()->position(), Vector3(0.0f, 0.0f, 0.0f)) << "the default position";
+    EXPECT_FLOAT_EQ(Find(scene, "Heavy")->GetComponent<Rigidbody2D>()->mass(), 1.0f) << "the default mass";
+
+    for (int i = 0; i < 50; ++i) Step();
+    GameObject* fine = Find(scene, "Fine");
+    EXPECT_LT(fine->transform()->position().y, 3.0f) << "the rest of the scene simulates on";
+}
+
+// Speeds and places a game system asks for beyond the range are refused like non-finite ones.
+TEST_F(PhysicsContent, BodySettersRefuseValuesBeyondTheRange) {
+    Scene scene = Load();
+    Rigidbody2D* ball = Find(scene, "Ball")->GetComponent<Rigidbody2D>();
+    const Vector2 position = ball->position();
+    const Vector2 velocity = ball->velocity();
+    LogCapture log;
+    ball->SetVelocity({0.0f, 2.0f * Physics2D::MaxBodySpeed});
+    ball->SetPosition({2.0f * Physics2D::MaxBodyCoordinate, 0.0f});
+    ball->SetMass(2.0f * Physics2D::MaxBodyMass);
+    EXPECT_EQ(ball->velocity(), velocity);
+    EXPECT_EQ(ball->position(), position);
+    EXPECT_FLOAT_EQ(ball->mass(), 2.0f);
+    EXPECT_EQ(log.Count(LogLevel::Error), 3u) << log.Joined();
+    Step(10);
 }
 
 TEST_F(PhysicsContent, TheAuthoredHingeHoldsTheBall) {

@@ -104,6 +104,10 @@ TEST_F(SceneLoading, FieldProblemsAreLoggedWithFileObjectAndPathAndTheRestLoads)
     EXPECT_NE(all.find("no object has fileId 99"), std::string::npos) << all;
     EXPECT_NE(all.find("objects[0].components[1].sped: TestMover has no field 'sped'"), std::string::npos) << all;
     EXPECT_NE(all.find("objects[1].parent: no object has fileId 77"), std::string::npos) << all;
+    EXPECT_NE(all.find("object 'Orphan' objects[1].layer: 40 is out of range [0, 31]"), std::string::npos) << all;
+    EXPECT_NE(all.find("object 'Orphan' objects[1].transform.scale: expected "), std::string::npos) << all;
+    EXPECT_NE(all.find("objects[2].fileId: fileId 2 is used twice; the second object is skipped"), std::string::npos)
+        << all;
 
     GameObject* holder = Root(operation->result().scene, "Holder");
     ASSERT_NE(holder, nullptr);
@@ -111,6 +115,12 @@ TEST_F(SceneLoading, FieldProblemsAreLoggedWithFileObjectAndPathAndTheRestLoads)
     ASSERT_NE(mover, nullptr);
     EXPECT_FLOAT_EQ(mover->speed, 1.0f) << "a wrong-typed field keeps its default";
     EXPECT_NE(Root(operation->result().scene, "Orphan"), nullptr);
+    // The scene loads on without them, so they are warnings, not errors.
+    for (const auto& line : log.Lines()) {
+        if (line.text.find("broken-fields.json") != std::string::npos) {
+            EXPECT_EQ(line.level, engine::LogLevel::Warning) << line.text;
+        }
+    }
 }
 
 TEST_F(SceneLoading, FailedLoadsCreateNothingAndCompleteWithAnError) {

@@ -81,7 +81,7 @@ TEST_F(RemoteConfigTest, BadDocumentIsReportedAndTheDefaultsAreKept) {
         const char* text;
         const char* fault;
     };
-    for (const Case& c : {Case{"{\"settings_remote\": ", "remote-config.json:1"}, Case{"[1, 2]", "(root): expected an object"}}) {
+    for (const Case& c : {Case{"{\"settings_remote\": ", "remote-config.json:1"}, Case{"[1, 2]", "<root>: expected an object"}}) {
         Sdk::ResetForTests();
         std::filesystem::remove(dataDir / "remote-config-cache.json");
         WriteFile("remote-config.json", c.text);

@@ -70,7 +70,7 @@ TEST_F(SdkSettingsTest, FaultsNameTheFieldAndApplyNothing) {
         {R"({"remoteConfig": {"environments": {"production": "C9676AEF-FC08-49D5-8842-B1D249B6A2C0"}}})",
          "remoteConfig.environments.production"},
         {R"({"social": []})", "social"},
-        {R"([])", "(root)"},
+        {R"([])", "<root>"},
     };
     for (const auto& c : cases) {
         SdkSettings settings;
@@ -96,8 +96,8 @@ TEST_F(SdkSettingsTest, UnknownFieldsAreWarnedAndIgnored) {
     SdkSettings settings;
     LogCapture log;
     EXPECT_TRUE(ApplyText(R"({"adz": {}, "ads": {"closeAfterFrame": 3}})", settings));
-    EXPECT_TRUE(log.Contains("test.json: adz: unknown setting", LogLevel::Warning));
-    EXPECT_TRUE(log.Contains("test.json: ads.closeAfterFrame: unknown setting", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("test.json: adz: unknown member ignored", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("test.json: ads.closeAfterFrame: unknown member ignored", LogLevel::Warning));
 }
 
 TEST_F(SdkSettingsTest, UnreadableFileIsReported) {

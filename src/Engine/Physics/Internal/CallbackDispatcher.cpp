@@ -1,0 +1,335 @@
+#include "Engine/Physics/Internal/CallbackDispatcher.h"
+
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Physics/Internal/WorldImpl.h"
+
+namespace engine::physics_detail {
+namespace {
+
+constexpr std::uint32_t NoPoint = 0xffffffffu;
+
+enum Phase { Exit = 0, Enter = 1, Stay = 2 };
+
+void AppendHandlersOf(const GameObject& object, HandlerList& out) {
+    for (std::size_t i = 0, n = object.componentCount(); i < n; ++i) {
+        Component* component = object.GetComponentAt(i);
+        if (auto* handler = dynamic_cast<ICollisionHandler2D*>(component)) out.emplace_back(Ref<Component>(component), handler);
+    }
+}
+
+const char* HookName(bool trigger, int phase) {
+    static const char* const names[2][3] = {
+        {"OnCollisionExit2D", "OnCollisionEnter2D", "OnCollisionStay2D"},
+        {"OnTriggerExit2D", "OnTriggerEnter2D", "OnTriggerStay2D"},
+    };
+    return names[trigger ? 1 : 0][phase];
+}
+
+} // namespace
+
+void HandlerCache::Refresh(const GameObject* target) {
+    // Unchanged anywhere since the last look: the object need not be read.
+    if (object == target && target && checkedAt == GameObject::LastComponentsChange()) return;
+    checkedAt = GameObject::LastComponentsChange();
+    if (object == target && target && version == target->componentsVersion()) return;
+    handlers.clear();
+    object = target;
+    version = target ? target->componentsVersion() : ~0ull;
+    if (target) AppendHandlersOf(*target, handlers);
+}
+
+bool CallbackDispatcher::HasHandlers(ColliderState& state) {
+    const GameObject* own = state.owner->gameObject();
+    const GameObject* bodyObject = state.body ? state.body->gameObject() : nullptr;
+    if (bodyObject == own) bodyObject = nullptr;
+    std::uint64_t ownVersion = own->componentsVersion();
+    std::uint64_t bodyVersion = bodyObject ? bodyObject->componentsVersion() : 0;
+    if (state.handlersChecked && state.handlersOwnVersion == ownVersion && state.handlersBodyObject == bodyObject &&
+        state.handlersBodyVersion == bodyVersion)
+        return state.mayHaveHandlers;
+    state.handlersChecked = true;
+    state.handlersOwnVersion = ownVersion;
+    state.handlersBodyObject = bodyObject;
+    state.handlersBodyVersion = bodyVersion;
+    state.ownHandlers.Refresh(own);
+    bool bodyHas = false;
+    if (bodyObject) {
+        state.bodyHandlers.Refresh(bodyObject);
+        bodyHas = !state.bodyHandlers.handlers.empty();
+    }
+    state.mayHaveHandlers = !state.ownHandlers.handlers.empty() || bodyHas;
+    return state.mayHaveHandlers;
+}
+
+bool CallbackDispatcher::PairHasHandlers(const PairRecord& pair) {
+    // Both sides are checked, so every collider of a touching pair has its receivers on record.
+    bool any = false;
+    for (const Ref<Collider2D>& ref : pair.collider) {
+        Collider2D* collider = ref.get();
+        if (collider && collider->_state && HasHandlers(*collider->_state)) any = true;
+    }
+    return any;
+}
+
+void CallbackDispatcher::SelectPairs(const BodyRegistry& registry, PairTracker& tracker) {
+    // When components changed somewhere, only the colliders whose own objects changed are read
+    // again, and the list is made anew only when one of them gained its first or lost its last
+    // receiver. A collider never checked is in no pair touching before this update.
+    bool rebuild = false;
+    if (componentsSeen != GameObject::LastComponentsChange()) {
+        componentsSeen = GameObject::LastComponentsChange();
+        for (ColliderState* state : registry.colliders) {
+            bool checked = state->handlersChecked;
+            bool before = state->mayHaveHandlers;
+            if (HasHandlers(*state) != before && checked) rebuild = true;
+        }
+    }
+    auto add = [this](const PairRecord& pair, std::uint32_t index) {
+        if (PairHasHandlers(pair)) handlerPairs[pair.trigger ? 1 : 0].push_back(index);
+    };
+    if (rebuild) {
+        for (std::vector<std::uint32_t>& list : handlerPairs) list.clear();
+        for (std::uint32_t index : tracker.touching) add(tracker.pairs[index], index);
+        return;
+    }
+    if (!tracker.exits.empty())
+        for (std::vector<std::uint32_t>& list : handlerPairs)
+            std::erase_if(list, [&tracker](std::uint32_t index) { return tracker.IsLeaving(index); });
+    for (std::uint32_t index : tracker.entered) add(tracker.pairs[index], index);
+}
+
+void CallbackDispatcher::ColliderGoing(ColliderState& state) {
+    for (int k = 0; k < 2; ++k) {
+        HandlerList& list = k == 0 ? state.ownHandlers.handlers : state.bodyHandlers.handlers;
+        for (const HandlerList*& walking : _walking) {
+            if (walking != &list) continue;
+            _rescued[k].swap(list);
+            walking = &_rescued[k];
+        }
+    }
+}
+
+ContactPoint2D CallbackDispatcher::ToContactPoint(const PairTracker& tracker, const SnapshotPoint& point, int side) const {
+    const PairRecord& pair = tracker.pairs[point.pair];
+    int other = 1 - side;
+    ContactPoint2D out;
+    out.point = point.point;
+    // Stored from side 0 toward side 1; the reader wants it pointing at itself.
+    out.normal = side == 0 ? -point.normal : point.normal;
+    out.relativeVelocity = side == 0 ? point.relativeVelocity : -point.relativeVelocity;
+    out.normalImpulse = point.normalImpulse;
+    out.tangentImpulse = point.tangentImpulse;
+    out.separation = point.separation;
+    out.enabled = point.enabled;
+    out.collider = pair.collider[other];
+    out.rigidbody = pair.body[other];
+    out.otherCollider = pair.collider[side];
+    out.otherRigidbody = pair.body[side];
+    return out;
+}
+
+void CallbackDispatcher::CollectPairPoints(WorldImpl& world, std::uint32_t index) {
+    if (_pointsPair == index && _pointsStamp == world.pairs.stamp) return;
+    _pointsPair = index;
+    _pointsStamp = world.pairs.stamp;
+    _pairPoints.clear();
+    _pairContacts.clear();
+    _pointsFound = false;
+    _pointsEnabled = false;
+    const PairRecord& pair = world.pairs.pairs[index];
+    Collider2D* colliderA = pair.collider[0].get();
+    Collider2D* colliderB = pair.collider[1].get();
+    if (!colliderA || !colliderB || !colliderA->_state || !colliderB->_state) return;
+    const ColliderState* a = colliderA->_state.get();
+    const ColliderState* b = colliderB->_state.get();
+    bool anyMoved = !world.registry.movedBodies.empty();
+    if (b2Contact* contact = pair.soleContact; contact && pair.touching == 1) {
+        _pointsFound = true;
+        _pointsEnabled = ContactSnapshot::AppendPoints(*contact, index, anyMoved, _pairPoints);
+        return;
+    }
+    // The contacts of a dynamic body are few; those of the shared static body are the world's.
+    auto rank = [](const b2Body* body) { return !body ? 0 : body->GetType() == b2_dynamicBody ? 3 : body->GetType() == b2_kinematicBody ? 2 : 1; };
+    b2Body* host = rank(b->host) > rank(a->host) ? b->host : a->host;
+    if (!host) return;
+    for (b2ContactEdge* edge = host->GetContactList(); edge; edge = edge->next) {
+        b2Contact* contact = edge->contact;
+        if (!contact->IsTouching()) continue;
+        const b2Fixture* fixtureA = contact->GetFixtureA();
+        const b2Fixture* fixtureB = contact->GetFixtureB();
+        if (fixtureA->IsSensor() || fixtureB->IsSensor()) continue;
+        const ColliderState* stateA = StateOf(fixtureA);
+        const ColliderState* stateB = StateOf(fixtureB);
+        if ((stateA == a && stateB == b) || (stateA == b && stateB == a)) _pairContacts.push_back(contact);
+    }
+    // A body lists its contacts newest first, like the world: backwards is creation order.
+    for (auto it = _pairContacts.rbegin(); it != _pairContacts.rend(); ++it) {
+        _pointsFound = true;
+        _pointsEnabled = ContactSnapshot::AppendPoints(**it, index, anyMoved, _pairPoints) || _pointsEnabled;
+    }
+}
+
+void CallbackDispatcher::BuildCollision(WorldImpl& world, std::uint32_t index, int side, int phase) {
+    const PairRecord& pair = world.pairs.pairs[index];
+    int other = 1 - side;
+    collision.collider = pair.collider[other];
+    collision.rigidbody = pair.body[other];
+    Rigidbody2D* partnerBody = pair.body[other].get();
+    collision.gameObject = partnerBody ? pair.bodyObject[other] : pair.colliderObject[other];
+    collision.otherCollider = pair.collider[side];
+    collision.otherRigidbody = pair.body[side];
+    auto velocity = [](const Rigidbody2D* body) {
+        const BodyState* state = body ? body->_state.get() : nullptr;
+        if (!state || !state->body || state->body->GetType() == b2_staticBody) return Vector2();
+        return FromB2(state->LinearVelocity());
+    };
+    collision.relativeVelocity = velocity(partnerBody) - velocity(pair.body[side].get());
+    collision.contactCount = 0;
+    // An exit's record is no longer the key index's, so it never has points.
+    if (phase == Exit) {
+        collision.enabled = false;
+        return;
+    }
+    if (world.snapshot.IsCurrent(world.pairs)) {
+        // Made already (read, or kept ahead of a change): the pair's points are in it.
+        bool has = pair.pointsStamp == world.snapshot.stamp;
+        collision.enabled = has && pair.enabled;
+        if (!has) return;
+        const std::vector<SnapshotPoint>& points = world.snapshot.points;
+        for (std::uint32_t i = pair.firstPoint; i != NoPoint && collision.contactCount < Collision2D::MaxContacts;
+             i = points[i].nextInPair)
+            collision.contactBuffer[static_cast<std::size_t>(collision.contactCount++)] =
+                ToContactPoint(world.pairs, points[i], side);
+        return;
+    }
+    CollectPairPoints(world, index);
+    collision.enabled = _pointsFound && _pointsEnabled;
+    for (const SnapshotPoint& point : _pairPoints) {
+        if (collision.contactCount >= Collision2D::MaxContacts) break;
+        collision.contactBuffer[static_cast<std::size_t>(collision.contactCount++)] = ToContactPoint(world.pairs, point, side);
+    }
+}
+
+void CallbackDispatcher::DispatchSide(WorldImpl& world, std::uint32_t index, int side, int phase) {
+    const PairRecord& pair = world.pairs.pairs[index];
+    Collider2D* own = pair.collider[side].get();
+    // A body on the collider's own object adds no receivers, so it is not looked at.
+    Rigidbody2D* body = pair.bodyElsewhere[side] ? pair.body[side].get() : nullptr;
+    GameObject* bodyObject = body ? body->gameObject() : nullptr;
+    _walking[0] = _walking[1] = nullptr;
+    if (own && own->_state) {
+        ColliderState& state = *own->_state;
+        state.ownHandlers.Refresh(own->gameObject());
+        _walking[0] = &state.ownHandlers.handlers;
+        if (bodyObject) {
+            state.bodyHandlers.Refresh(bodyObject);
+            _walking[1] = &state.bodyHandlers.handlers;
+        }
+    } else if (GameObject* object = pair.colliderObject[side].get()) {
+        // The collider itself is gone; its object still hears about it.
+        _goneHandlers.clear();
+        AppendHandlersOf(*object, _goneHandlers);
+        if (bodyObject && bodyObject != object) AppendHandlersOf(*bodyObject, _goneHandlers);
+        _walking[0] = &_goneHandlers;
+    }
+
+    // The lists are walked in place by index: a callback can neither refresh them nor (but by
+    // destroying the collider, see ColliderGoing) free them.
+    bool built = false;
+    for (int k = 0; k < 2; ++k) {
+        for (std::size_t i = 0; _walking[k] && i < _walking[k]->size(); ++i) {
+            auto [ref, handler] = (*_walking[k])[i];
+            Component* component = ref.get();
+            if (!component || !component->IsLive() || component->IsDestroying() || !component->gameObject() ||
+                component->gameObject()->IsDestroying())
+                continue;
+            const PairRecord& current = world.pairs.pairs[index];
+            try {
+                if (!current.trigger) {
+                    if (!built) {
+                        BuildCollision(world, index, side, phase);
+                        built = true;
+                    }
+                    if (phase == Exit) handler->OnCollisionExit2D(collision);
+                    else if (phase == Enter) handler->OnCollisionEnter2D(collision);
+                    else handler->OnCollisionStay2D(collision);
+                } else {
+                    Collider2D* other = current.collider[1 - side].get();
+                    if (phase == Exit) {
+                        handler->OnTriggerExit2D(other);
+                    } else if (other) {
+                        if (phase == Enter) handler->OnTriggerEnter2D(*other);
+                        else handler->OnTriggerStay2D(*other);
+                    }
+                }
+            } catch (const std::exception& error) {
+                Log::Exception(error, fmt::format("{} on '{}' in {}", component->TypeName(),
+                                                  component->gameObject()->name(), HookName(current.trigger, phase)));
+            }
+        }
+    }
+    _walking[0] = _walking[1] = nullptr;
+    _rescued[0].clear();
+    _rescued[1].clear();
+}
+
+void CallbackDispatcher::Dispatch(WorldImpl& world) {
+    dispatching = true;
+    const PairTracker& tracker = world.pairs;
+    for (bool trigger : {false, true}) {
+        // Exits go to every pair: its colliders may be gone, but their objects can still hear of it.
+        for (std::uint32_t index : tracker.exits) {
+            if (tracker.pairs[index].trigger != trigger) continue;
+            DispatchSide(world, index, 0, Exit);
+            DispatchSide(world, index, 1, Exit);
+        }
+        for (std::uint32_t index : tracker.entered) {
+            if (tracker.pairs[index].trigger != trigger) continue;
+            DispatchSide(world, index, 0, Enter);
+            DispatchSide(world, index, 1, Enter);
+        }
+        const std::vector<std::uint32_t>& stays = handlerPairs[trigger ? 1 : 0];
+        for (std::size_t i = 0; i < stays.size(); ++i) {
+            // The records are spread over the table: fetch a few ahead.
+            if (i + 4 < stays.size()) __builtin_prefetch(&tracker.pairs[stays[i + 4]]);
+            std::uint32_t index = stays[i];
+            if (tracker.pairs[index].enteredStamp == tracker.stamp) continue;
+            DispatchSide(world, index, 0, Stay);
+            DispatchSide(world, index, 1, Stay);
+        }
+    }
+    dispatching = false;
+    _goneHandlers.clear();
+}
+
+void CallbackDispatcher::Clear() {
+    for (std::vector<std::uint32_t>& list : handlerPairs) list.clear();
+    componentsSeen = ~0ull;
+    collision = Collision2D{};
+    _pairContacts.clear();
+    _pairPoints.clear();
+    _pointsPair = NoPoint;
+    _goneHandlers.clear();
+}
+
+std::string CallbackDispatcher::Validate(const PairTracker& tracker) const {
+    for (int kind = 0; kind < 2; ++kind) {
+        std::uint64_t lastSequence = 0;
+        for (std::uint32_t index : handlerPairs[kind]) {
+            if (index >= tracker.pairs.size()) return fmt::format("handler pair {} is out of range", index);
+            const PairRecord& pair = tracker.pairs[index];
+            if (!pair.atSnapshot || pair.key == 0) return fmt::format("handler pair {} is not touching", index);
+            if (pair.trigger != (kind == 1)) return fmt::format("handler pair {} is in the other kind's list", index);
+            if (pair.sequence <= lastSequence) return fmt::format("handler pair {} is out of creation order", index);
+            lastSequence = pair.sequence;
+        }
+    }
+    if (dispatching) return "still marked dispatching after the update";
+    return {};
+}
+
+} // namespace engine::physics_detail
