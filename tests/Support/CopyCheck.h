@@ -76,6 +76,8 @@ public:
             // Handles are compared by slot and generation and never resolved here, so any live
             // object's handle does.
             value = std::bit_cast<V>(_handleTarget);
+        } else if constexpr (requires { typename V::element_type; value.get(); value = std::make_shared<typename V::element_type>(); }) {
+            value = std::make_shared<typename V::element_type>(); // shared settings assets
         } else if constexpr (requires { value.r; value.g; value.b; value.a; }) {
             value.r += 0.25f;
             value.a -= 0.25f;

@@ -16,6 +16,14 @@
 #include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Physics/CircleCollider2D.h"
+#include "Engine/Physics/EdgeCollider2D.h"
+#include "Engine/Physics/HingeJoint2D.h"
+#include "Engine/Physics/PhysicsMaterial2D.h"
+#include "Engine/Physics/PlatformEffector2D.h"
+#include "Engine/Physics/PolygonCollider2D.h"
+#include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -32,14 +40,17 @@ using testing_support::EngineTest;
 template <class T>
 class ComponentCopy : public EngineTest {};
 
-// Every engine component whose authored fields are described. The copy is made the way
+// Every engine component whose authored fields are described (the physics components describe
+// their private settings for this). The copy is made the way
 // Instantiate makes it, through Clone.
 using DescribedComponents =
     ::testing::Types<engine::Animator, engine::AudioEmitter, engine::BehaviourTreeOwner, engine::Button, engine::Camera,
                      engine::CameraRig, engine::CameraRigRails, engine::Canvas, engine::CanvasGroup, engine::DestroyAfter,
                      engine::HitTester, engine::LineRenderer, engine::ParticleSystem, engine::ScrollArea,
                      engine::SkeletonAnimation, engine::SkeletonRenderer, engine::SpriteRenderer,
-                     engine::StateMachineOwner, engine::Text, engine::Toggle, engine::UiImage>;
+                     engine::StateMachineOwner, engine::Text, engine::Toggle, engine::UiImage, engine::Rigidbody2D,
+                     engine::BoxCollider2D, engine::CircleCollider2D, engine::EdgeCollider2D, engine::PolygonCollider2D,
+                     engine::HingeJoint2D, engine::PlatformEffector2D>;
 TYPED_TEST_SUITE(ComponentCopy, DescribedComponents);
 
 TYPED_TEST(ComponentCopy, CarriesEveryAuthoredField) { testing_support::ExpectCopyCarriesDescribedFields<TypeParam>(); }
