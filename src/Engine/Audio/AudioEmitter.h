@@ -6,6 +6,7 @@
 
 #include "Engine/Audio/EventInstance.h"
 #include "Engine/Audio/EventReference.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 
 namespace engine {
@@ -17,9 +18,6 @@ class AudioEmitter final : public ComponentOf<AudioEmitter> {
 public:
     EventReference eventReference;
 
-    AudioEmitter() = default;
-    AudioEmitter(const AudioEmitter& other) : ComponentOf(other), eventReference(other.eventReference) {}
-
     void Play();
     void Stop();
     bool IsPlaying() const { return _instance.IsPlaying(); }
@@ -30,7 +28,7 @@ public:
     BOOST_DESCRIBE_CLASS(AudioEmitter, (), (eventReference), (), ())
 
 private:
-    EventInstance _instance;
+    NotCopied<EventInstance> _instance;
 };
 
 } // namespace engine

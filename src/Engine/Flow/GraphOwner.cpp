@@ -6,32 +6,29 @@
 
 namespace engine {
 
-GraphOwner::GraphOwner(const GraphOwner& other)
-    : Behaviour(other), graph(other.graph), blackboard(other.blackboard), _asset(other._asset) {}
-
 GraphOwner::~GraphOwner() { ReleaseInstance(); }
 
 void GraphOwner::Start() {
-    _wanted = true;
+    _run.wanted = true;
     if (IsLive()) StartNow();
 }
 
 void GraphOwner::Stop(bool success) {
-    _wanted = false;
-    if (_instance) _instance->Stop(success);
+    _run.wanted = false;
+    if (_run.instance) _run.instance->Stop(success);
 }
 
 void GraphOwner::Pause() {
-    if (_instance) _instance->Pause();
+    if (_run.instance) _run.instance->Pause();
 }
 
 void GraphOwner::Resume() {
-    if (_instance) _instance->Resume();
+    if (_run.instance) _run.instance->Resume();
 }
 
-bool GraphOwner::IsRunning() const { return _instance && _instance->IsRunning(); }
+bool GraphOwner::IsRunning() const { return _run.instance && _run.instance->IsRunning(); }
 
-bool GraphOwner::IsPaused() const { return _instance && _instance->IsPaused(); }
+bool GraphOwner::IsPaused() const { return _run.instance && _run.instance->IsPaused(); }
 
 void GraphOwner::StartNow() {
     const std::string objectName = gameObject() ? gameObject()->name() : std::string("?");
@@ -39,48 +36,48 @@ void GraphOwner::StartNow() {
     if (!asset) {
         if (!graph.IsSet()) {
             Log::Error("Object '{}': {} has no graph to run", objectName, TypeName());
-            _wanted = false;
+            _run.wanted = false;
             return;
         }
         asset = FlowGraphAssets::Load(graph.id);
         if (!asset) {
             Log::Error("Object '{}': {} cannot run flow graph {}", objectName, TypeName(), graph.id);
-            _wanted = false;
+            _run.wanted = false;
             return;
         }
     }
     if (asset->kind() != Kind()) {
         Log::Error("Object '{}': {} cannot run {}, which is a {}", objectName, TypeName(), asset->source(),
                    ToString(asset->kind()));
-        _wanted = false;
+        _run.wanted = false;
         return;
     }
-    if (_instance) _instance->Stop(false);
+    if (_run.instance) _run.instance->Stop(false);
     ReleaseInstance();
-    _instance = FlowGraph::Create(std::move(asset), this, blackboard);
+    _run.instance = FlowGraph::Create(std::move(asset), this, blackboard);
     Ref<GraphOwner> self(this);
-    _instance->onStopped = [self](bool success, bool ended) {
+    _run.instance->onStopped = [self](bool success, bool ended) {
         GraphOwner* owner = self.get();
         if (!owner) return;
-        if (ended) owner->_wanted = false;
+        if (ended) owner->_run.wanted = false;
         owner->finished.Raise(success);
     };
-    _instance->Start();
+    _run.instance->Start();
 }
 
-void GraphOwner::ReleaseInstance() { FlowGraphRunner::Retire(std::move(_instance)); }
+void GraphOwner::ReleaseInstance() { FlowGraphRunner::Retire(std::move(_run.instance)); }
 
 void GraphOwner::OnEnable() {
-    if (_wanted && !IsRunning()) StartNow();
+    if (_run.wanted && !IsRunning()) StartNow();
 }
 
 void GraphOwner::OnDisable() {
-    if (_instance) _instance->Stop(false);
+    if (_run.instance) _run.instance->Stop(false);
 }
 
 void GraphOwner::OnDestroy() {
-    _wanted = false;
-    if (_instance) _instance->Stop(false);
+    _run.wanted = false;
+    if (_run.instance) _run.instance->Stop(false);
     ReleaseInstance();
 }
 

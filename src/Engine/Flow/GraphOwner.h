@@ -5,6 +5,7 @@
 #include <boost/describe/class.hpp>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Flow/Blackboard.h"
 #include "Engine/Flow/FlowGraph.h"
 #include "Engine/Flow/FlowGraphAssets.h"
@@ -20,7 +21,6 @@ namespace engine {
 class GraphOwner : public Behaviour {
 public:
     GraphOwner() = default;
-    GraphOwner(const GraphOwner& other);
     ~GraphOwner() override;
 
     // Authored: {"asset": "<id>"}, and the variables the graph starts with.
@@ -35,12 +35,12 @@ public:
     bool IsRunning() const;
     bool IsPaused() const;
     // The current (or last) run; null before the first.
-    FlowGraph* Graph() const { return _instance.get(); }
+    FlowGraph* Graph() const { return _run.instance.get(); }
     // Runs this asset in place of `graph`.
     void SetGraphAsset(std::shared_ptr<const FlowGraphAsset> asset) { _asset = std::move(asset); }
 
     // Raised when a run ends: its result (false when interrupted by disabling or destroying).
-    Event<bool> finished;
+    NotCopied<Event<bool>> finished;
 
     virtual FlowGraphKind Kind() const = 0;
     void RemapRefs(const RefRemap& remap) override { blackboard.RemapRefs(remap); }
@@ -55,8 +55,12 @@ private:
     void ReleaseInstance();
 
     std::shared_ptr<const FlowGraphAsset> _asset;
-    std::unique_ptr<FlowGraph> _instance;
-    bool _wanted = false; // Start was asked and no Stop or end came since
+    // A copy starts idle: it runs nothing of the original's until started.
+    struct Run {
+        std::unique_ptr<FlowGraph> instance;
+        bool wanted = false; // Start was asked and no Stop or end came since
+    };
+    NotCopied<Run> _run;
 
     BOOST_DESCRIBE_CLASS(GraphOwner, (), (graph, blackboard), (), ())
 };

@@ -6,9 +6,9 @@
 namespace engine {
 
 void DestroyAfter::OnFrame() {
-    _elapsed += Time::FrameDelta();
+    _count.elapsed += Time::FrameDelta();
     // NaN never destroys, like an infinite delay.
-    if (_elapsed >= seconds) Destroy(gameObject());
+    if (_count.elapsed >= seconds) Destroy(gameObject());
 }
 
 } // namespace engine

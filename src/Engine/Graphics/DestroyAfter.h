@@ -2,6 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 
 namespace engine {
@@ -12,11 +13,7 @@ class DestroyAfter final : public ComponentOf<DestroyAfter> {
 public:
     float seconds = 1.0f;
 
-    DestroyAfter() = default;
-    // A copy starts its own count.
-    DestroyAfter(const DestroyAfter& other) : ComponentOf<DestroyAfter>(other), seconds(other.seconds) {}
-
-    float elapsed() const { return _elapsed; }
+    float elapsed() const { return _count.elapsed; }
 
     std::string_view TypeName() const override { return "DestroyAfter"; }
     void OnFrame() override;
@@ -24,7 +21,11 @@ public:
     BOOST_DESCRIBE_CLASS(DestroyAfter, (), (seconds), (), ())
 
 private:
-    float _elapsed = 0.0f;
+    // A copy starts its own count.
+    struct Count {
+        float elapsed = 0.0f;
+    };
+    NotCopied<Count> _count;
 };
 
 } // namespace engine

@@ -22,6 +22,8 @@ protected:
 
 private:
     Vector2 _size{1.0f, 1.0f};
+
+    BOOST_DESCRIBE_CLASS(BoxCollider2D, (Collider2D), (), (), (_size))
 };
 
 } // namespace engine

@@ -23,6 +23,8 @@ protected:
 
 private:
     float _radius = 0.5f;
+
+    BOOST_DESCRIBE_CLASS(CircleCollider2D, (Collider2D), (), (), (_radius))
 };
 
 } // namespace engine

@@ -308,14 +308,7 @@ void WorldImpl::FindNewContacts() {
 
 Collider2D::Collider2D() = default;
 
-Collider2D::Collider2D(const Collider2D& other)
-    : Component(other),
-      _enabled(other._enabled),
-      _isTrigger(other._isTrigger),
-      _offset(other._offset),
-      _sharedMaterial(other._sharedMaterial),
-      _originSource(other._originSource),
-      _originField(other._originField) {}
+Collider2D::Collider2D(const Collider2D&) = default;
 
 Collider2D::~Collider2D() {
     if (!_state || !PhysicsWorld::Exists()) return;

@@ -6,6 +6,9 @@
 #include <span>
 #include <string_view>
 
+#include <boost/describe/class.hpp>
+
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Math/Bounds.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Objects/Component.h"
@@ -102,7 +105,11 @@ private:
     std::shared_ptr<PhysicsMaterial2D> _sharedMaterial;
     std::string _originSource;
     std::string _originField;
-    std::unique_ptr<physics_detail::ColliderState> _state;
+    // Its shapes in the world: a copy builds its own.
+    NotCopied<std::unique_ptr<physics_detail::ColliderState>> _state;
+
+    BOOST_DESCRIBE_CLASS(Collider2D, (), (), (),
+                         (_enabled, _isTrigger, _offset, _sharedMaterial, _originSource, _originField))
 };
 
 } // namespace engine

@@ -26,6 +26,8 @@ protected:
 
 private:
     std::vector<Vector2> _points;
+
+    BOOST_DESCRIBE_CLASS(EdgeCollider2D, (Collider2D), (), (), (_points))
 };
 
 } // namespace engine

@@ -26,19 +26,7 @@ b2RevoluteJoint* Revolute(const JointState* state) {
 
 HingeJoint2D::HingeJoint2D() = default;
 
-HingeJoint2D::HingeJoint2D(const HingeJoint2D& other)
-    : Component(other),
-      _connectedBody(other._connectedBody),
-      _anchor(other._anchor),
-      _connectedAnchor(other._connectedAnchor),
-      _autoConfigure(other._autoConfigure),
-      _enableCollision(other._enableCollision),
-      _useLimits(other._useLimits),
-      _lowerAngle(other._lowerAngle),
-      _upperAngle(other._upperAngle),
-      _useMotor(other._useMotor),
-      _motorSpeed(other._motorSpeed),
-      _maxMotorTorque(other._maxMotorTorque) {}
+HingeJoint2D::HingeJoint2D(const HingeJoint2D&) = default;
 
 HingeJoint2D::~HingeJoint2D() {
     if (_state && PhysicsWorld::Exists()) {

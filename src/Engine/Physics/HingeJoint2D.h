@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include <boost/describe/class.hpp>
+
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/Ref.h"
@@ -82,7 +85,12 @@ private:
     bool _useMotor = false;
     float _motorSpeed = 0.0f;
     float _maxMotorTorque = 10000.0f;
-    std::unique_ptr<physics_detail::JointState> _state;
+    // Its joint in the world: a copy makes its own.
+    NotCopied<std::unique_ptr<physics_detail::JointState>> _state;
+
+    BOOST_DESCRIBE_CLASS(HingeJoint2D, (), (), (),
+                         (_connectedBody, _anchor, _connectedAnchor, _autoConfigure, _enableCollision, _useLimits,
+                          _lowerAngle, _upperAngle, _useMotor, _motorSpeed, _maxMotorTorque))
 };
 
 } // namespace engine

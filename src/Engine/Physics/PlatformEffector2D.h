@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
+
 #include "Engine/Objects/Component.h"
 
 namespace engine {
@@ -13,9 +15,6 @@ struct WorldImpl;
 // through the surface is not pushed out half way.
 class PlatformEffector2D final : public Component {
 public:
-    PlatformEffector2D() = default;
-    PlatformEffector2D(const PlatformEffector2D& other) : Component(other), _surfaceArc(other._surfaceArc) {}
-
     // Degrees, 0 to 360 (default 180).
     float surfaceArc() const { return _surfaceArc; }
     void SetSurfaceArc(float degrees);
@@ -29,6 +28,8 @@ public:
 private:
     friend struct physics_detail::WorldImpl;
     float _surfaceArc = 180.0f;
+
+    BOOST_DESCRIBE_CLASS(PlatformEffector2D, (), (), (), (_surfaceArc))
 };
 
 } // namespace engine

@@ -32,6 +32,8 @@ protected:
 
 private:
     std::vector<std::vector<Vector2>> _paths;
+
+    BOOST_DESCRIBE_CLASS(PolygonCollider2D, (Collider2D), (), (), (_paths))
 };
 
 } // namespace engine

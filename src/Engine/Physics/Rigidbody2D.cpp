@@ -73,19 +73,7 @@ void BodyState::ApplyMass() {
 
 Rigidbody2D::Rigidbody2D() = default;
 
-Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
-    : Component(other),
-      _bodyType(other._bodyType),
-      _simulated(other._simulated),
-      _mass(other._mass),
-      _drag(other._drag),
-      _angularDrag(other._angularDrag),
-      _gravityScale(other._gravityScale),
-      _freezeRotation(other._freezeRotation),
-      _isBullet(other._isBullet),
-      _hasCenterOfMass(other._hasCenterOfMass),
-      _centerOfMass(other._centerOfMass),
-      _sharedMaterial(other._sharedMaterial) {}
+Rigidbody2D::Rigidbody2D(const Rigidbody2D&) = default;
 
 Rigidbody2D::~Rigidbody2D() {
     // Normally OnDestroy has removed the body; this covers objects torn down without hooks.

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Objects/Component.h"
 #include "Engine/Physics/ContactPoint2D.h"
@@ -141,7 +144,12 @@ private:
     bool _hasCenterOfMass = false;
     Vector2 _centerOfMass;
     std::shared_ptr<PhysicsMaterial2D> _sharedMaterial;
-    std::unique_ptr<physics_detail::BodyState> _state;
+    // Its place in the world: a copy joins the world afresh.
+    NotCopied<std::unique_ptr<physics_detail::BodyState>> _state;
+
+    BOOST_DESCRIBE_CLASS(Rigidbody2D, (), (), (),
+                         (_bodyType, _simulated, _mass, _drag, _angularDrag, _gravityScale, _freezeRotation, _isBullet,
+                          _hasCenterOfMass, _centerOfMass, _sharedMaterial))
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <boost/json/value.hpp>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Reflection/Json.h"
 #include "Engine/Scenes/CallbackList.h"
 
@@ -15,13 +16,6 @@ namespace engine {
 // the button keeps the authored calls (remapped like every reference) but none of the listeners.
 class ClickEvent {
 public:
-    ClickEvent() = default;
-    ClickEvent(const ClickEvent& other) : _calls(other._calls) {}
-    ClickEvent& operator=(const ClickEvent& other) {
-        _calls = other._calls;
-        return *this;
-    }
-
     // Listening ends when the subscription is dropped or unsubscribed.
     [[nodiscard]] Subscription Subscribe(std::function<void()> listener) { return _listeners.Subscribe(std::move(listener)); }
     std::size_t ListenerCount() const { return _listeners.SubscriberCount(); }
@@ -40,7 +34,7 @@ public:
 
 private:
     CallbackList _calls;
-    Event<> _listeners;
+    NotCopied<Event<>> _listeners;
 };
 
 // Content writes a click as its callback list.

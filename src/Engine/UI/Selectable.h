@@ -4,6 +4,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/Behaviour.h"
 #include "Engine/UI/PointerHandlers.h"
 
@@ -26,13 +27,13 @@ public:
 
 protected:
     Selectable() = default;
-    Selectable(const Selectable& other) : Behaviour(other), interactable(other.interactable) {}
+    Selectable(const Selectable&) = default;
 
     // A click that counts.
     virtual void Press() = 0;
 
 private:
-    std::vector<int> _pressedBy; // pointers that went down while it was interactable
+    NotCopied<std::vector<int>> _pressedBy; // pointers that went down while it was interactable
 };
 
 } // namespace engine

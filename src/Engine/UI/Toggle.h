@@ -5,6 +5,7 @@
 #include <boost/describe/class.hpp>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Scenes/RefJson.h"
@@ -19,12 +20,9 @@ namespace engine {
 // is drawn only while the toggle is on.
 class Toggle final : public ComponentOf<Toggle, Selectable> {
 public:
-    Toggle() = default;
-    // A copy has no listeners.
-    Toggle(const Toggle& other) : ComponentOf(other), graphic(other.graphic), isOn(other.isOn) {}
-
     Ref<Graphic> graphic;
-    Event<bool> onValueChanged;
+    // A copy has no listeners.
+    NotCopied<Event<bool>> onValueChanged;
 
     bool IsOn() const { return isOn; }
     void SetIsOn(bool value, bool notify = true);

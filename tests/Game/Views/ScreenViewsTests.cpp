@@ -21,6 +21,8 @@
 #include "Game/Views/UI/Screens/PausePopupView.h"
 #include "Game/Views/UI/UiViewTypes.h"
 #include "Engine/UI/UiTest.h"
+#include "Game/Views/UI/Widgets/ChallengeViews.h"
+#include "Support/CopyCheck.h"
 
 namespace {
 
@@ -197,5 +199,16 @@ TEST_F(LoadingPopup, AShownReportAfterACloseRequestChangesNothing) {
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(State(kLoading), ArScreenState::Closed);
 }
+
+// A copy carries every described field of the view; the views keep their run-time state out of it.
+template <class T>
+class ViewCopy : public ui_test::UiTest {};
+
+using CopiedViews = ::testing::Types<TestScreen, TestPopUp, Game::LoadingPopupView, Game::ChallengeContainerTargetView,
+                                     Game::ChallengeContainerRemainderView, Game::ChallengeContainerCompleteView,
+                                     Game::ChallengeCounterView>;
+TYPED_TEST_SUITE(ViewCopy, CopiedViews);
+
+TYPED_TEST(ViewCopy, CarriesEveryAuthoredField) { testing_support::ExpectCopyCarriesDescribedFields<TypeParam>(); }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "Arvix/UI/ArScreenView.h"
 #include "Engine/Animation/TweenHandle.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -24,9 +25,7 @@ public:
 
 protected:
     PopUpView() = default;
-    PopUpView(const PopUpView& other)
-        : IArInjectable(other), ArScreenView(other), showDuration(other.showDuration),
-          closeDuration(other.closeDuration), delay(other.delay) {}
+    PopUpView(const PopUpView&) = default;
 
     void OnCreate() override;
     void OnShowScreen() override;
@@ -35,10 +34,11 @@ protected:
     void OnScreenClosed() override {}
 
 private:
-    engine::TweenHandle _transitionTween;
+    // A copy runs no fade of the original and finds its own group.
+    engine::NotCopied<engine::TweenHandle> _transitionTween;
     // Pop-ups always start hidden; not a scene setting.
     bool hideByDefault = true;
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::NotCopied<engine::Ref<engine::CanvasGroup>> _canvasGroup;
 
     BOOST_DESCRIBE_CLASS(PopUpView, (Arvix::UI::ArScreenView), (showDuration, closeDuration, delay), (), ())
 };

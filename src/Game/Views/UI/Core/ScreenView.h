@@ -4,6 +4,7 @@
 
 #include "Arvix/UI/ArScreenView.h"
 #include "Engine/Animation/TweenHandle.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -24,10 +25,7 @@ public:
 
 protected:
     ScreenView() = default;
-    // A copy runs no fade of the original.
-    ScreenView(const ScreenView& other)
-        : IArInjectable(other), ArScreenView(other), hideByDefault(other.hideByDefault),
-          showDuration(other.showDuration), closeDuration(other.closeDuration) {}
+    ScreenView(const ScreenView&) = default;
 
     void OnCreate() override;
     void OnShowScreen() override;
@@ -36,8 +34,9 @@ protected:
     void OnScreenClosed() override {}
 
 private:
-    engine::TweenHandle _transitionTween;
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    // A copy runs no fade of the original and finds its own group.
+    engine::NotCopied<engine::TweenHandle> _transitionTween;
+    engine::NotCopied<engine::Ref<engine::CanvasGroup>> _canvasGroup;
 
     BOOST_DESCRIBE_CLASS(ScreenView, (Arvix::UI::ArScreenView), (hideByDefault, showDuration, closeDuration), (), ())
 };

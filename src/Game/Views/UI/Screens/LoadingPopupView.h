@@ -5,6 +5,7 @@
 #include "Arvix/UI/ArScreenView.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/TweenHandle.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Objects/Transform.h"
@@ -23,11 +24,6 @@ class LoadingPopupView : public engine::ComponentOf<LoadingPopupView, Arvix::UI:
 public:
     static void Reflect(engine::ClassBuilder<LoadingPopupView>& type);
 
-    LoadingPopupView() = default;
-    LoadingPopupView(const LoadingPopupView& other)
-        : IArInjectable(other), ComponentOf(other), delay(other.delay), _planeBlades(other._planeBlades),
-          _animator(other._animator) {}
-
     float delay = 0.0f;
 
     const engine::TweenHandle& PlaneAnimation() const { return _planeAnimation; }
@@ -45,8 +41,9 @@ private:
 
     engine::Ref<engine::Transform> _planeBlades;
     engine::Ref<engine::Animator> _animator;
-    engine::TweenHandle _planeAnimation;
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    // A copy runs no animation of the original and finds its own group.
+    engine::NotCopied<engine::TweenHandle> _planeAnimation;
+    engine::NotCopied<engine::Ref<engine::CanvasGroup>> _canvasGroup;
 
     BOOST_DESCRIBE_CLASS(LoadingPopupView, (Arvix::UI::ArScreenView), (delay), (), (_planeBlades, _animator))
 };

@@ -77,16 +77,16 @@ void ChallengeContainerCompleteView::OnAnyScreenShow(const Arvix::Types::ArScree
 
 void ChallengeCounterView::OnAnyScreenShow(const Arvix::Types::ArScreen& screen) {
     if (screen != Arvix::Generated::ArScreens::Screens_x_Game) return;
-    _update = true;
+    _run.update = true;
     if (auto challenge = Challenge()) ShowIcon(*challenge);
 }
 
 void ChallengeCounterView::OnAnyScreenClose(const Arvix::Types::ArScreen& screen) {
-    if (screen == Arvix::Generated::ArScreens::Screens_x_Game) _update = false;
+    if (screen == Arvix::Generated::ArScreens::Screens_x_Game) _run.update = false;
 }
 
 void ChallengeCounterView::OnFrame() {
-    if (!_update) return;
+    if (!_run.update) return;
     auto challenge = Challenge();
     if (!challenge) return;
     engine::Text* text = challengeText.get();

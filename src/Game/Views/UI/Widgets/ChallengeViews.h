@@ -7,6 +7,7 @@
 #include "Arvix/Core/ArView.h"
 #include "Arvix/Types/ArScreen.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -62,10 +63,6 @@ private:
 
 // The goal with its target, refreshed whenever a screen starts to show.
 class ChallengeContainerTargetView : public engine::ComponentOf<ChallengeContainerTargetView, ChallengeViewBase> {
-public:
-    ChallengeContainerTargetView() = default;
-    ChallengeContainerTargetView(const ChallengeContainerTargetView& other) : IArInjectable(other), ComponentOf(other) {}
-
 protected:
     void OnAnyScreenShow(const Arvix::Types::ArScreen&) override;
     BOOST_DESCRIBE_CLASS(ChallengeContainerTargetView, (ChallengeViewBase), (), (), ())
@@ -73,11 +70,6 @@ protected:
 
 // What is still to go, refreshed when the pause pop-up starts to show.
 class ChallengeContainerRemainderView : public engine::ComponentOf<ChallengeContainerRemainderView, ChallengeViewBase> {
-public:
-    ChallengeContainerRemainderView() = default;
-    ChallengeContainerRemainderView(const ChallengeContainerRemainderView& other)
-        : IArInjectable(other), ComponentOf(other) {}
-
 protected:
     void OnAnyScreenShow(const Arvix::Types::ArScreen& screen) override;
     BOOST_DESCRIBE_CLASS(ChallengeContainerRemainderView, (ChallengeViewBase), (), (), ())
@@ -85,11 +77,6 @@ protected:
 
 // "COMPLETED" or "FAILED", refreshed whenever a screen starts to show.
 class ChallengeContainerCompleteView : public engine::ComponentOf<ChallengeContainerCompleteView, ChallengeViewBase> {
-public:
-    ChallengeContainerCompleteView() = default;
-    ChallengeContainerCompleteView(const ChallengeContainerCompleteView& other)
-        : IArInjectable(other), ComponentOf(other) {}
-
 protected:
     void OnAnyScreenShow(const Arvix::Types::ArScreen&) override;
     BOOST_DESCRIBE_CLASS(ChallengeContainerCompleteView, (ChallengeViewBase), (), (), ())
@@ -98,13 +85,9 @@ protected:
 // The running count and a fill bar, updated every frame while the game screen is up.
 class ChallengeCounterView : public engine::ComponentOf<ChallengeCounterView, ChallengeViewBase> {
 public:
-    ChallengeCounterView() = default;
-    ChallengeCounterView(const ChallengeCounterView& other)
-        : IArInjectable(other), ComponentOf(other), challengeSlider(other.challengeSlider) {}
-
     engine::Ref<engine::UiImage> challengeSlider;
 
-    bool Updating() const { return _update; }
+    bool Updating() const { return _run.update; }
     void OnFrame() override;
 
 protected:
@@ -112,7 +95,11 @@ protected:
     void OnAnyScreenClose(const Arvix::Types::ArScreen& screen) override;
 
 private:
-    bool _update = false;
+    // A copy waits for the game screen itself.
+    struct Run {
+        bool update = false;
+    };
+    engine::NotCopied<Run> _run;
     BOOST_DESCRIBE_CLASS(ChallengeCounterView, (ChallengeViewBase), (challengeSlider), (), ())
 };
 
