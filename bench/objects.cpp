@@ -67,9 +67,10 @@ std::filesystem::path WriteScene(int count) {
     out << R"({"kind": "scene", "name": "Bench", "objects": [)";
     for (int i = 0; i < count; ++i) {
         if (i) out << ',';
-        out << fmt::format(R"({{"fileId": {0}, "name": "Object {0}", "parent": {1}, "transform": {{"position": {{"x": {0}, "y": 1, "z": 0}}}},
+        out << fmt::format(
+            R"({{"fileId": {0}, "name": "Object {0}", "parent": {1}, "transform": {{"position": {{"x": {0}, "y": 1, "z": 0}}}},
             "components": [{{"type": "BenchMover", "speed": 2.5, "target": {{"ref": 1}}}}]}})",
-                           i + 1, i % 10 == 0 ? std::string("null") : std::to_string(i - i % 10 + 1));
+            i + 1, i % 10 == 0 ? std::string("null") : std::to_string(i - i % 10 + 1));
     }
     out << "]}";
     return path;
@@ -118,7 +119,8 @@ void SceneBuildGrowth(benchmark::State& state) {
             if (auto* data = engine::SceneRegistry::Find(scene)) {
                 start = std::chrono::steady_clock::now();
                 engine::ObjectSystem::Get().DestroySceneObjects(*data);
-                unload[i] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                unload[i] +=
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
                 engine::SceneRegistry::Remove(data->handle);
             }
         }

@@ -140,7 +140,8 @@ void Run(benchmark::State& state, int readers) {
         layer.Simulate();
         auto tb = Clock::now();
         layer.ProcessContacts();
-        for (int i = 0; i < readers; ++i) benchmark::DoNotOptimize(bodies[static_cast<std::size_t>(i * 97)]->GetContacts(contacts));
+        for (int i = 0; i < readers; ++i)
+            benchmark::DoNotOptimize(bodies[static_cast<std::size_t>(i * 97)]->GetContacts(contacts));
         auto t1 = Clock::now();
         syncTime += ta - t0;
         simTime += tb - ta;
@@ -161,7 +162,6 @@ void Run(benchmark::State& state, int readers) {
     state.counters["sync_ms"] = std::chrono::duration<double, std::milli>(syncTime).count() / steps;
     state.counters["simulate_ms"] = std::chrono::duration<double, std::milli>(simTime).count() / steps;
     state.counters["contacts_ms"] = std::chrono::duration<double, std::milli>(contactTime).count() / steps;
-
 }
 
 void StepRatio(benchmark::State& state) { Run(state, 0); }
@@ -181,7 +181,8 @@ constexpr int TriggerRows = 10;
 constexpr float TriggerHalf = 0.2f;
 
 b2Vec2 TriggerCentre(int i) {
-    return {-14.5f + static_cast<float>(i % TriggerColumns) * 1.0f, 0.6f + static_cast<float>(i / TriggerColumns) * 0.9f};
+    return {-14.5f + static_cast<float>(i % TriggerColumns) * 1.0f,
+            0.6f + static_cast<float>(i / TriggerColumns) * 0.9f};
 }
 
 // What a callback does with its record, identical on both sides.

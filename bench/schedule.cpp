@@ -79,7 +79,7 @@ Game::ContextRoot* BuildGameWorld() {
     Game::ContextRoot* root = nullptr;
     for (GameObject* object : context.GetRootGameObjects())
         if (auto* found = object->GetComponent<Game::ContextRoot>()) root = found;
-    MainLoop::Get().RunFrames(5);  // start-up: services bound, lists built, interface scene open
+    MainLoop::Get().RunFrames(5); // start-up: services bound, lists built, interface scene open
 
     for (const Wall& w : Walls) {
         GameObject* object = GameObject::Create("Wall");

@@ -39,7 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int WarmUpFrames = 60;  // start-up, the first scene and the bodies settling
+constexpr int WarmUpFrames = 60; // start-up, the first scene and the bodies settling
 constexpr int TimedFrames = 120;
 
 // Each size starts from a fresh engine context (the caller's), as a new process would.

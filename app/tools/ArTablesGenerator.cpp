@@ -68,8 +68,8 @@ std::unique_ptr<ArDatabase> ReadDatabase(const std::filesystem::path& path, std:
     std::unique_ptr<ArDatabase> database;
     {
         engine::JsonFieldScope scope(context, "data");
-        database = engine::TypeRegistry::Global().CreateFromJson<ArDatabase>(
-            std::string_view(className->get_string()), *data, context, &error);
+        database = engine::TypeRegistry::Global().CreateFromJson<ArDatabase>(std::string_view(className->get_string()),
+                                                                             *data, context, &error);
     }
     engine::Log::RemoveSink(sink);
     if (!database) {
@@ -128,8 +128,8 @@ int main(int argc, char** argv) {
         if (!database) continue;
         for (auto& table : database->GetGenerationData()) {
             if (auto [it, added] = sourceOf.emplace(table.FileName, path.string()); !added) {
-                errors.push_back(fmt::format("{}: table {} is also generated from {}", path.string(), table.FileName,
-                                             it->second));
+                errors.push_back(
+                    fmt::format("{}: table {} is also generated from {}", path.string(), table.FileName, it->second));
                 continue;
             }
             if (auto text = ArCodeGenerator::WriteTable(table, path.string(), errors))

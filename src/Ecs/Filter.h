@@ -22,49 +22,49 @@ struct Exc {};
 // Walks a filter by index over a snapshot of its length. Holds the filter locked while it
 // lives so that holes are not squeezed out under it.
 class FilterIterator {
- public:
-  struct Sentinel {};
+public:
+    struct Sentinel {};
 
-  FilterIterator() = default;
-  explicit FilterIterator(FilterCore* core) : core_(core) {
-    if (core_ == nullptr) return;
-    core_->Lock();
-    end_ = core_->Size();
-    SkipHoles();
-  }
-  FilterIterator(const FilterIterator& other) : core_(other.core_), index_(other.index_), end_(other.end_) {
-    if (core_ != nullptr) core_->Lock();
-  }
-  FilterIterator& operator=(const FilterIterator& other) {
-    if (this != &other) {
-      if (other.core_ != nullptr) other.core_->Lock();
-      if (core_ != nullptr) core_->Unlock();
-      core_ = other.core_;
-      index_ = other.index_;
-      end_ = other.end_;
+    FilterIterator() = default;
+    explicit FilterIterator(FilterCore* core) : core_(core) {
+        if (core_ == nullptr) return;
+        core_->Lock();
+        end_ = core_->Size();
+        SkipHoles();
     }
-    return *this;
-  }
-  ~FilterIterator() {
-    if (core_ != nullptr) core_->Unlock();
-  }
+    FilterIterator(const FilterIterator& other) : core_(other.core_), index_(other.index_), end_(other.end_) {
+        if (core_ != nullptr) core_->Lock();
+    }
+    FilterIterator& operator=(const FilterIterator& other) {
+        if (this != &other) {
+            if (other.core_ != nullptr) other.core_->Lock();
+            if (core_ != nullptr) core_->Unlock();
+            core_ = other.core_;
+            index_ = other.index_;
+            end_ = other.end_;
+        }
+        return *this;
+    }
+    ~FilterIterator() {
+        if (core_ != nullptr) core_->Unlock();
+    }
 
-  Entity operator*() const { return core_->At(index_); }
-  FilterIterator& operator++() {
-    ++index_;
-    SkipHoles();
-    return *this;
-  }
-  bool operator==(Sentinel) const { return index_ >= end_; }
+    Entity operator*() const { return core_->At(index_); }
+    FilterIterator& operator++() {
+        ++index_;
+        SkipHoles();
+        return *this;
+    }
+    bool operator==(Sentinel) const { return index_ >= end_; }
 
- private:
-  void SkipHoles() {
-    while (index_ < end_ && core_->At(index_).Id == 0) ++index_;
-  }
+private:
+    void SkipHoles() {
+        while (index_ < end_ && core_->At(index_).Id == 0) ++index_;
+    }
 
-  FilterCore* core_ = nullptr;
-  uint32_t index_ = 0;
-  uint32_t end_ = 0;
+    FilterCore* core_ = nullptr;
+    uint32_t index_ = 0;
+    uint32_t end_ = 0;
 };
 
 template <class IncList, class ExcList = Exc<>>
@@ -88,34 +88,34 @@ class Filter;
 //  - Has/Get always answer the current state.
 template <class... I, class... X>
 class Filter<Inc<I...>, Exc<X...>> {
-  static_assert(sizeof...(I) > 0, "a filter needs at least one included kind");
+    static_assert(sizeof...(I) > 0, "a filter needs at least one included kind");
 
- public:
-  Filter() = default;
+public:
+    Filter() = default;
 
-  FilterIterator begin() const { return FilterIterator(core_); }
-  FilterIterator::Sentinel end() const { return {}; }
+    FilterIterator begin() const { return FilterIterator(core_); }
+    FilterIterator::Sentinel end() const { return {}; }
 
-  std::optional<Entity> First() const { return core_ != nullptr ? core_->First() : std::nullopt; }
-  int Count() const { return core_ != nullptr ? core_->Count() : 0; }
-  bool Empty() const { return Count() == 0; }
+    std::optional<Entity> First() const { return core_ != nullptr ? core_->First() : std::nullopt; }
+    int Count() const { return core_ != nullptr ? core_->Count() : 0; }
+    bool Empty() const { return Count() == 0; }
 
-  // A live reference to an included component. The entity must hold it at this moment:
-  // one that may have lost it during the loop body is read with World::Get instead.
-  template <class T>
-  T& Get(Entity e) const {
-    Pool<T>* pool = std::get<Pool<T>*>(pools_);
-    assert(pool->Find(e.Id) != nullptr && "the entity does not hold the component");
-    return pool->At(e.Id);
-  }
+    // A live reference to an included component. The entity must hold it at this moment:
+    // one that may have lost it during the loop body is read with World::Get instead.
+    template <class T>
+    T& Get(Entity e) const {
+        Pool<T>* pool = std::get<Pool<T>*>(pools_);
+        assert(pool->Find(e.Id) != nullptr && "the entity does not hold the component");
+        return pool->At(e.Id);
+    }
 
- private:
-  friend class World;
+private:
+    friend class World;
 
-  Filter(FilterCore* core, Pool<I>*... pools) : core_(core), pools_(pools...) {}
+    Filter(FilterCore* core, Pool<I>*... pools) : core_(core), pools_(pools...) {}
 
-  FilterCore* core_ = nullptr;
-  std::tuple<Pool<I>*...> pools_{};
+    FilterCore* core_ = nullptr;
+    std::tuple<Pool<I>*...> pools_{};
 };
 
-}  // namespace ecs
+} // namespace ecs

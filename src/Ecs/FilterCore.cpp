@@ -14,39 +14,37 @@ FilterCore::FilterCore(std::vector<PoolBase*> include, std::vector<PoolBase*> ex
       includeKinds_(std::move(includeKinds)),
       excludeKinds_(std::move(excludeKinds)) {}
 
-void FilterCore::Grow(uint32_t index) {
-  position_.resize(std::max<std::size_t>(index + 1, position_.size() * 2), 0);
-}
+void FilterCore::Grow(uint32_t index) { position_.resize(std::max<std::size_t>(index + 1, position_.size() * 2), 0); }
 
 void FilterCore::GrowEntries() { entries_.resize(std::max<std::size_t>(16, entries_.size() * 2)); }
 
 void FilterCore::Clear() {
-  for (uint32_t i = 0; i < size_; ++i) {
-    Entity& e = entries_[i];
-    if (e.Id == 0) continue;
-    position_[static_cast<uint32_t>(e.Id)] = 0;
-    e = Entity::Null();
-    ++holes_;
-  }
-  if (locks_ == 0) CompactIfWorthIt();
+    for (uint32_t i = 0; i < size_; ++i) {
+        Entity& e = entries_[i];
+        if (e.Id == 0) continue;
+        position_[static_cast<uint32_t>(e.Id)] = 0;
+        e = Entity::Null();
+        ++holes_;
+    }
+    if (locks_ == 0) CompactIfWorthIt();
 }
 
 std::optional<Entity> FilterCore::First() const {
-  for (uint32_t i = 0; i < size_; ++i)
-    if (entries_[i].Id != 0) return entries_[i];
-  return std::nullopt;
+    for (uint32_t i = 0; i < size_; ++i)
+        if (entries_[i].Id != 0) return entries_[i];
+    return std::nullopt;
 }
 
 void FilterCore::Compact() {
-  uint32_t kept = 0;
-  for (uint32_t i = 0; i < size_; ++i) {
-    const Entity e = entries_[i];
-    if (e.Id == 0) continue;
-    entries_[kept++] = e;
-    position_[static_cast<uint32_t>(e.Id)] = kept;
-  }
-  size_ = kept;
-  holes_ = 0;
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < size_; ++i) {
+        const Entity e = entries_[i];
+        if (e.Id == 0) continue;
+        entries_[kept++] = e;
+        position_[static_cast<uint32_t>(e.Id)] = kept;
+    }
+    size_ = kept;
+    holes_ = 0;
 }
 
-}  // namespace ecs
+} // namespace ecs

@@ -15,79 +15,79 @@ namespace ecs {
 // their place. Holes are squeezed out only while nobody iterates, which keeps the indices
 // of running iterations valid.
 class FilterCore {
- public:
-  FilterCore(std::vector<PoolBase*> include, std::vector<PoolBase*> exclude,
-             std::vector<uint32_t> includeKinds, std::vector<uint32_t> excludeKinds);
-  FilterCore(const FilterCore&) = delete;
-  FilterCore& operator=(const FilterCore&) = delete;
+public:
+    FilterCore(std::vector<PoolBase*> include, std::vector<PoolBase*> exclude, std::vector<uint32_t> includeKinds,
+               std::vector<uint32_t> excludeKinds);
+    FilterCore(const FilterCore&) = delete;
+    FilterCore& operator=(const FilterCore&) = delete;
 
-  // Inline, with Append and Remove: they run on every structural change of a watched kind.
-  ECS_HOT bool Matches(int32_t id) const {
-    for (const PoolBase* pool : include_)
-      if (!pool->Has(id)) return false;
-    for (const PoolBase* pool : exclude_)
-      if (pool->Has(id)) return false;
-    return true;
-  }
-  ECS_HOT bool Contains(int32_t id) const {
-    return static_cast<uint32_t>(id) < position_.size() && position_[static_cast<uint32_t>(id)] != 0;
-  }
+    // Inline, with Append and Remove: they run on every structural change of a watched kind.
+    ECS_HOT bool Matches(int32_t id) const {
+        for (const PoolBase* pool : include_)
+            if (!pool->Has(id)) return false;
+        for (const PoolBase* pool : exclude_)
+            if (pool->Has(id)) return false;
+        return true;
+    }
+    ECS_HOT bool Contains(int32_t id) const {
+        return static_cast<uint32_t>(id) < position_.size() && position_[static_cast<uint32_t>(id)] != 0;
+    }
 
-  ECS_HOT void Append(Entity e) {
-    const auto index = static_cast<uint32_t>(e.Id);
-    if (index >= position_.size()) Grow(index);
-    if (size_ == entries_.size()) GrowEntries();
-    entries_[size_++] = e;
-    position_[index] = size_;
-  }
-  ECS_HOT void Remove(int32_t id) {
-    uint32_t& position = position_[static_cast<uint32_t>(id)];
-    entries_[position - 1] = Entity::Null();
-    position = 0;
-    ++holes_;
-    if (locks_ == 0 && holes_ * 2 >= size_) Compact();
-  }
-  // Drops every entry (the world is going).
-  void Clear();
+    ECS_HOT void Append(Entity e) {
+        const auto index = static_cast<uint32_t>(e.Id);
+        if (index >= position_.size()) Grow(index);
+        if (size_ == entries_.size()) GrowEntries();
+        entries_[size_++] = e;
+        position_[index] = size_;
+    }
+    ECS_HOT void Remove(int32_t id) {
+        uint32_t& position = position_[static_cast<uint32_t>(id)];
+        entries_[position - 1] = Entity::Null();
+        position = 0;
+        ++holes_;
+        if (locks_ == 0 && holes_ * 2 >= size_) Compact();
+    }
+    // Drops every entry (the world is going).
+    void Clear();
 
-  void Lock() { ++locks_; }
-  void Unlock() {
-    if (--locks_ == 0) CompactIfWorthIt();
-  }
+    void Lock() { ++locks_; }
+    void Unlock() {
+        if (--locks_ == 0) CompactIfWorthIt();
+    }
 
-  int Count() const { return static_cast<int>(size_ - holes_); }
-  std::optional<Entity> First() const;
+    int Count() const { return static_cast<int>(size_ - holes_); }
+    std::optional<Entity> First() const;
 
-  // Entries including holes (Id 0), for iteration by index.
-  uint32_t Size() const { return size_; }
-  Entity At(uint32_t index) const { return entries_[index]; }
+    // Entries including holes (Id 0), for iteration by index.
+    uint32_t Size() const { return size_; }
+    Entity At(uint32_t index) const { return entries_[index]; }
 
-  const std::vector<PoolBase*>& Include() const { return include_; }
-  const std::vector<PoolBase*>& Exclude() const { return exclude_; }
-  bool HasKinds(const std::vector<uint32_t>& include, const std::vector<uint32_t>& exclude) const {
-    return include == includeKinds_ && exclude == excludeKinds_;
-  }
+    const std::vector<PoolBase*>& Include() const { return include_; }
+    const std::vector<PoolBase*>& Exclude() const { return exclude_; }
+    bool HasKinds(const std::vector<uint32_t>& include, const std::vector<uint32_t>& exclude) const {
+        return include == includeKinds_ && exclude == excludeKinds_;
+    }
 
- private:
-  // Squeezing costs a pass over the entries, so wait until holes make up half of them:
-  // removals then pay for it, and an iteration skips at most as many holes as it visits.
-  void CompactIfWorthIt() {
-    if (holes_ != 0 && holes_ * 2 >= size_) Compact();
-  }
-  void Compact();
-  void Grow(uint32_t index);
-  void GrowEntries();
+private:
+    // Squeezing costs a pass over the entries, so wait until holes make up half of them:
+    // removals then pay for it, and an iteration skips at most as many holes as it visits.
+    void CompactIfWorthIt() {
+        if (holes_ != 0 && holes_ * 2 >= size_) Compact();
+    }
+    void Compact();
+    void Grow(uint32_t index);
+    void GrowEntries();
 
-  std::vector<PoolBase*> include_;
-  std::vector<PoolBase*> exclude_;
-  std::vector<uint32_t> includeKinds_;  // sorted type ids, identify the filter
-  std::vector<uint32_t> excludeKinds_;
-  // Entries in [0, size_); the vector is only room, so that appends never reallocate inline.
-  std::vector<Entity> entries_;
-  uint32_t size_ = 0;
-  std::vector<uint32_t> position_;  // entity id -> index in entries_ + 1, 0 when absent
-  uint32_t holes_ = 0;
-  uint32_t locks_ = 0;
+    std::vector<PoolBase*> include_;
+    std::vector<PoolBase*> exclude_;
+    std::vector<uint32_t> includeKinds_; // sorted type ids, identify the filter
+    std::vector<uint32_t> excludeKinds_;
+    // Entries in [0, size_); the vector is only room, so that appends never reallocate inline.
+    std::vector<Entity> entries_;
+    uint32_t size_ = 0;
+    std::vector<uint32_t> position_; // entity id -> index in entries_ + 1, 0 when absent
+    uint32_t holes_ = 0;
+    uint32_t locks_ = 0;
 };
 
-}  // namespace ecs
+} // namespace ecs

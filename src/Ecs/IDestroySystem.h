@@ -6,8 +6,8 @@ namespace ecs {
 
 // Runs once, when its list is destroyed.
 class IDestroySystem : public virtual ISystem {
- public:
-  virtual void Destroy() = 0;
+public:
+    virtual void Destroy() = 0;
 };
 
-}  // namespace ecs
+} // namespace ecs

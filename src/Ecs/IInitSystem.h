@@ -6,8 +6,8 @@ namespace ecs {
 
 // Runs once, when its list is initialised.
 class IInitSystem : public virtual ISystem {
- public:
-  virtual void Init() = 0;
+public:
+    virtual void Init() = 0;
 };
 
-}  // namespace ecs
+} // namespace ecs

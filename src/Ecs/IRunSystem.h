@@ -6,8 +6,8 @@ namespace ecs {
 
 // Runs on every run of its list.
 class IRunSystem : public virtual ISystem {
- public:
-  virtual void Run() = 0;
+public:
+    virtual void Run() = 0;
 };
 
-}  // namespace ecs
+} // namespace ecs

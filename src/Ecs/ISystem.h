@@ -8,9 +8,9 @@ class Injector;
 // (IInitSystem, IRunSystem, IDestroySystem); a system declares what it needs injected by
 // overriding Inject.
 class ISystem {
- public:
-  virtual ~ISystem() = default;
-  virtual void Inject(Injector&) {}
+public:
+    virtual ~ISystem() = default;
+    virtual void Inject(Injector&) {}
 };
 
-}  // namespace ecs
+} // namespace ecs

@@ -18,27 +18,27 @@ namespace ecs {
 // from the offered class (a type registry, a common root to dynamic_cast from) supply Cast.
 // The list keeps raw pointers: the objects must outlive its injections.
 struct Injectable {
-  void* Object = nullptr;                // the object, as the class it was offered as
-  void* Complete = nullptr;              // the object, as its dynamic type
-  const std::type_info* Type = nullptr;  // its dynamic type
-  void (*Throw)(void* object) = nullptr;
-  std::function<void*(const std::type_info& target)> Cast;
+    void* Object = nullptr;               // the object, as the class it was offered as
+    void* Complete = nullptr;             // the object, as its dynamic type
+    const std::type_info* Type = nullptr; // its dynamic type
+    void (*Throw)(void* object) = nullptr;
+    std::function<void*(const std::type_info& target)> Cast;
 
-  template <class T>
-  static Injectable Of(T& object) {
-    static_assert(std::is_class_v<T> && !std::is_const_v<T>, "offer a mutable object of class type");
-    Injectable offer;
-    offer.Object = std::addressof(object);
-    if constexpr (std::is_polymorphic_v<T>) {
-      offer.Complete = dynamic_cast<void*>(std::addressof(object));
-      offer.Type = &typeid(object);
-    } else {
-      offer.Complete = offer.Object;
-      offer.Type = &typeid(T);
+    template <class T>
+    static Injectable Of(T& object) {
+        static_assert(std::is_class_v<T> && !std::is_const_v<T>, "offer a mutable object of class type");
+        Injectable offer;
+        offer.Object = std::addressof(object);
+        if constexpr (std::is_polymorphic_v<T>) {
+            offer.Complete = dynamic_cast<void*>(std::addressof(object));
+            offer.Type = &typeid(object);
+        } else {
+            offer.Complete = offer.Object;
+            offer.Type = &typeid(T);
+        }
+        offer.Throw = [](void* p) { throw static_cast<T*>(p); };
+        return offer;
     }
-    offer.Throw = [](void* p) { throw static_cast<T*>(p); };
-    return offer;
-  }
 };
 
-}  // namespace ecs
+} // namespace ecs

@@ -18,46 +18,45 @@ namespace ecs {
 //   }
 // A pointer slot that no offered value fits is left as it was.
 class Injector {
- public:
-  Injector(World& world, const std::vector<Injectable>& offers) : world_(&world), offers_(&offers) {}
+public:
+    Injector(World& world, const std::vector<Injectable>& offers) : world_(&world), offers_(&offers) {}
 
-  World& GetWorld() const { return *world_; }
+    World& GetWorld() const { return *world_; }
 
-  template <class T>
-  void Slot(T*& field) const {
-    static_assert(std::is_class_v<T>, "slots point to objects of class type");
-    for (const Injectable& offer : *offers_) {
-      if (T* converted = Convert<T>(offer)) {
-        field = converted;
-        return;
-      }
+    template <class T>
+    void Slot(T*& field) const {
+        static_assert(std::is_class_v<T>, "slots point to objects of class type");
+        for (const Injectable& offer : *offers_) {
+            if (T* converted = Convert<T>(offer)) {
+                field = converted;
+                return;
+            }
+        }
     }
-  }
 
-  template <class IncList, class ExcList>
-  void Slot(Filter<IncList, ExcList>& field) const {
-    field = world_->Filter<IncList, ExcList>();
-  }
-
- private:
-  template <class T>
-  static T* Convert(const Injectable& offer) {
-    if (offer.Type != nullptr && *offer.Type == typeid(T)) return static_cast<T*>(offer.Complete);
-    if (offer.Cast)
-      if (void* converted = offer.Cast(typeid(T))) return static_cast<T*>(converted);
-    if (offer.Throw != nullptr) {
-      try {
-        offer.Throw(offer.Object);
-      } catch (T* converted) {
-        return converted;
-      } catch (...) {
-      }
+    template <class IncList, class ExcList>
+    void Slot(Filter<IncList, ExcList>& field) const {
+        field = world_->Filter<IncList, ExcList>();
     }
-    return nullptr;
-  }
 
-  World* world_;
-  const std::vector<Injectable>* offers_;
+private:
+    template <class T>
+    static T* Convert(const Injectable& offer) {
+        if (offer.Type != nullptr && *offer.Type == typeid(T)) return static_cast<T*>(offer.Complete);
+        if (offer.Cast)
+            if (void* converted = offer.Cast(typeid(T))) return static_cast<T*>(converted);
+        if (offer.Throw != nullptr) {
+            try {
+                offer.Throw(offer.Object);
+            } catch (T* converted) {
+                return converted;
+            } catch (...) {}
+        }
+        return nullptr;
+    }
+
+    World* world_;
+    const std::vector<Injectable>* offers_;
 };
 
-}  // namespace ecs
+} // namespace ecs

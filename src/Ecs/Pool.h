@@ -21,16 +21,18 @@ namespace ecs {
 // shared fields new containers instead of clearing ones that others may still hold. It must
 // not throw.
 template <class T>
-concept HasResetHook = requires(T& component) { T::Reset(component); };
+concept HasResetHook = requires(T& component) {
+    T::Reset(component);
+};
 
 // Brings a component value to its fresh state: the kind's hook, or T{} without one.
 template <class T>
 void ResetComponent(T& component) {
-  if constexpr (HasResetHook<T>) {
-    T::Reset(component);
-  } else {
-    component = T{};
-  }
+    if constexpr (HasResetHook<T>) {
+        T::Reset(component);
+    } else {
+        component = T{};
+    }
 }
 
 // Paged storage of one component kind. A slot is constructed the first time it is needed
@@ -39,108 +41,109 @@ void ResetComponent(T& component) {
 // holds a fresh value, adds after warm-up allocate nothing, and pages never move.
 template <class T>
 class Pool final : public PoolBase {
-  static_assert(std::is_same_v<T, std::remove_cvref_t<T>>, "component kinds are plain types, not const or references");
-  static_assert(std::is_default_constructible_v<T>, "component kinds need a fresh value");
+    static_assert(std::is_same_v<T, std::remove_cvref_t<T>>,
+                  "component kinds are plain types, not const or references");
+    static_assert(std::is_default_constructible_v<T>, "component kinds need a fresh value");
 
- public:
-  static constexpr uint32_t kPageSize =
-      static_cast<uint32_t>(std::bit_floor(std::max<std::size_t>(16, 16384 / sizeof(T))));
-  static constexpr uint32_t kPageShift = static_cast<uint32_t>(std::countr_zero(kPageSize));
+public:
+    static constexpr uint32_t kPageSize =
+        static_cast<uint32_t>(std::bit_floor(std::max<std::size_t>(16, 16384 / sizeof(T))));
+    static constexpr uint32_t kPageShift = static_cast<uint32_t>(std::countr_zero(kPageSize));
 
-  Pool() = default;
-  ~Pool() override { Release(); }
+    Pool() = default;
+    ~Pool() override { Release(); }
 
-  ECS_HOT T* Find(int32_t id) {
-    const uint32_t slot = SlotPlusOne(id);
-    return slot != 0 ? Address(slot - 1) : nullptr;
-  }
-  const T* Find(int32_t id) const { return const_cast<Pool*>(this)->Find(id); }
-
-  // Unchecked: `id` must hold the kind.
-  ECS_HOT T& At(int32_t id) { return *Address(SlotOf(id)); }
-
- private:
-  friend class World;
-
-  ECS_HOT T* Address(uint32_t slot) const { return pages_[slot >> kPageShift] + (slot & (kPageSize - 1)); }
-
-  // A slot whose value is fresh: a free one, or a newly constructed one.
-  ECS_HOT uint32_t AcquireFresh() {
-    const uint32_t slot = TakeFreeSlot();
-    if (slot != kNoSlot) return slot;
-    return ConstructFresh();
-  }
-  uint32_t ConstructFresh() {
-    T* at = NewSlotAddress();
-    new (at) T{};
-    try {
-      if constexpr (HasResetHook<T>) T::Reset(*at);
-    } catch (...) {
-      at->~T();
-      throw;
+    ECS_HOT T* Find(int32_t id) {
+        const uint32_t slot = SlotPlusOne(id);
+        return slot != 0 ? Address(slot - 1) : nullptr;
     }
-    return constructed_++;
-  }
+    const T* Find(int32_t id) const { return const_cast<Pool*>(this)->Find(id); }
 
-  ECS_HOT T* AddFresh(int32_t id, uint64_t stamp) {
-    const uint32_t slot = AcquireFresh();
-    Link(id, slot, stamp);
-    return Address(slot);
-  }
+    // Unchecked: `id` must hold the kind.
+    ECS_HOT T& At(int32_t id) { return *Address(SlotOf(id)); }
 
-  template <class V>
-  ECS_HOT T* AddValue(int32_t id, uint64_t stamp, V&& value) {
-    uint32_t slot = TakeFreeSlot();
-    if (slot != kNoSlot) {
-      try {
-        *Address(slot) = std::forward<V>(value);
-      } catch (...) {
-        ResetComponent(*Address(slot));
-        ReturnFreeSlot(slot);
-        throw;
-      }
-    } else {
-      new (NewSlotAddress()) T(std::forward<V>(value));
-      slot = constructed_++;
+private:
+    friend class World;
+
+    ECS_HOT T* Address(uint32_t slot) const { return pages_[slot >> kPageShift] + (slot & (kPageSize - 1)); }
+
+    // A slot whose value is fresh: a free one, or a newly constructed one.
+    ECS_HOT uint32_t AcquireFresh() {
+        const uint32_t slot = TakeFreeSlot();
+        if (slot != kNoSlot) return slot;
+        return ConstructFresh();
     }
-    Link(id, slot, stamp);
-    return Address(slot);
-  }
-
-  ECS_HOT void Remove(int32_t id, uint64_t stamp) override {
-    ResetComponent(*Address(SlotOf(id)));
-    Unlink(id, stamp);
-  }
-  void RemoveDying(int32_t id) override {
-    ResetComponent(*Address(SlotOf(id)));
-    Unlink(id);
-  }
-
-  void Clear() override {
-    Release();
-    ClearBookkeeping();
-  }
-
-  // Address of slot `constructed_`, allocating its page when needed. Not constructed yet.
-  T* NewSlotAddress() {
-    if (constructed_ == std::numeric_limits<uint32_t>::max() - 1) throw std::length_error("ecs: pool full");
-    if ((constructed_ >> kPageShift) >= pages_.size()) {
-      pages_.reserve(pages_.size() + 1);
-      void* page = ::operator new(sizeof(T) * kPageSize, std::align_val_t{alignof(T)});
-      pages_.push_back(static_cast<T*>(page));
+    uint32_t ConstructFresh() {
+        T* at = NewSlotAddress();
+        new (at) T{};
+        try {
+            if constexpr (HasResetHook<T>) T::Reset(*at);
+        } catch (...) {
+            at->~T();
+            throw;
+        }
+        return constructed_++;
     }
-    return Address(constructed_);
-  }
 
-  void Release() {
-    for (uint32_t slot = 0; slot < constructed_; ++slot) Address(slot)->~T();
-    for (T* page : pages_) ::operator delete(page, std::align_val_t{alignof(T)});
-    pages_ = {};
-    constructed_ = 0;
-  }
+    ECS_HOT T* AddFresh(int32_t id, uint64_t stamp) {
+        const uint32_t slot = AcquireFresh();
+        Link(id, slot, stamp);
+        return Address(slot);
+    }
 
-  std::vector<T*> pages_;
-  uint32_t constructed_ = 0;
+    template <class V>
+    ECS_HOT T* AddValue(int32_t id, uint64_t stamp, V&& value) {
+        uint32_t slot = TakeFreeSlot();
+        if (slot != kNoSlot) {
+            try {
+                *Address(slot) = std::forward<V>(value);
+            } catch (...) {
+                ResetComponent(*Address(slot));
+                ReturnFreeSlot(slot);
+                throw;
+            }
+        } else {
+            new (NewSlotAddress()) T(std::forward<V>(value));
+            slot = constructed_++;
+        }
+        Link(id, slot, stamp);
+        return Address(slot);
+    }
+
+    ECS_HOT void Remove(int32_t id, uint64_t stamp) override {
+        ResetComponent(*Address(SlotOf(id)));
+        Unlink(id, stamp);
+    }
+    void RemoveDying(int32_t id) override {
+        ResetComponent(*Address(SlotOf(id)));
+        Unlink(id);
+    }
+
+    void Clear() override {
+        Release();
+        ClearBookkeeping();
+    }
+
+    // Address of slot `constructed_`, allocating its page when needed. Not constructed yet.
+    T* NewSlotAddress() {
+        if (constructed_ == std::numeric_limits<uint32_t>::max() - 1) throw std::length_error("ecs: pool full");
+        if ((constructed_ >> kPageShift) >= pages_.size()) {
+            pages_.reserve(pages_.size() + 1);
+            void* page = ::operator new (sizeof(T) * kPageSize, std::align_val_t{alignof(T)});
+            pages_.push_back(static_cast<T*>(page));
+        }
+        return Address(constructed_);
+    }
+
+    void Release() {
+        for (uint32_t slot = 0; slot < constructed_; ++slot) Address(slot)->~T();
+        for (T* page : pages_) ::operator delete (page, std::align_val_t{alignof(T)});
+        pages_ = {};
+        constructed_ = 0;
+    }
+
+    std::vector<T*> pages_;
+    uint32_t constructed_ = 0;
 };
 
-}  // namespace ecs
+} // namespace ecs

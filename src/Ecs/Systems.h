@@ -27,66 +27,65 @@ namespace ecs {
 // system's name and the list goes on, so the removal steps always run. Init lets failures
 // through. Destroy reports them and goes on, then clears the list.
 class Systems {
- public:
-  using ErrorHandler = std::function<void(const std::string& system, std::exception_ptr error)>;
+public:
+    using ErrorHandler = std::function<void(const std::string& system, std::exception_ptr error)>;
 
-  explicit Systems(World& world);
-  // Frees the systems without running their destroy steps.
-  ~Systems();
-  Systems(const Systems&) = delete;
-  Systems& operator=(const Systems&) = delete;
+    explicit Systems(World& world);
+    // Frees the systems without running their destroy steps.
+    ~Systems();
+    Systems(const Systems&) = delete;
+    Systems& operator=(const Systems&) = delete;
 
-  World& GetWorld() const { return world_; }
+    World& GetWorld() const { return world_; }
 
-  Systems& Add(std::unique_ptr<ISystem> system);
+    Systems& Add(std::unique_ptr<ISystem> system);
 
-  // A step, at this position of the list, that deletes K from every entity. Each deleted
-  // value is reset for reuse (see HasResetHook); an entity left without components dies.
-  template <class K>
-  Systems& OneFrame() {
-    runSteps_.push_back(Step{nullptr, &world_.EnsurePool<K>(), "OneFrame<" + TypeName(typeid(K)) + ">"});
-    return *this;
-  }
+    // A step, at this position of the list, that deletes K from every entity. Each deleted
+    // value is reset for reuse (see HasResetHook); an entity left without components dies.
+    template <class K>
+    Systems& OneFrame() {
+        runSteps_.push_back(Step{nullptr, &world_.EnsurePool<K>(), "OneFrame<" + TypeName(typeid(K)) + ">"});
+        return *this;
+    }
 
-  template <class T>
-    requires(!std::is_same_v<std::remove_cv_t<T>, Injectable>)
-  Systems& Inject(T& object) {
-    return Inject(Injectable::Of(object));
-  }
-  Systems& Inject(Injectable offer);
+    template <class T>
+    requires(!std::is_same_v<std::remove_cv_t<T>, Injectable>) Systems& Inject(T& object) {
+        return Inject(Injectable::Of(object));
+    }
+    Systems& Inject(Injectable offer);
 
-  // Calls every system's Inject, in list order.
-  void ProcessInjects();
-  // Init steps, in list order; only the first call does anything.
-  void Init();
-  // Run steps and removal steps, in list order.
-  void Run();
-  // Destroy steps in list order, then empties the list; later calls do nothing.
-  void Destroy();
+    // Calls every system's Inject, in list order.
+    void ProcessInjects();
+    // Init steps, in list order; only the first call does anything.
+    void Init();
+    // Run steps and removal steps, in list order.
+    void Run();
+    // Destroy steps in list order, then empties the list; later calls do nothing.
+    void Destroy();
 
-  // Replaces the default handler, which writes to standard error.
-  void SetErrorHandler(ErrorHandler handler) { onError_ = std::move(handler); }
+    // Replaces the default handler, which writes to standard error.
+    void SetErrorHandler(ErrorHandler handler) { onError_ = std::move(handler); }
 
-  // The readable name of a class, as the error handler receives it.
-  static std::string TypeName(const std::type_info& type);
+    // The readable name of a class, as the error handler receives it.
+    static std::string TypeName(const std::type_info& type);
 
- private:
-  struct Step {
-    IRunSystem* System;
-    PoolBase* OneFrameKind;
-    std::string Name;
-  };
+private:
+    struct Step {
+        IRunSystem* System;
+        PoolBase* OneFrameKind;
+        std::string Name;
+    };
 
-  void Report(const std::string& name, std::exception_ptr error);
+    void Report(const std::string& name, std::exception_ptr error);
 
-  World& world_;
-  std::vector<std::unique_ptr<ISystem>> systems_;
-  std::vector<std::string> names_;  // parallel to systems_
-  std::vector<Step> runSteps_;
-  std::vector<Injectable> offers_;
-  ErrorHandler onError_;
-  bool initialised_ = false;
-  bool destroyed_ = false;
+    World& world_;
+    std::vector<std::unique_ptr<ISystem>> systems_;
+    std::vector<std::string> names_; // parallel to systems_
+    std::vector<Step> runSteps_;
+    std::vector<Injectable> offers_;
+    ErrorHandler onError_;
+    bool initialised_ = false;
+    bool destroyed_ = false;
 };
 
-}  // namespace ecs
+} // namespace ecs

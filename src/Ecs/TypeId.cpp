@@ -5,8 +5,8 @@
 namespace ecs::detail {
 
 uint32_t NextTypeId() {
-  static std::atomic<uint32_t> next{0};
-  return next.fetch_add(1, std::memory_order_relaxed);
+    static std::atomic<uint32_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-}  // namespace ecs::detail
+} // namespace ecs::detail

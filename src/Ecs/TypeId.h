@@ -12,8 +12,8 @@ uint32_t NextTypeId();
 // the run only; nothing may persist them or depend on their order.
 template <class T>
 uint32_t TypeId() {
-  static const uint32_t id = detail::NextTypeId();
-  return id;
+    static const uint32_t id = detail::NextTypeId();
+    return id;
 }
 
-}  // namespace ecs
+} // namespace ecs

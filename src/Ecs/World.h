@@ -31,187 +31,187 @@ namespace ecs {
 //
 // The world object must outlive the filters and system lists made on it.
 class World {
- public:
-  World();
-  ~World();
-  World(const World&) = delete;
-  World& operator=(const World&) = delete;
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
 
-  // The live world with this id, or null.
-  static World* Find(uint16_t id);
+    // The live world with this id, or null.
+    static World* Find(uint16_t id);
 
-  uint16_t Id() const { return id_; }
-  bool IsAlive() const { return alive_; }
-  // Deletes every entity and component. The world stays an object (filters and lists made
-  // on it read as empty) but every verb is a no-op from now on.
-  void Destroy();
+    uint16_t Id() const { return id_; }
+    bool IsAlive() const { return alive_; }
+    // Deletes every entity and component. The world stays an object (filters and lists made
+    // on it read as empty) but every verb is a no-op from now on.
+    void Destroy();
 
-  ECS_HOT bool IsAlive(Entity e) const {
-    if (!alive_ || e.WorldId != id_ || e.Id <= 0 || static_cast<std::size_t>(e.Id) >= entities_.size())
-      return false;
-    const EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
-    return slot.InUse && slot.Generation == e.Generation;
-  }
-  int EntityCount() const { return liveEntities_; }
-
-  // The null handle once the world is destroyed.
-  Entity NewEntity();
-  bool DelEntity(Entity e);
-
-  template <class T>
-  bool Has(Entity e) const {
-    const Pool<T>* pool = FindPool<T>();
-    return pool != nullptr && IsAlive(e) && pool->Has(e.Id);
-  }
-
-  template <class T>
-  T* Get(Entity e) {
-    Pool<T>* pool = FindPool<T>();
-    return pool != nullptr && IsAlive(e) ? pool->Find(e.Id) : nullptr;
-  }
-
-  // The component, added fresh (reset hook) when absent.
-  template <class T>
-  T* GetOrAdd(Entity e) {
-    if (!IsAlive(e)) return nullptr;
-    Pool<T>& pool = EnsurePool<T>();
-    if (T* component = pool.Find(e.Id)) return component;
-    T* component = pool.AddFresh(e.Id, ++changes_);
-    Added(pool, e);
-    return component;
-  }
-
-  // Adds a fresh component when absent; true when it did.
-  template <class T>
-  bool AddIfAbsent(Entity e) {
-    if (!IsAlive(e)) return false;
-    Pool<T>& pool = EnsurePool<T>();
-    if (pool.Has(e.Id)) return false;
-    pool.AddFresh(e.Id, ++changes_);
-    Added(pool, e);
-    return true;
-  }
-
-  // Adds the value, or overwrites the whole present component with it (which is not a
-  // structural change: filter order stays).
-  template <class T, class V = T>
-  T* Replace(Entity e, V&& value) {
-    if (!IsAlive(e)) return nullptr;
-    Pool<T>& pool = EnsurePool<T>();
-    if (T* component = pool.Find(e.Id)) {
-      *component = std::forward<V>(value);
-      return component;
+    ECS_HOT bool IsAlive(Entity e) const {
+        if (!alive_ || e.WorldId != id_ || e.Id <= 0 || static_cast<std::size_t>(e.Id) >= entities_.size())
+            return false;
+        const EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
+        return slot.InUse && slot.Generation == e.Generation;
     }
-    T* component = pool.AddValue(e.Id, changes_ + 1, std::forward<V>(value));
-    ++changes_;
-    Added(pool, e);
-    return component;
-  }
+    int EntityCount() const { return liveEntities_; }
 
-  // True when it removed one. Removing the last component destroys the entity.
-  template <class T>
-  bool Del(Entity e) {
-    Pool<T>* pool = FindPool<T>();
-    if (pool == nullptr || !IsAlive(e) || !pool->Has(e.Id)) return false;
-    Removed(*pool, e.Id);
-    return true;
-  }
+    // The null handle once the world is destroyed.
+    Entity NewEntity();
+    bool DelEntity(Entity e);
 
-  // The filter over the given kinds, e.g. Filter<Inc<A, B>, Exc<C>>(). Asking again, with
-  // the kinds in any order, gives the same entities in the same order.
-  template <class IncList, class ExcList = Exc<>>
-  ecs::Filter<IncList, ExcList> Filter() {
-    return MakeFilter(static_cast<IncList*>(nullptr), static_cast<ExcList*>(nullptr));
-  }
-
- private:
-  friend class Systems;
-
-  struct EntitySlot {
-    uint16_t Generation = 1;
-    bool InUse = false;
-    bool Dying = false;  // inside DelEntity: no filter may take it in
-    int32_t Components = 0;
-    uint64_t Kinds = 0;  // bit i: holds the kind of pools_[i], for the first 64 pools
-  };
-
-  template <class T>
-  ECS_HOT Pool<T>* FindPool() const {
-    const uint32_t kind = TypeId<T>();
-    return kind < poolsByKind_.size() ? static_cast<Pool<T>*>(poolsByKind_[kind].get()) : nullptr;
-  }
-
-  template <class T>
-  ECS_HOT Pool<T>& EnsurePool() {
-    if (Pool<T>* pool = FindPool<T>()) return *pool;
-    return MakePool<T>();
-  }
-  template <class T>
-  Pool<T>& MakePool() {
-    const uint32_t kind = TypeId<T>();
-    pools_.reserve(pools_.size() + 1);
-    if (kind >= poolsByKind_.size()) poolsByKind_.resize(kind + 1);
-    auto pool = std::make_unique<Pool<T>>();
-    Pool<T>& result = *pool;
-    result.index_ = static_cast<uint32_t>(pools_.size());
-    poolsByKind_[kind] = std::move(pool);
-    pools_.push_back(&result);
-    return result;
-  }
-
-  template <class... I, class... X>
-  ecs::Filter<Inc<I...>, Exc<X...>> MakeFilter(Inc<I...>*, Exc<X...>*) {
-    if (!alive_) return {};
-    std::vector<uint32_t> includeKinds{TypeId<I>()...};
-    std::vector<uint32_t> excludeKinds{TypeId<X>()...};
-    FilterCore& core = FindOrMakeFilter({&EnsurePool<I>()...}, {&EnsurePool<X>()...},
-                                        std::move(includeKinds), std::move(excludeKinds));
-    return ecs::Filter<Inc<I...>, Exc<X...>>(&core, &EnsurePool<I>()...);
-  }
-
-  FilterCore& FindOrMakeFilter(std::vector<PoolBase*> include, std::vector<PoolBase*> exclude,
-                               std::vector<uint32_t> includeKinds, std::vector<uint32_t> excludeKinds);
-  // Bookkeeping after `e` gained a component of `pool`. Templates on the pool's type, so
-  // that the calls on a typed pool (final) bind statically and everything inlines.
-  template <class P>
-  ECS_HOT void Added(P& pool, Entity e) {
-    EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
-    ++slot.Components;
-    if (pool.index_ < 64) slot.Kinds |= uint64_t{1} << pool.index_;
-    for (FilterCore* filter : pool.IncludedBy)
-      if (filter->Matches(e.Id)) filter->Append(e);
-    for (FilterCore* filter : pool.ExcludedBy)
-      if (filter->Contains(e.Id)) filter->Remove(e.Id);
-  }
-  // Deletes the component of `pool` from the live entity `id`.
-  template <class P>
-  ECS_HOT void Removed(P& pool, int32_t id) {
-    pool.Remove(id, ++changes_);
-    for (FilterCore* filter : pool.IncludedBy)
-      if (filter->Contains(id)) filter->Remove(id);
-    EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
-    if (pool.index_ < 64) slot.Kinds &= ~(uint64_t{1} << pool.index_);
-    if (slot.Dying) {
-      --slot.Components;
-      return;
+    template <class T>
+    bool Has(Entity e) const {
+        const Pool<T>* pool = FindPool<T>();
+        return pool != nullptr && IsAlive(e) && pool->Has(e.Id);
     }
-    for (FilterCore* filter : pool.ExcludedBy)
-      if (filter->Matches(id)) filter->Append(Entity{id, slot.Generation, id_});
-    if (--slot.Components == 0) Free(id);
-  }
-  // Deletes the kind from every entity.
-  void RemoveAll(PoolBase& pool);
-  void Free(int32_t id);
 
-  uint16_t id_ = 0;
-  bool alive_ = true;
-  int liveEntities_ = 0;
-  uint64_t changes_ = 0;  // counts structural changes; stamps order filter entries
-  std::vector<EntitySlot> entities_;  // index 0 is the null id
-  std::vector<int32_t> freeIds_;
-  std::vector<std::unique_ptr<PoolBase>> poolsByKind_;
-  std::vector<PoolBase*> pools_;  // in creation order
-  std::vector<std::unique_ptr<FilterCore>> filters_;
+    template <class T>
+    T* Get(Entity e) {
+        Pool<T>* pool = FindPool<T>();
+        return pool != nullptr && IsAlive(e) ? pool->Find(e.Id) : nullptr;
+    }
+
+    // The component, added fresh (reset hook) when absent.
+    template <class T>
+    T* GetOrAdd(Entity e) {
+        if (!IsAlive(e)) return nullptr;
+        Pool<T>& pool = EnsurePool<T>();
+        if (T* component = pool.Find(e.Id)) return component;
+        T* component = pool.AddFresh(e.Id, ++changes_);
+        Added(pool, e);
+        return component;
+    }
+
+    // Adds a fresh component when absent; true when it did.
+    template <class T>
+    bool AddIfAbsent(Entity e) {
+        if (!IsAlive(e)) return false;
+        Pool<T>& pool = EnsurePool<T>();
+        if (pool.Has(e.Id)) return false;
+        pool.AddFresh(e.Id, ++changes_);
+        Added(pool, e);
+        return true;
+    }
+
+    // Adds the value, or overwrites the whole present component with it (which is not a
+    // structural change: filter order stays).
+    template <class T, class V = T>
+    T* Replace(Entity e, V&& value) {
+        if (!IsAlive(e)) return nullptr;
+        Pool<T>& pool = EnsurePool<T>();
+        if (T* component = pool.Find(e.Id)) {
+            *component = std::forward<V>(value);
+            return component;
+        }
+        T* component = pool.AddValue(e.Id, changes_ + 1, std::forward<V>(value));
+        ++changes_;
+        Added(pool, e);
+        return component;
+    }
+
+    // True when it removed one. Removing the last component destroys the entity.
+    template <class T>
+    bool Del(Entity e) {
+        Pool<T>* pool = FindPool<T>();
+        if (pool == nullptr || !IsAlive(e) || !pool->Has(e.Id)) return false;
+        Removed(*pool, e.Id);
+        return true;
+    }
+
+    // The filter over the given kinds, e.g. Filter<Inc<A, B>, Exc<C>>(). Asking again, with
+    // the kinds in any order, gives the same entities in the same order.
+    template <class IncList, class ExcList = Exc<>>
+    ecs::Filter<IncList, ExcList> Filter() {
+        return MakeFilter(static_cast<IncList*>(nullptr), static_cast<ExcList*>(nullptr));
+    }
+
+private:
+    friend class Systems;
+
+    struct EntitySlot {
+        uint16_t Generation = 1;
+        bool InUse = false;
+        bool Dying = false; // inside DelEntity: no filter may take it in
+        int32_t Components = 0;
+        uint64_t Kinds = 0; // bit i: holds the kind of pools_[i], for the first 64 pools
+    };
+
+    template <class T>
+    ECS_HOT Pool<T>* FindPool() const {
+        const uint32_t kind = TypeId<T>();
+        return kind < poolsByKind_.size() ? static_cast<Pool<T>*>(poolsByKind_[kind].get()) : nullptr;
+    }
+
+    template <class T>
+    ECS_HOT Pool<T>& EnsurePool() {
+        if (Pool<T>* pool = FindPool<T>()) return *pool;
+        return MakePool<T>();
+    }
+    template <class T>
+    Pool<T>& MakePool() {
+        const uint32_t kind = TypeId<T>();
+        pools_.reserve(pools_.size() + 1);
+        if (kind >= poolsByKind_.size()) poolsByKind_.resize(kind + 1);
+        auto pool = std::make_unique<Pool<T>>();
+        Pool<T>& result = *pool;
+        result.index_ = static_cast<uint32_t>(pools_.size());
+        poolsByKind_[kind] = std::move(pool);
+        pools_.push_back(&result);
+        return result;
+    }
+
+    template <class... I, class... X>
+    ecs::Filter<Inc<I...>, Exc<X...>> MakeFilter(Inc<I...>*, Exc<X...>*) {
+        if (!alive_) return {};
+        std::vector<uint32_t> includeKinds{TypeId<I>()...};
+        std::vector<uint32_t> excludeKinds{TypeId<X>()...};
+        FilterCore& core = FindOrMakeFilter({&EnsurePool<I>()...}, {&EnsurePool<X>()...}, std::move(includeKinds),
+                                            std::move(excludeKinds));
+        return ecs::Filter<Inc<I...>, Exc<X...>>(&core, &EnsurePool<I>()...);
+    }
+
+    FilterCore& FindOrMakeFilter(std::vector<PoolBase*> include, std::vector<PoolBase*> exclude,
+                                 std::vector<uint32_t> includeKinds, std::vector<uint32_t> excludeKinds);
+    // Bookkeeping after `e` gained a component of `pool`. Templates on the pool's type, so
+    // that the calls on a typed pool (final) bind statically and everything inlines.
+    template <class P>
+    ECS_HOT void Added(P& pool, Entity e) {
+        EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
+        ++slot.Components;
+        if (pool.index_ < 64) slot.Kinds |= uint64_t{1} << pool.index_;
+        for (FilterCore* filter : pool.IncludedBy)
+            if (filter->Matches(e.Id)) filter->Append(e);
+        for (FilterCore* filter : pool.ExcludedBy)
+            if (filter->Contains(e.Id)) filter->Remove(e.Id);
+    }
+    // Deletes the component of `pool` from the live entity `id`.
+    template <class P>
+    ECS_HOT void Removed(P& pool, int32_t id) {
+        pool.Remove(id, ++changes_);
+        for (FilterCore* filter : pool.IncludedBy)
+            if (filter->Contains(id)) filter->Remove(id);
+        EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
+        if (pool.index_ < 64) slot.Kinds &= ~(uint64_t{1} << pool.index_);
+        if (slot.Dying) {
+            --slot.Components;
+            return;
+        }
+        for (FilterCore* filter : pool.ExcludedBy)
+            if (filter->Matches(id)) filter->Append(Entity{id, slot.Generation, id_});
+        if (--slot.Components == 0) Free(id);
+    }
+    // Deletes the kind from every entity.
+    void RemoveAll(PoolBase& pool);
+    void Free(int32_t id);
+
+    uint16_t id_ = 0;
+    bool alive_ = true;
+    int liveEntities_ = 0;
+    uint64_t changes_ = 0;             // counts structural changes; stamps order filter entries
+    std::vector<EntitySlot> entities_; // index 0 is the null id
+    std::vector<int32_t> freeIds_;
+    std::vector<std::unique_ptr<PoolBase>> poolsByKind_;
+    std::vector<PoolBase*> pools_; // in creation order
+    std::vector<std::unique_ptr<FilterCore>> filters_;
 };
 
-}  // namespace ecs
+} // namespace ecs

@@ -72,22 +72,40 @@ public:
             value.Set("copyCheck", 7);
         } else if constexpr (std::is_same_v<V, engine::ClickEvent>) {
             value.calls().Add({_handleTarget, nullptr, 5});
-        } else if constexpr (requires { value.Slot(); value.Generation(); }) {
+        } else if constexpr (requires {
+                                 value.Slot();
+                                 value.Generation();
+                             }) {
             // Handles are compared by slot and generation and never resolved here, so any live
             // object's handle does.
             value = std::bit_cast<V>(_handleTarget);
-        } else if constexpr (requires { typename V::element_type; value.get(); value = std::make_shared<typename V::element_type>(); }) {
+        } else if constexpr (requires {
+                                 typename V::element_type;
+                                 value.get();
+                                 value = std::make_shared<typename V::element_type>();
+                             }) {
             value = std::make_shared<typename V::element_type>(); // shared settings assets
-        } else if constexpr (requires { value.r; value.g; value.b; value.a; }) {
+        } else if constexpr (requires {
+                                 value.r;
+                                 value.g;
+                                 value.b;
+                                 value.a;
+                             }) {
             value.r += 0.25f;
             value.a -= 0.25f;
-        } else if constexpr (requires { value.x; value.y; }) {
+        } else if constexpr (requires {
+                                 value.x;
+                                 value.y;
+                             }) {
             value.x += 1.5f;
             value.y -= 2.5f;
         } else if constexpr (requires { value.push_back(typename V::value_type{}); }) {
             value.push_back(typename V::value_type{});
             Vary(value.back());
-        } else if constexpr (requires { value.emplace(); value.has_value(); }) {
+        } else if constexpr (requires {
+                                 value.emplace();
+                                 value.has_value();
+                             }) {
             if (!value) value.emplace();
             Vary(*value);
         } else if constexpr (bd::has_describe_members<V>::value) {
@@ -112,7 +130,10 @@ constexpr bool HasOtherValues() {
 template <class V>
 bool Same(const V& a, const V& b) {
     namespace bd = boost::describe;
-    if constexpr (requires { a.Slot(); a.Generation(); }) {
+    if constexpr (requires {
+                      a.Slot();
+                      a.Generation();
+                  }) {
         return a.Slot() == b.Slot() && a.Generation() == b.Generation();
     } else if constexpr (std::is_same_v<V, engine::ClickEvent>) {
         const auto& x = a.calls().entries();
@@ -122,13 +143,19 @@ bool Same(const V& a, const V& b) {
             if (!Same(x[i].target, y[i].target) || x[i].operation != y[i].operation || x[i].argument != y[i].argument)
                 return false;
         return true;
-    } else if constexpr (requires { a.size(); a.begin(); }) {
+    } else if constexpr (requires {
+                             a.size();
+                             a.begin();
+                         }) {
         // Before ==, which containers declare whether or not their elements have it.
         if (a.size() != b.size()) return false;
         for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
             if (!Same(*x, *y)) return false;
         return true;
-    } else if constexpr (requires { a.has_value(); *a; }) {
+    } else if constexpr (requires {
+                             a.has_value();
+                             *a;
+                         }) {
         return a.has_value() == b.has_value() && (!a || Same(*a, *b));
     } else if constexpr (requires { a == b; }) {
         return a == b;

@@ -95,11 +95,10 @@ protected:
         boost::json::array objects;
         for (const boost::json::value& object : guide["objects"].as_array())
             if (object.as_object().at("name") == "ContextRoot") objects.push_back(object);
-        objects.push_back(boost::json::object{
-            {"fileId", 900},
-            {"name", "Player"},
-            {"prefab", kPlayerPrefab},
-            {"transform", {{"position", {{"x", at.x}, {"y", at.y}, {"z", 0}}}}}});
+        objects.push_back(boost::json::object{{"fileId", 900},
+                                              {"name", "Player"},
+                                              {"prefab", kPlayerPrefab},
+                                              {"transform", {{"position", {{"x", at.x}, {"y", at.y}, {"z", 0}}}}}});
         boost::json::object wrapper{{"id", "0f3e2d1c-0000-4000-8000-00000000beef"},
                                     {"kind", "scene"},
                                     {"name", "Boss Level Test"},
@@ -279,7 +278,7 @@ TEST_F(PatrolsLevel, LandingOnTheGuardKillsItAndItsCoinsAreThePlayers) {
     const int coinsBefore = BagCoins();
     Key(engine::KeyCode::RightArrow, true);
     engine::Rigidbody2D* body = Find("Player")->GetComponent<engine::Rigidbody2D>();
-    int jumpHeld = -1;  // a tap of six frames, as the play-through routes make
+    int jumpHeld = -1; // a tap of six frames, as the play-through routes make
     for (int frame = 0; frame < 60 * 5 && World().IsAlive(guard) && !World().Has<Game::Destroy>(guard); ++frame) {
         if (jumpHeld < 0 && body->position().x >= kGuardJumpAt) {
             Key(engine::KeyCode::Space, true);
@@ -331,7 +330,8 @@ protected:
     static std::vector<engine::GameObject*> FindAll(std::string_view name) {
         std::vector<engine::GameObject*> found;
         std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* object) {
-            if (object->name() == name && object->activeInHierarchy() && !object->IsDestroying()) found.push_back(object);
+            if (object->name() == name && object->activeInHierarchy() && !object->IsDestroying())
+                found.push_back(object);
             for (engine::Transform* child : object->transform()->children()) walk(child->gameObject());
         };
         for (engine::Scene scene : engine::SceneRegistry::LoadedScenes())

@@ -39,11 +39,12 @@ TEST_P(RejectedOptions, SayWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, RejectedOptions,
-    ::testing::Values(RejectedCase{"ZeroFrames", {"--frames", "0"}, "--frames needs at least 1 frame"},
-                      RejectedCase{"EmptyScene", {"--scene", ""}, "--scene needs a value, not an empty one"},
-                      RejectedCase{"EmptyDataDir", {"--headless", "--data-dir", ""}, "--data-dir needs a value, not an empty"},
-                      RejectedCase{"EmptyFrames", {"--frames", ""}, "--frames needs a value, not an empty"},
-                      RejectedCase{"NegativeFrames", {"--frames", "-3"}, "--frames needs a whole number"}),
+    ::testing::Values(
+        RejectedCase{"ZeroFrames", {"--frames", "0"}, "--frames needs at least 1 frame"},
+        RejectedCase{"EmptyScene", {"--scene", ""}, "--scene needs a value, not an empty one"},
+        RejectedCase{"EmptyDataDir", {"--headless", "--data-dir", ""}, "--data-dir needs a value, not an empty"},
+        RejectedCase{"EmptyFrames", {"--frames", ""}, "--frames needs a value, not an empty"},
+        RejectedCase{"NegativeFrames", {"--frames", "-3"}, "--frames needs a whole number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, OneFrameAndNonEmptyValuesAreAccepted) {
@@ -60,9 +61,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         sample::RegisterSampleComponents();
-        root = fs::temp_directory_path() /
-               ("runner-checks-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("runner-checks-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root);
     }
@@ -94,7 +94,8 @@ TEST_F(RunnerChecks, AnUnusableDataFolderStopsBeforePlay) {
         fs::path dataDir;
         const char* message;
     };
-    for (const Case& c : {Case{root / "plain", "cannot be created"}, Case{root / "plain" / "under", "cannot be created"}}) {
+    for (const Case& c :
+         {Case{root / "plain", "cannot be created"}, Case{root / "plain" / "under", "cannot be created"}}) {
         engine::RunOptions options = Options();
         options.dataDir = c.dataDir;
         const std::string error = StartError(options);

@@ -71,8 +71,9 @@ protected:
     fs::path WithInterface() const {
         std::ifstream in(kScene);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (auto [from, to] : {std::pair<std::string, std::string>{"\"_openInterface\": false", "\"_openInterface\": true"},
-                                {"3b88e272-131f-41cd-8820-a0cf6db6d5cb", "3b88e272-131f-41cd-8820-a0cf6db6d5cc"}}) {
+        for (auto [from, to] :
+             {std::pair<std::string, std::string>{"\"_openInterface\": false", "\"_openInterface\": true"},
+              {"3b88e272-131f-41cd-8820-a0cf6db6d5cb", "3b88e272-131f-41cd-8820-a0cf6db6d5cc"}}) {
             const auto at = text.find(from);
             EXPECT_NE(at, std::string::npos) << from;
             if (at != std::string::npos) text.replace(at, from.size(), to);
@@ -162,10 +163,10 @@ protected:
 
 TEST_F(DebugCommands, TheDebugSceneOffersEveryCommand) {
     Play("", 25, [] {
-        for (const char* name : {"SetDebug", "SwitchFPSCounter", "ShowVersion", "TestException", "AdsDebug",
-                                 "ClearPlayerPrefs", "UnlockAllLevels", "RestartSubLevel", "RestartLevel",
-                                 "TogglePlayerDebugGraphic", "TogglePlayerDebugInfo", "ReloadActiveScene",
-                                 "UnloadActiveScene", "LoadScene", "ToggleUI"})
+        for (const char* name :
+             {"SetDebug", "SwitchFPSCounter", "ShowVersion", "TestException", "AdsDebug", "ClearPlayerPrefs",
+              "UnlockAllLevels", "RestartSubLevel", "RestartLevel", "TogglePlayerDebugGraphic", "TogglePlayerDebugInfo",
+              "ReloadActiveScene", "UnloadActiveScene", "LoadScene", "ToggleUI"})
             EXPECT_TRUE(DebugConsole::IsRegistered(name)) << name;
         const auto completions = DebugConsole::Complete("LoadScene \"Debug/Des");
         EXPECT_NE(std::find(completions.begin(), completions.end(), "Debug/Design Guide"), completions.end());
@@ -298,11 +299,10 @@ TEST_F(DebugCommands, ToggleUIHidesTheGameScreenAndShowsItAgainInWhite) {
 
 TEST_F(DebugCommands, CommandsWithNothingToActOnSayWhyAndChangeNothing) {
     engine::LogCapture log;
-    Play("23 console TogglePlayerDebugGraphic\n25 console ReloadActiveScene\n26 console UnloadActiveScene\n", 28,
-         [] {
-             EXPECT_TRUE(IsOpen("Design Guide"));
-             EXPECT_FALSE(engine::Prefs::GetBool("DEBUG/PLAYER_DEBUG_GRAPHIC", false));
-         });
+    Play("23 console TogglePlayerDebugGraphic\n25 console ReloadActiveScene\n26 console UnloadActiveScene\n", 28, [] {
+        EXPECT_TRUE(IsOpen("Design Guide"));
+        EXPECT_FALSE(engine::Prefs::GetBool("DEBUG/PLAYER_DEBUG_GRAPHIC", false));
+    });
     EXPECT_TRUE(log.Contains("TogglePlayerDebugGraphic", engine::LogLevel::Warning)) << log.Joined();
 }
 
@@ -474,4 +474,3 @@ TEST_F(Showcases, BreakablesBreakAndOneExplosionSetsOffTheNext) {
 }
 
 } // namespace
-

@@ -94,11 +94,10 @@ protected:
         boost::json::array objects;
         for (const boost::json::value& object : guide["objects"].as_array())
             if (object.as_object().at("name") == "ContextRoot") objects.push_back(object);
-        objects.push_back(boost::json::object{
-            {"fileId", 900},
-            {"name", "Player"},
-            {"prefab", kPlayerPrefab},
-            {"transform", {{"position", {{"x", at.x}, {"y", at.y}, {"z", 0}}}}}});
+        objects.push_back(boost::json::object{{"fileId", 900},
+                                              {"name", "Player"},
+                                              {"prefab", kPlayerPrefab},
+                                              {"transform", {{"position", {{"x", at.x}, {"y", at.y}, {"z", 0}}}}}});
         boost::json::object wrapper{{"id", "0f3e2d1c-0000-4000-8000-00000000beef"},
                                     {"kind", "scene"},
                                     {"name", "Hazards Test"},

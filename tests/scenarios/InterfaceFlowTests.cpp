@@ -57,7 +57,9 @@ public:
     }
 
 protected:
-    void OnExecute() override { levels->LoadLevel(RunScope().Bind([this] { End(true); })); }
+    void OnExecute() override {
+        levels->LoadLevel(RunScope().Bind([this] { End(true); }));
+    }
     Game::ILevelsService* levels = nullptr;
     BOOST_DESCRIBE_CLASS(StandInLoadLevel, (Arvix::NodeCanvas::ArActionTask), (), (), ())
 };
@@ -68,7 +70,9 @@ public:
     }
 
 protected:
-    void OnExecute() override { levels->RestartLevel(RunScope().Bind([this] { End(true); })); }
+    void OnExecute() override {
+        levels->RestartLevel(RunScope().Bind([this] { End(true); }));
+    }
     Game::ILevelsService* levels = nullptr;
     BOOST_DESCRIBE_CLASS(StandInRestartLevel, (Arvix::NodeCanvas::ArActionTask), (), (), ())
 };
@@ -79,7 +83,9 @@ public:
     }
 
 protected:
-    void OnExecute() override { levels->UnloadLevel(RunScope().Bind([this] { End(true); })); }
+    void OnExecute() override {
+        levels->UnloadLevel(RunScope().Bind([this] { End(true); }));
+    }
     Game::ILevelsService* levels = nullptr;
     BOOST_DESCRIBE_CLASS(StandInUnloadLevel, (Arvix::NodeCanvas::ArActionTask), (), (), ())
 };
@@ -121,7 +127,9 @@ protected:
         engine::Sdk::Start(engine::SdkSettings{}, dataDir);
         output = std::make_unique<engine::GraphicsOutput>();
         // The interface over the scene, as the runner draws it.
-        uiOverlay = engine::SceneRenderer::AddOverlay(100, [](engine::Image& image, const engine::Camera*) { engine::UI::Draw(image); });
+        uiOverlay = engine::SceneRenderer::AddOverlay(100, [](engine::Image& image, const engine::Camera*) {
+            engine::UI::Draw(image);
+        });
         feed = engine::MainLoop::Get().AddHook(engine::LoopStage::PlatformEvents, 1, [this] {
             auto actions = std::move(pending);
             pending.clear();
@@ -176,7 +184,9 @@ protected:
         RunFrames(1);
     }
 
-    Arvix::UI::IArUIService* Ui() { return Arvix::Core::ArContextRoot::Container()->Resolve<Arvix::UI::IArUIService>(); }
+    Arvix::UI::IArUIService* Ui() {
+        return Arvix::Core::ArContextRoot::Container()->Resolve<Arvix::UI::IArUIService>();
+    }
     ArScreenState State(const Arvix::Types::ArScreen& screen) { return Ui()->GetScreenState(screen); }
     bool RunUntil(const std::function<bool()>& done, int frames = 240) {
         for (int frame = 0; frame < frames; ++frame) {
@@ -208,7 +218,8 @@ protected:
     void StartToTheMap() {
         std::string error;
         engine::Scene loader;
-        ASSERT_TRUE(engine::SceneManager::LoadSceneFileNow(kContent / "scenes" / "loader.json", loader, error)) << error;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneFileNow(kContent / "scenes" / "loader.json", loader, error))
+            << error;
         engine::SceneManager::SetActiveScene(loader);
         ASSERT_TRUE(RunUntil([] { return Find("Accept") != nullptr; })) << "the consent pop-up never showed";
         Tap("Accept");

@@ -43,15 +43,15 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kScene = fs::path(GAME_CONTENT_DIR) / "scenes" / "debug" / "design-guide.json";
-const std::string kInterfaceScene = "10f882e5-401e-4aa9-9b04-b6e3e36401c8";  // content/scenes/ui.json
+const std::string kInterfaceScene = "10f882e5-401e-4aa9-9b04-b6e3e36401c8"; // content/scenes/ui.json
 
 // The player as one frame left it.
 struct Sample {
     int frame = 0;
     engine::Vector2 position;
     engine::Vector2 velocity;
-    bool grounded = false;      // a wide contact from below
-    bool stuckHelped = false;   // the stuck help's cooldown runs
+    bool grounded = false;    // a wide contact from below
+    bool stuckHelped = false; // the stuck help's cooldown runs
 };
 
 class Movement : public testing_support::EngineTest {
@@ -149,15 +149,15 @@ protected:
     }
 
     fs::path dataDir;
-    bool uiOpen = false;  // the interface scene was open at the end of the last run
-    std::size_t objectCount = 0;  // the objects alive at the end of the last run
+    bool uiOpen = false;         // the interface scene was open at the end of the last run
+    std::size_t objectCount = 0; // the objects alive at the end of the last run
 };
 
 // The tuning on flat ground, measured; docs/tuning.md gives the same figures. A change of feel
 // shows here as a change of numbers.
-constexpr float kTopSpeed = 8.0f;         // world units per second, the soft cap
-constexpr float kJumpHeight = 2.87f;      // 7.5^2 / (2 * 9.81): the impulse jump from rest, without drag
-constexpr float kZoneJumpHeight = 7.34f;  // the jump zone's 12 units per second
+constexpr float kTopSpeed = 8.0f;        // world units per second, the soft cap
+constexpr float kJumpHeight = 2.87f;     // 7.5^2 / (2 * 9.81): the impulse jump from rest, without drag
+constexpr float kZoneJumpHeight = 7.34f; // the jump zone's 12 units per second
 
 TEST_F(Movement, TheBallRestsWhereItIsPlacedWithoutInput) {
     const auto samples = Play("", 60);
@@ -238,7 +238,8 @@ TEST_F(Movement, ALateJumpIsAllowedJustAfterLeavingALedgeAndNotLater) {
     ASSERT_LT(base[left].position.x, 15.0f);
     // The highest upward speed after the jump key is held from `frame` on, while still falling.
     auto jumpAt = [&](int frame) {
-        const auto run = Play(roll + std::to_string(frame) + "-" + std::to_string(frame + 5) + " hold Space\n", frame + 12);
+        const auto run =
+            Play(roll + std::to_string(frame) + "-" + std::to_string(frame + 5) + " hold Space\n", frame + 12);
         float rise = -1e9f;
         for (int i = frame; i < static_cast<int>(run.size()); ++i) rise = std::max(rise, run[i].velocity.y);
         return rise;
@@ -259,11 +260,11 @@ TEST_F(Movement, TheStuckHelpKicksTheBallOutOfTheGroove) {
 
 // The figures of docs/tuning.md, measured on the flat floor of the design guide.
 struct Tuning {
-    float topSpeed;      // highest horizontal speed while the right arrow is held
-    float timeToTop;     // seconds from the first held frame to 95 % of the top speed
-    float stopDistance;  // distance rolled after the release at top speed
-    float jumpHeight;    // apex of a jump from rest
-    float jumpLength;    // distance from take-off to landing, jumping at top speed
+    float topSpeed;     // highest horizontal speed while the right arrow is held
+    float timeToTop;    // seconds from the first held frame to 95 % of the top speed
+    float stopDistance; // distance rolled after the release at top speed
+    float jumpHeight;   // apex of a jump from rest
+    float jumpLength;   // distance from take-off to landing, jumping at top speed
 };
 constexpr Tuning kTuning{8.0f, 0.4f, 0.55f, 2.8f, 11.8f};
 
@@ -292,9 +293,10 @@ TEST_F(Movement, TheTuningOnFlatGroundGivesTheDocumentedFigures) {
     const float length = leap[landing].position.x - leap[takeOff].position.x;
 
     const Tuning measured{top, (reached - 10) / 60.0f, stopDistance, height, length};
-    std::printf("tuning: top speed %.2f u/s, time to top %.2f s, stop distance %.2f u, jump height %.2f u, "
-                "jump length %.2f u\n",
-                measured.topSpeed, measured.timeToTop, measured.stopDistance, measured.jumpHeight, measured.jumpLength);
+    std::printf(
+        "tuning: top speed %.2f u/s, time to top %.2f s, stop distance %.2f u, jump height %.2f u, "
+        "jump length %.2f u\n",
+        measured.topSpeed, measured.timeToTop, measured.stopDistance, measured.jumpHeight, measured.jumpLength);
     EXPECT_NEAR(measured.topSpeed, kTuning.topSpeed, 0.1f * kTuning.topSpeed);
     EXPECT_NEAR(measured.timeToTop, kTuning.timeToTop, 0.1f);
     EXPECT_NEAR(measured.stopDistance, kTuning.stopDistance, 0.25f);

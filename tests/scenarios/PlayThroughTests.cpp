@@ -233,8 +233,8 @@ protected:
             << route.scene << " never opened with a player in it";
         Key(engine::KeyCode::RightArrow, true);
         std::size_t nextJump = 0;
-        int jumpHeld = 0;  // frames left with the jump key down: a tap lasts a tenth of a second,
-                           // as a finger's does, so a physics step always sees it
+        int jumpHeld = 0; // frames left with the jump key down: a tap lasts a tenth of a second,
+                          // as a finger's does, so a physics step always sees it
         const bool finished = RunUntil(
             [&] {
                 if (!IsOpen(route.scene)) return true;
@@ -286,7 +286,8 @@ protected:
             << "the last finish did not lead to the result screen";
         Tap("Continue");
         ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Win); }))
-            << "Continue did not show the win screen\n" << log->Joined();
+            << "Continue did not show the win screen\n"
+            << log->Joined();
         if (shoot) {
             const engine::Image& win = Shot("win");
             ASSERT_FALSE(win.Empty());
@@ -325,7 +326,8 @@ TEST_F(PlayThrough, FromAFreshStartThroughTheTutorialAndTheFirstLevelAndTheProgr
     // A fresh start warns about no content but the scenes not built yet; the remote configuration
     // is offline on a fresh data folder, which is not a content fault.
     for (const auto& line : log->Lines())
-        if (line.level >= engine::LogLevel::Warning && line.text.find("have no scene reference yet") == std::string::npos &&
+        if (line.level >= engine::LogLevel::Warning &&
+            line.text.find("have no scene reference yet") == std::string::npos &&
             line.text != "Unable To Fetch Remote Config")
             ADD_FAILURE() << "start-up warned: " << line.text;
     const engine::Image& map = Shot("map");
@@ -362,7 +364,8 @@ TEST_F(PlayThrough, FromAFreshStartThroughTheTutorialAndTheFirstLevelAndTheProgr
 
     // A second start goes past the consent straight to the map, with the progress.
     Start();
-    ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); })) << "the second run missed the map\n" << log->Joined();
+    ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); })) << "the second run missed the map\n"
+                                                                                 << log->Joined();
     EXPECT_EQ(Find("Accept"), nullptr);
     EXPECT_TRUE(Levels()->GetLevelModel(1)->Completed);
     EXPECT_EQ(Levels()->ActiveLevelIndex(), models.size() > 2 ? 2 : 1);
@@ -376,7 +379,8 @@ TEST_F(PlayThrough, TheTutorialFinishWaitsForTheApple) {
     Tap("Accept");
     ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); }));
     Tap("Play");
-    ASSERT_TRUE(RunUntil([] { return IsOpen("Tutorial 1") && PlayerBody() != nullptr && Shown(ArScreens::Screens_x_Game); }));
+    ASSERT_TRUE(
+        RunUntil([] { return IsOpen("Tutorial 1") && PlayerBody() != nullptr && Shown(ArScreens::Screens_x_Game); }));
     const auto hasApple = [] { return Levels()->GetSubLevelModel(0, 0)->HasApple; };
     PlayerBody()->SetPosition({37.0f, -0.9f});
     PlayerBody()->SetVelocity({0.0f, 0.0f});
@@ -392,7 +396,8 @@ TEST_F(PlayThrough, TheTutorialFinishWaitsForTheApple) {
     EXPECT_TRUE(RunUntil(hasApple)) << "rolling back left never took the apple";
     Key(engine::KeyCode::LeftArrow, false);
     Key(engine::KeyCode::RightArrow, true);
-    EXPECT_TRUE(RunUntil([] { return !IsOpen("Tutorial 1"); }, 600)) << "the finish did not take the player with the apple";
+    EXPECT_TRUE(RunUntil([] { return !IsOpen("Tutorial 1"); }, 600))
+        << "the finish did not take the player with the apple";
     Key(engine::KeyCode::RightArrow, false);
     EXPECT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Result); }, 600));
     EXPECT_TRUE(Levels()->GetLevelModel(0)->Completed);
@@ -405,7 +410,8 @@ TEST_F(PlayThrough, TheOnScreenRightButtonRollsThePlayer) {
     Tap("Accept");
     ASSERT_TRUE(RunUntil([] { return Shown(ArScreens::Screens_x_Levels_Map); }));
     Tap("Play");
-    ASSERT_TRUE(RunUntil([] { return IsOpen("Tutorial 1") && PlayerBody() != nullptr && Shown(ArScreens::Screens_x_Game); }));
+    ASSERT_TRUE(
+        RunUntil([] { return IsOpen("Tutorial 1") && PlayerBody() != nullptr && Shown(ArScreens::Screens_x_Game); }));
     Frames(20);
     engine::GameObject* button = Find("Right");
     ASSERT_NE(button, nullptr);
@@ -459,8 +465,7 @@ int LevelIndexOfSceneFile(const fs::path& scene) {
     };
     const boost::json::value id = read(scene).at("id");
     const boost::json::value database = read(kContent / "levels" / "LevelsDatabase.json");
-    const boost::json::array& levels =
-        database.at("data").at("_locationContainers").at(0).at("levelData").as_array();
+    const boost::json::array& levels = database.at("data").at("_locationContainers").at(0).at("levelData").as_array();
     for (std::size_t i = 0; i < levels.size(); ++i)
         if (levels[i].at("_scenes").at(0).at("asset") == id) return static_cast<int>(i);
     return -1;

@@ -50,9 +50,9 @@ struct Sample {
     int frame = 0;
     engine::Vector2 position;
     engine::Vector2 velocity;
-    bool grounded = false;      // a wide contact from below
-    bool stuckHelped = false;   // the stuck help's cooldown runs
-    engine::Vector2 platform;   // the platform the player rides
+    bool grounded = false;    // a wide contact from below
+    bool stuckHelped = false; // the stuck help's cooldown runs
+    engine::Vector2 platform; // the platform the player rides
 };
 
 class Ride : public testing_support::EngineTest {

@@ -95,7 +95,8 @@ protected:
 
     void StartLoader() {
         std::string error;
-        ASSERT_TRUE(engine::SceneManager::LoadSceneFileNow(kContent / "scenes" / "loader.json", loader, error)) << error;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneFileNow(kContent / "scenes" / "loader.json", loader, error))
+            << error;
         engine::SceneManager::SetActiveScene(loader);
     }
 

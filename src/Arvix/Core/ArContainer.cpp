@@ -23,8 +23,9 @@ void ReportUnregistered(const engine::RootObject& object) {
     static std::unordered_set<engine::TypeId> reported;
     const engine::TypeId type = engine::TypeId::OfObject(object);
     if (reported.insert(type).second)
-        ArDebug::LogWarning("ArContainer: {0} is injectable but not registered in the type registry; it is not injected",
-                            type.DebugName());
+        ArDebug::LogWarning(
+            "ArContainer: {0} is injectable but not registered in the type registry; it is not injected",
+            type.DebugName());
 }
 
 } // namespace
@@ -42,7 +43,8 @@ void ArContainer::Bind(engine::RootObject* obj) {
 }
 
 void ArContainer::BindUnder(engine::TypeId key, engine::RootObject* obj) {
-    if (_byKey.contains(key)) throw std::runtime_error("Object of this type already exists in the dependency container");
+    if (_byKey.contains(key))
+        throw std::runtime_error("Object of this type already exists in the dependency container");
     if (!obj) throw ArgumentNullException("obj");
     _byKey.emplace(key, _dependencies.size());
     _dependencies.push_back(ArBinding{key, obj, engine::TypeId::OfObject(*obj)});
@@ -73,8 +75,8 @@ void* ArContainer::ResolveAs(engine::TypeId type, const char* member) const {
     // object's exact class.
     if (const engine::ClassInfo* exact = registry.FindExact(*object); exact && exact->fromRoot)
         if (void* converted = registry.Cast(exact->fromRoot(object), exact->type, type)) return converted;
-    engine::Log::Error("ArContainer: the object resolved for '{}' cannot be converted to {}; register that type", member,
-                       registry.NameOf(type));
+    engine::Log::Error("ArContainer: the object resolved for '{}' cannot be converted to {}; register that type",
+                       member, registry.NameOf(type));
     return nullptr;
 }
 
@@ -117,8 +119,7 @@ void ArContainer::Inject(engine::GameObject* sceneObject, bool includeInactive) 
     for (engine::Component* component : sceneObject->GetComponentsInChildren<engine::Component>(includeInactive))
         if (dynamic_cast<IArInjectable*>(component)) targets.emplace_back(component);
     for (const auto& target : targets)
-        if (engine::Component* component = target.get())
-            Inject(dynamic_cast<engine::RootObject*>(component));
+        if (engine::Component* component = target.get()) Inject(dynamic_cast<engine::RootObject*>(component));
 }
 
 } // namespace Arvix::Core

@@ -41,8 +41,8 @@ public:
     static void Clear();
 
     template <class Message, class... Args>
-        requires(!std::is_convertible_v<const Message&, const engine::Object*>)
-    static void Log(const Message& message, const Args&... args) {
+    requires(!std::is_convertible_v<const Message&, const engine::Object*>) static void Log(const Message& message,
+                                                                                            const Args&... args) {
         if (IsDebug()) Write(engine::LogLevel::Info, nullptr, Compose(message, args...));
     }
     template <class Message, class... Args>
@@ -50,8 +50,8 @@ public:
         if (IsDebug()) Write(engine::LogLevel::Info, context, Compose(message, args...));
     }
     template <class Message, class... Args>
-        requires(!std::is_convertible_v<const Message&, const engine::Object*>)
-    static void LogWarning(const Message& message, const Args&... args) {
+    requires(!std::is_convertible_v<const Message&, const engine::Object*>) static void LogWarning(
+        const Message& message, const Args&... args) {
         if (IsDebug()) Write(engine::LogLevel::Warning, nullptr, Compose(message, args...));
     }
     template <class Message, class... Args>
@@ -59,8 +59,8 @@ public:
         if (IsDebug()) Write(engine::LogLevel::Warning, context, Compose(message, args...));
     }
     template <class Message, class... Args>
-        requires(!std::is_convertible_v<const Message&, const engine::Object*>)
-    static void LogError(const Message& message, const Args&... args) {
+    requires(!std::is_convertible_v<const Message&, const engine::Object*>) static void LogError(const Message& message,
+                                                                                                 const Args&... args) {
         if (IsDebug()) Write(engine::LogLevel::Error, nullptr, Compose(message, args...));
     }
     template <class Message, class... Args>
@@ -78,7 +78,8 @@ private:
     template <class Message, class... Args>
     static std::string Compose(const Message& message, const Args&... args) {
         if constexpr (sizeof...(Args) == 0) {
-            if constexpr (std::is_convertible_v<const Message&, std::string_view>) return std::string(std::string_view(message));
+            if constexpr (std::is_convertible_v<const Message&, std::string_view>)
+                return std::string(std::string_view(message));
             else return fmt::format("{}", message);
         } else {
             static_assert(std::is_convertible_v<const Message&, std::string_view>, "a format is text");

@@ -24,29 +24,27 @@ namespace Arvix::Core {
 class ArExtensions {
 public:
     template <class T>
-        requires std::is_base_of_v<engine::Component, T>
-    static T* ArInstantiate(const T* original) {
-        return InjectCopy(engine::Instantiate(original));
-    }
+    requires std::is_base_of_v<engine::Component, T>
+    static T* ArInstantiate(const T* original) { return InjectCopy(engine::Instantiate(original)); }
     // Identity rotation.
     template <class T>
-        requires std::is_base_of_v<engine::Component, T>
+    requires std::is_base_of_v<engine::Component, T>
     static T* ArInstantiate(const T* original, const engine::Vector3& position) {
         return InjectCopy(engine::Instantiate(original, position, engine::Quaternion::identity));
     }
     template <class T>
-        requires std::is_base_of_v<engine::Component, T>
+    requires std::is_base_of_v<engine::Component, T>
     static T* ArInstantiate(const T* original, const engine::Vector3& position, const engine::Quaternion& rotation) {
         return InjectCopy(engine::Instantiate(original, position, rotation));
     }
     template <class T>
-        requires std::is_base_of_v<engine::Component, T>
+    requires std::is_base_of_v<engine::Component, T>
     static T* ArInstantiate(const T* original, const engine::Vector3& position, const engine::Quaternion& rotation,
                             engine::Transform* parent) {
         return InjectCopy(engine::Instantiate(original, position, rotation, parent));
     }
     template <class T>
-        requires std::is_base_of_v<engine::Component, T>
+    requires std::is_base_of_v<engine::Component, T>
     static T* ArInstantiate(const T* original, engine::Transform* parent, bool instantiateInWorldSpace) {
         return InjectCopy(engine::Instantiate(original, parent, instantiateInWorldSpace));
     }
@@ -55,7 +53,7 @@ public:
                                              const engine::Quaternion& rotation);
     // The first T on the copy (null when it has none).
     template <class T>
-        requires std::is_base_of_v<engine::Component, T>
+    requires std::is_base_of_v<engine::Component, T>
     static T* ArInstantiate(const engine::GameObject* original, const engine::Vector3& position,
                             const engine::Quaternion& rotation) {
         engine::GameObject* copy = ArInstantiate(original, position, rotation);

@@ -27,7 +27,10 @@ void ArView::RegisterType(engine::TypeRegistry& registry) {
     engine::ClassInfo info = std::move(builder).Build();
     // Added by hand: the builder's invoker does not compile warning-free for a method without
     // parameters.
-    info.methods.push_back({"_inject", engine::Access::Private, {}, engine::TypeId::Of<ArView>(),
+    info.methods.push_back({"_inject",
+                            engine::Access::Private,
+                            {},
+                            engine::TypeId::Of<ArView>(),
                             [](void* object, std::span<void* const>) { static_cast<ArView*>(object)->_inject(); }});
     registry.Register(std::move(info));
 }

@@ -26,7 +26,8 @@ ecs::World* ArEntity::World() const { return ecs::World::Find(_worldId); }
 void ArEntity::Init() {
     engine::GameObject& object = *gameObject();
     if (object.GetComponent<ArEntity>() != this) {
-        engine::Log::Error("ArEntity on '{}': the object already has an ArEntity; this one makes no entity", object.name());
+        engine::Log::Error("ArEntity on '{}': the object already has an ArEntity; this one makes no entity",
+                           object.name());
         return;
     }
     if (ecs::World* current = ecs::World::Find(_entity.WorldId); current && current->IsAlive(_entity)) return;
@@ -51,9 +52,10 @@ void ArEntity::Init() {
             setup->Setup(entity);
         } catch (const std::exception& error) {
             const auto* failed = dynamic_cast<const engine::Component*>(setup);
-            engine::Log::Exception(error, fmt::format("ArEntity on '{}': {} failed to set up the entity, which is removed",
-                                                      object.name(),
-                                                      failed ? engine::TypeId::OfObject(*failed).DebugName() : "a converter"));
+            engine::Log::Exception(error,
+                                   fmt::format("ArEntity on '{}': {} failed to set up the entity, which is removed",
+                                               object.name(),
+                                               failed ? engine::TypeId::OfObject(*failed).DebugName() : "a converter"));
             ArEntityMappingService::RemoveMapping(object);
             if (ecs::World* owner = ecs::World::Find(entity.WorldId)) owner->DelEntity(entity);
             return;
@@ -67,7 +69,8 @@ void ArEntity::OnDestroy() {
     // A view that never converted (a second ArEntity, a failed conversion) owns no mapping.
     if (_entity.IsNull()) return;
     ArEntityMappingService::RemoveMapping(*gameObject());
-    if (ecs::World* world = ecs::World::Find(_entity.WorldId); world && world->IsAlive(_entity)) world->DelEntity(_entity);
+    if (ecs::World* world = ecs::World::Find(_entity.WorldId); world && world->IsAlive(_entity))
+        world->DelEntity(_entity);
 }
 
 } // namespace Arvix::ECS

@@ -11,10 +11,10 @@ namespace Arvix::ECS {
 void RegisterECSTypes() {
     using engine::ClassBuilder;
     Core::RegisterCoreTypes();
-    Core::RegisterTypeOnce<IArWorldsService>(
-        "IArWorldsService", [](ClassBuilder<IArWorldsService>& t) { t.Bases<Core::IArService>(); });
-    Core::RegisterTypeOnce<ArWorldsService>(
-        "ArWorldsService", [](ClassBuilder<ArWorldsService>& t) { t.Bases<IArWorldsService>(); });
+    Core::RegisterTypeOnce<IArWorldsService>("IArWorldsService",
+                                             [](ClassBuilder<IArWorldsService>& t) { t.Bases<Core::IArService>(); });
+    Core::RegisterTypeOnce<ArWorldsService>("ArWorldsService",
+                                            [](ClassBuilder<ArWorldsService>& t) { t.Bases<IArWorldsService>(); });
     engine::TypeRegistry& registry = engine::TypeRegistry::Global();
     if (!registry.Find<ArEntity>()) ArEntity::RegisterType(registry);
     if (!engine::ComponentRegistry::Find("ArEntity")) engine::ComponentRegistry::Register<ArEntity>("ArEntity");

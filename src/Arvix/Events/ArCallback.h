@@ -117,10 +117,9 @@ public:
     ArCallback(std::nullptr_t) {}
 
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, ArCallback> &&
-                 !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> &&
-                 std::is_invocable_v<F&, const ArEvent&, detail::Passed<T>...>)
-    ArCallback(F&& function) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, ArCallback> &&
+             !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> &&
+             std::is_invocable_v<F&, const ArEvent&, detail::Passed<T>...>) ArCallback(F&& function) {
         using Plain = std::decay_t<F>;
         if constexpr (std::is_pointer_v<Plain> && std::is_function_v<std::remove_pointer_t<Plain>>) {
             if (function) _core = std::make_shared<detail::ArFreeFunctionListener<Plain, T...>>(function);
@@ -136,8 +135,7 @@ public:
     // A listener that calls object->*method; the same object and method give the same listener.
     // A null object gives an empty callback.
     template <class C, class M>
-        requires std::is_member_function_pointer_v<M> &&
-                 std::is_invocable_v<M, C*, const ArEvent&, detail::Passed<T>...>
+    requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, C*, const ArEvent&, detail::Passed<T>...>
     static ArCallback Of(C* object, M method) {
         ArCallback callback;
         if (object && method) callback._core = std::make_shared<detail::ArMethodListener<C, M, T...>>(object, method);

@@ -5,8 +5,10 @@
 namespace Arvix::Events {
 
 std::vector<Types::ArGenerationData> ArEventsDatabase::Generate() const {
-    Types::ArGenerationData events{
-        "ArEvents", {"#include \"Arvix/Events/ArEvent.h\""}, engine::TypeId::Of<ArEvent>(), {}};
+    Types::ArGenerationData events{"ArEvents",
+                                   {"#include \"Arvix/Events/ArEvent.h\""},
+                                   engine::TypeId::Of<ArEvent>(),
+                                   {}};
     for (const auto& group : eventsGroupContainers)
         for (const auto& event : group.EventContianers())
             events.Properties[event.Id_()] = group.Name_() + "/" + event.Name_();

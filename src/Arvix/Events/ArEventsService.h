@@ -30,8 +30,7 @@ protected:
                         std::shared_ptr<const detail::ArListenerCore> listener) override;
     void RemoveAnyListener(const ArEvent& arEvent, const detail::ArSignature& signature,
                            const std::shared_ptr<const detail::ArListenerCore>& listener) override;
-    void BroadcastAny(const ArEvent& arEvent, const detail::ArSignature& signature,
-                      const void* const* args) override;
+    void BroadcastAny(const ArEvent& arEvent, const detail::ArSignature& signature, const void* const* args) override;
 
 private:
     struct Registration {

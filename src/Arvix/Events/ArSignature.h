@@ -12,7 +12,7 @@ namespace Arvix::Events::detail {
 // How one argument travels through the type-erased service: pointers to objects as their value
 // (converted to void*), everything else by address.
 template <class T>
-inline constexpr bool PassedAsPointer = std::is_pointer_v<T> && std::is_object_v<std::remove_pointer_t<T>>;
+inline constexpr bool PassedAsPointer = std::is_pointer_v<T>&& std::is_object_v<std::remove_pointer_t<T>>;
 
 struct ArArgumentType {
     engine::TypeId type;

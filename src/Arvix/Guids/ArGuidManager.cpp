@@ -6,8 +6,7 @@
 
 namespace Arvix::Guids {
 
-ArGuidManager::GuidInfo::GuidInfo(ArGuidMonoBehaviour& component)
-    : go(component.gameObject()), co(&component) {}
+ArGuidManager::GuidInfo::GuidInfo(ArGuidMonoBehaviour& component) : go(component.gameObject()), co(&component) {}
 
 void ArGuidManager::GuidInfo::HandleAddCallback() const {
     const std::vector<AddCallback> callbacks = OnAdd;

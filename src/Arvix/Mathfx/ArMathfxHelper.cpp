@@ -6,13 +6,20 @@ namespace Arvix::Mathfx {
 
 float ArMathfxHelper::CurvedValue(TweenAnimationCurve tweenAnimationCurve, float start, float end, float t) {
     switch (tweenAnimationCurve) {
-    case TweenAnimationCurve::EaseInOut: return ArMathfx::Hermite(start, end, t);
-    case TweenAnimationCurve::EaseOut: return ArMathfx::Sinerp(start, end, t);
-    case TweenAnimationCurve::EaseIn: return ArMathfx::Coserp(start, end, t);
-    case TweenAnimationCurve::Berp: return ArMathfx::Berp(start, end, t);
-    case TweenAnimationCurve::Bounce: return start + (end - start) * ArMathfx::Bounce(t);
-    case TweenAnimationCurve::Lerp: return ArMathfx::Lerp(start, end, t);
-    case TweenAnimationCurve::Clerp: return ArMathfx::CLerp(start, end, t);
+        case TweenAnimationCurve::EaseInOut:
+            return ArMathfx::Hermite(start, end, t);
+        case TweenAnimationCurve::EaseOut:
+            return ArMathfx::Sinerp(start, end, t);
+        case TweenAnimationCurve::EaseIn:
+            return ArMathfx::Coserp(start, end, t);
+        case TweenAnimationCurve::Berp:
+            return ArMathfx::Berp(start, end, t);
+        case TweenAnimationCurve::Bounce:
+            return start + (end - start) * ArMathfx::Bounce(t);
+        case TweenAnimationCurve::Lerp:
+            return ArMathfx::Lerp(start, end, t);
+        case TweenAnimationCurve::Clerp:
+            return ArMathfx::CLerp(start, end, t);
     }
     return 0.0f;
 }

@@ -26,9 +26,10 @@ public:
 
     static void RegisterType(engine::TypeRegistry& registry) {
         if (registry.Find<ArActionTaskOf>()) return;
-        engine::ClassBuilder<ArActionTaskOf> type(fmt::format("ArActionTaskOf<{}>", engine::TypeId::Of<T>().DebugName()));
+        engine::ClassBuilder<ArActionTaskOf> type(
+            fmt::format("ArActionTaskOf<{}>", engine::TypeId::Of<T>().DebugName()));
         type.template Bases<engine::ActionTask, Core::IArInjectable>().Method("Init", &ArActionTaskOf::Init,
-                                                                             engine::Access::Public);
+                                                                              engine::Access::Public);
         registry.Register(std::move(type).Build());
     }
 

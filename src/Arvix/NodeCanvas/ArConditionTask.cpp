@@ -8,7 +8,8 @@ namespace Arvix::NodeCanvas {
 void ArConditionTask::RegisterType(engine::TypeRegistry& registry) {
     if (registry.Find<ArConditionTask>()) return;
     engine::ClassBuilder<ArConditionTask> type("ArConditionTask");
-    type.Bases<engine::ConditionTask, Core::IArInjectable>().Method("Init", &ArConditionTask::Init, engine::Access::Public);
+    type.Bases<engine::ConditionTask, Core::IArInjectable>().Method("Init", &ArConditionTask::Init,
+                                                                    engine::Access::Public);
     registry.Register(std::move(type).Build());
 }
 

@@ -26,9 +26,10 @@ public:
 
     static void RegisterType(engine::TypeRegistry& registry) {
         if (registry.Find<ArConditionTaskOf>()) return;
-        engine::ClassBuilder<ArConditionTaskOf> type(fmt::format("ArConditionTaskOf<{}>", engine::TypeId::Of<T>().DebugName()));
+        engine::ClassBuilder<ArConditionTaskOf> type(
+            fmt::format("ArConditionTaskOf<{}>", engine::TypeId::Of<T>().DebugName()));
         type.template Bases<engine::ConditionTask, Core::IArInjectable>().Method("Init", &ArConditionTaskOf::Init,
-                                                                             engine::Access::Public);
+                                                                                 engine::Access::Public);
         registry.Register(std::move(type).Build());
     }
 

@@ -28,7 +28,8 @@ void ArNodeCanvasOwnerView::OnDestroy() {
     ComponentOf::OnDestroy();
     if (!_started) return;
     for (engine::StateMachineOwner* owner : gameObject()->GetComponents<engine::StateMachineOwner>()) owner->Stop(true);
-    for (engine::BehaviourTreeOwner* owner : gameObject()->GetComponents<engine::BehaviourTreeOwner>()) owner->Stop(true);
+    for (engine::BehaviourTreeOwner* owner : gameObject()->GetComponents<engine::BehaviourTreeOwner>())
+        owner->Stop(true);
 }
 
 } // namespace Arvix::NodeCanvas

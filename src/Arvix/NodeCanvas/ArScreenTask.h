@@ -27,7 +27,8 @@ public:
 
     static void RegisterType(engine::TypeRegistry& registry) {
         if (registry.Find<ArScreenTask>()) return;
-        engine::ClassBuilder<ArScreenTask> type(fmt::format("ArScreenTask<{}>", engine::TypeId::Of<Base>().DebugName()));
+        engine::ClassBuilder<ArScreenTask> type(
+            fmt::format("ArScreenTask<{}>", engine::TypeId::Of<Base>().DebugName()));
         registry.Register(std::move(type).Build());
     }
 

@@ -11,7 +11,9 @@ void ButtonClickActionTask::Init(Core::IArContainer* container) {
     _uiService = detail::RequireService<UI::IArUIService>(container, "IArUIService");
 }
 
-std::string ButtonClickActionTask::Info() const { return fmt::format("<color=green>Click</color> <color=yellow>{}</color> Button", Button.DisplayText()); }
+std::string ButtonClickActionTask::Info() const {
+    return fmt::format("<color=green>Click</color> <color=yellow>{}</color> Button", Button.DisplayText());
+}
 
 void ButtonClickActionTask::OnExecute() {
     _uiService->ButtonClickCallback(IdentifierOf(Button));

@@ -14,6 +14,8 @@ void ButtonClickedScreenConditionTask::Init(Core::IArContainer* container) {
     })));
 }
 
-std::string ButtonClickedScreenConditionTask::Info() const { return fmt::format("<color=green>Clicked </color><color=yellow>{}</color> Button", Button.DisplayText()); }
+std::string ButtonClickedScreenConditionTask::Info() const {
+    return fmt::format("<color=green>Clicked </color><color=yellow>{}</color> Button", Button.DisplayText());
+}
 
 } // namespace Arvix::NodeCanvas

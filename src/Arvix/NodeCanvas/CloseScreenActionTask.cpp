@@ -4,7 +4,9 @@
 
 namespace Arvix::NodeCanvas {
 
-std::string CloseScreenActionTask::Info() const { return fmt::format("<color=red>Close</color> <color=yellow>{}</color> Screen", _screen.DisplayText()); }
+std::string CloseScreenActionTask::Info() const {
+    return fmt::format("<color=red>Close</color> <color=yellow>{}</color> Screen", _screen.DisplayText());
+}
 
 void CloseScreenActionTask::OnExecute() {
     _uiService->CloseScreen(Screen());

@@ -4,6 +4,8 @@
 
 namespace Arvix::NodeCanvas {
 
-std::string CloseScreenConditionTask::Info() const { return fmt::format("<color=green>Close </color><color=yellow>{}</color> Screen", _screen.DisplayText()); }
+std::string CloseScreenConditionTask::Info() const {
+    return fmt::format("<color=green>Close </color><color=yellow>{}</color> Screen", _screen.DisplayText());
+}
 
 } // namespace Arvix::NodeCanvas

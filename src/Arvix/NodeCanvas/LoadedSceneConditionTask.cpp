@@ -10,8 +10,8 @@ namespace Arvix::NodeCanvas {
 void LoadedSceneConditionTask::Init(Core::IArContainer* container) {
     _scenesService = detail::RequireService<Scenes::IArScenesService>(container, "IArScenesService");
     if (!IsNoneIdentifier(Scene)) return;
-    Scope().Add(_scenesService->OnSceneLoaded().Subscribe(
-        Scope().Bind([this](const Types::ArScene&) { YieldOnce(true); })));
+    Scope().Add(
+        _scenesService->OnSceneLoaded().Subscribe(Scope().Bind([this](const Types::ArScene&) { YieldOnce(true); })));
 }
 
 std::string LoadedSceneConditionTask::Info() const { return fmt::format("Loaded {} Scene", Scene.DisplayText()); }

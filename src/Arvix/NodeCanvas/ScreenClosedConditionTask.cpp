@@ -4,6 +4,8 @@
 
 namespace Arvix::NodeCanvas {
 
-std::string ScreenClosedConditionTask::Info() const { return fmt::format("<color=green>Screen </color><color=yellow>{}</color> Closed", _screen.DisplayText()); }
+std::string ScreenClosedConditionTask::Info() const {
+    return fmt::format("<color=green>Screen </color><color=yellow>{}</color> Closed", _screen.DisplayText());
+}
 
 } // namespace Arvix::NodeCanvas

@@ -4,6 +4,8 @@
 
 namespace Arvix::NodeCanvas {
 
-std::string ScreenShownConditionTask::Info() const { return fmt::format("<color=green>Screen </color><color=yellow>{}</color> Shown", _screen.DisplayText()); }
+std::string ScreenShownConditionTask::Info() const {
+    return fmt::format("<color=green>Screen </color><color=yellow>{}</color> Shown", _screen.DisplayText());
+}
 
 } // namespace Arvix::NodeCanvas

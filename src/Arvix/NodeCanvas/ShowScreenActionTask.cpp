@@ -4,7 +4,9 @@
 
 namespace Arvix::NodeCanvas {
 
-std::string ShowScreenActionTask::Info() const { return fmt::format("<color=green>Show</color> <color=yellow>{}</color> Screen", _screen.DisplayText()); }
+std::string ShowScreenActionTask::Info() const {
+    return fmt::format("<color=green>Show</color> <color=yellow>{}</color> Screen", _screen.DisplayText());
+}
 
 void ShowScreenActionTask::OnExecute() {
     _uiService->ShowScreen(Screen());

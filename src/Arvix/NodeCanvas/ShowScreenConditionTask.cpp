@@ -4,6 +4,8 @@
 
 namespace Arvix::NodeCanvas {
 
-std::string ShowScreenConditionTask::Info() const { return fmt::format("<color=green>Show </color><color=yellow>{}</color> Screen", _screen.DisplayText()); }
+std::string ShowScreenConditionTask::Info() const {
+    return fmt::format("<color=green>Show </color><color=yellow>{}</color> Screen", _screen.DisplayText());
+}
 
 } // namespace Arvix::NodeCanvas

@@ -11,7 +11,9 @@ void ToggleClickActionTask::Init(Core::IArContainer* container) {
     _uiService = detail::RequireService<UI::IArUIService>(container, "IArUIService");
 }
 
-std::string ToggleClickActionTask::Info() const { return fmt::format("<color=green>Click</color> <color=yellow>{}</color> Toggle", Toggle.DisplayText()); }
+std::string ToggleClickActionTask::Info() const {
+    return fmt::format("<color=green>Click</color> <color=yellow>{}</color> Toggle", Toggle.DisplayText());
+}
 
 void ToggleClickActionTask::OnExecute() {
     _uiService->ToggleClickCallback(IdentifierOf(Toggle), Value);

@@ -14,6 +14,8 @@ void ToggleClickedScreenConditionTask::Init(Core::IArContainer* container) {
     })));
 }
 
-std::string ToggleClickedScreenConditionTask::Info() const { return fmt::format("<color=green>Clicked </color><color=yellow>{}</color> Toggle", Toggle.DisplayText()); }
+std::string ToggleClickedScreenConditionTask::Info() const {
+    return fmt::format("<color=green>Clicked </color><color=yellow>{}</color> Toggle", Toggle.DisplayText());
+}
 
 } // namespace Arvix::NodeCanvas

@@ -25,12 +25,11 @@ std::size_t ArType::GetHashCode() const { return IsBlank(id) ? 0 : std::hash<std
 
 namespace detail {
 
-bool ReadIdentifier(const boost::json::value& json, std::string& id, std::string& name,
-                    engine::ReadContext& context) {
+bool ReadIdentifier(const boost::json::value& json, std::string& id, std::string& name, engine::ReadContext& context) {
     const auto* object = json.if_object();
     if (!object) {
-        context.Fail(fmt::format("expected an identifier {{\"id\", \"name\"}}, got {}",
-                                 engine::detail::JsonKindName(json)));
+        context.Fail(
+            fmt::format("expected an identifier {{\"id\", \"name\"}}, got {}", engine::detail::JsonKindName(json)));
         return false;
     }
     bool ok = true;

@@ -91,8 +91,7 @@ T* ArType::FromContainer(const ArTypeContainer& container) {
 namespace Arvix::Types::detail {
 // Reads the members given into `id` and `name`; false, with the problem recorded, when the value
 // cannot be an identifier.
-bool ReadIdentifier(const boost::json::value& json, std::string& id, std::string& name,
-                    engine::ReadContext& context);
+bool ReadIdentifier(const boost::json::value& json, std::string& id, std::string& name, engine::ReadContext& context);
 boost::json::value WriteIdentifier(const std::string& id, const std::string& name);
 } // namespace Arvix::Types::detail
 

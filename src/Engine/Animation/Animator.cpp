@@ -25,7 +25,8 @@ std::string_view NameOf(const Animator& animator) {
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     if (layer < 0 || layer >= MaxLayers) {
-        Log::Error("Animator '{}': Play(\"{}\"): layer {} is outside 0..{}", NameOf(*this), state, layer, MaxLayers - 1);
+        Log::Error("Animator '{}': Play(\"{}\"): layer {} is outside 0..{}", NameOf(*this), state, layer,
+                   MaxLayers - 1);
         return;
     }
     const AnimatorController* data = controller.get();
@@ -39,7 +40,8 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
         return;
     }
     if (static_cast<int>(_layers.size()) <= layer) _layers.resize(static_cast<std::size_t>(layer) + 1);
-    _layers[static_cast<std::size_t>(layer)] = Layer{std::move(found), std::isfinite(normalizedTime) ? normalizedTime : 0.0};
+    _layers[static_cast<std::size_t>(layer)] =
+        Layer{std::move(found), std::isfinite(normalizedTime) ? normalizedTime : 0.0};
 }
 
 AnimatorStateInfo Animator::CurrentState(int layer) const {
@@ -61,9 +63,7 @@ void Animator::OnEnable() {
     List().Add(this);
 }
 
-void Animator::OnDisable() {
-    List().Remove(this);
-}
+void Animator::OnDisable() { List().Remove(this); }
 
 void Animator::Advance(float delta) {
     for (Layer& layer : _layers) {

@@ -48,10 +48,10 @@ void JsonTraits<AnimatorController>::Read(const boost::json::value& json, Animat
                 if (!object) continue;
                 AnimatorState state;
                 bool good = reader.Name(*object, "name", state.name);
-                good = reader.Number(*object, "length", state.length, NumberRange::AtLeast(0.0f), Presence::Required) && good;
-                good = reader.Flag(*object, "loop", state.loop) && good;
-                good = reader.Number(*object, "speed", state.speed) &&
+                good = reader.Number(*object, "length", state.length, NumberRange::AtLeast(0.0f), Presence::Required) &&
                        good;
+                good = reader.Flag(*object, "loop", state.loop) && good;
+                good = reader.Number(*object, "speed", state.speed) && good;
                 if (good && !names.insert(state.name).second) {
                     JsonFieldScope name(context, "name");
                     context.Fail(fmt::format("state \"{}\" is listed twice", state.name));

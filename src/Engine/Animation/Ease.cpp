@@ -41,126 +41,126 @@ Elastic ElasticShape(float overshoot, float period) {
 float EvaluateAt(Ease ease, float elapsed, float duration, float s, float period) {
     const float t = elapsed / duration;
     switch (ease) {
-    case Ease::Linear:
-    case Ease::Flash:
-        return t;
-    case Ease::InSine:
-        return 1.0f - std::cos(t * HalfPi);
-    case Ease::OutSine:
-        return std::sin(t * HalfPi);
-    case Ease::InOutSine:
-        return -0.5f * (std::cos(Pi * t) - 1.0f);
-    case Ease::InQuad:
-    case Ease::InFlash:
-        return t * t;
-    case Ease::Unset:
-    case Ease::OutQuad:
-    case Ease::OutFlash:
-        return -t * (t - 2.0f);
-    case Ease::InOutQuad:
-    case Ease::InOutFlash: {
-        float u = t * 2.0f;
-        if (u < 1.0f) return 0.5f * u * u;
-        u -= 1.0f;
-        return -0.5f * (u * (u - 2.0f) - 1.0f);
-    }
-    case Ease::InCubic:
-        return t * t * t;
-    case Ease::OutCubic: {
-        const float u = t - 1.0f;
-        return u * u * u + 1.0f;
-    }
-    case Ease::InOutCubic: {
-        float u = t * 2.0f;
-        if (u < 1.0f) return 0.5f * u * u * u;
-        u -= 2.0f;
-        return 0.5f * (u * u * u + 2.0f);
-    }
-    case Ease::InQuart:
-        return t * t * t * t;
-    case Ease::OutQuart: {
-        const float u = t - 1.0f;
-        return -(u * u * u * u - 1.0f);
-    }
-    case Ease::InOutQuart: {
-        float u = t * 2.0f;
-        if (u < 1.0f) return 0.5f * u * u * u * u;
-        u -= 2.0f;
-        return -0.5f * (u * u * u * u - 2.0f);
-    }
-    case Ease::InQuint:
-        return t * t * t * t * t;
-    case Ease::OutQuint: {
-        const float u = t - 1.0f;
-        return u * u * u * u * u + 1.0f;
-    }
-    case Ease::InOutQuint: {
-        float u = t * 2.0f;
-        if (u < 1.0f) return 0.5f * u * u * u * u * u;
-        u -= 2.0f;
-        return 0.5f * (u * u * u * u * u + 2.0f);
-    }
-    case Ease::InExpo:
-        return std::pow(2.0f, 10.0f * (t - 1.0f));
-    case Ease::OutExpo:
-        return 1.0f - std::pow(2.0f, -10.0f * t);
-    case Ease::InOutExpo: {
-        const float u = t * 2.0f;
-        if (u < 1.0f) return 0.5f * std::pow(2.0f, 10.0f * (u - 1.0f));
-        return 0.5f * (2.0f - std::pow(2.0f, -10.0f * (u - 1.0f)));
-    }
-    case Ease::InCirc:
-        return -(std::sqrt(1.0f - t * t) - 1.0f);
-    case Ease::OutCirc: {
-        const float u = t - 1.0f;
-        return std::sqrt(1.0f - u * u);
-    }
-    case Ease::InOutCirc: {
-        float u = t * 2.0f;
-        if (u < 1.0f) return -0.5f * (std::sqrt(1.0f - u * u) - 1.0f);
-        u -= 2.0f;
-        return 0.5f * (std::sqrt(1.0f - u * u) + 1.0f);
-    }
-    case Ease::InElastic: {
-        const float p = period > 0.0f ? period : duration * 0.3f;
-        const Elastic shape = ElasticShape(s, p);
-        const float u = t - 1.0f;
-        return -(shape.amplitude * std::pow(2.0f, 10.0f * u) * std::sin((u * duration - shape.shift) * TwoPi / p));
-    }
-    case Ease::OutElastic: {
-        const float p = period > 0.0f ? period : duration * 0.3f;
-        const Elastic shape = ElasticShape(s, p);
-        return shape.amplitude * std::pow(2.0f, -10.0f * t) * std::sin((t * duration - shape.shift) * TwoPi / p) +
-               1.0f;
-    }
-    case Ease::InOutElastic: {
-        const float p = period > 0.0f ? period : duration * 0.45f;
-        const Elastic shape = ElasticShape(s, p);
-        const float u = t * 2.0f - 1.0f;
-        const float wave = std::sin((u * duration - shape.shift) * TwoPi / p);
-        if (u < 0.0f) return -0.5f * shape.amplitude * std::pow(2.0f, 10.0f * u) * wave;
-        return 0.5f * shape.amplitude * std::pow(2.0f, -10.0f * u) * wave + 1.0f;
-    }
-    case Ease::InBack:
-        return t * t * ((s + 1.0f) * t - s);
-    case Ease::OutBack: {
-        const float u = t - 1.0f;
-        return u * u * ((s + 1.0f) * u + s) + 1.0f;
-    }
-    case Ease::InOutBack: {
-        const float k = s * 1.525f;
-        float u = t * 2.0f;
-        if (u < 1.0f) return 0.5f * (u * u * ((k + 1.0f) * u - k));
-        u -= 2.0f;
-        return 0.5f * (u * u * ((k + 1.0f) * u + k) + 2.0f);
-    }
-    case Ease::InBounce:
-        return InBounce(t);
-    case Ease::OutBounce:
-        return OutBounce(t);
-    case Ease::InOutBounce:
-        if (t < 0.5f) return InBounce(t * 2.0f) * 0.5f;
-        return OutBounce(t * 2.0f - 1.0f) * 0.5f + 0.5f;
+        case Ease::Linear:
+        case Ease::Flash:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * HalfPi);
+        case Ease::OutSine:
+            return std::sin(t * HalfPi);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(Pi * t) - 1.0f);
+        case Ease::InQuad:
+        case Ease::InFlash:
+            return t * t;
+        case Ease::Unset:
+        case Ease::OutQuad:
+        case Ease::OutFlash:
+            return -t * (t - 2.0f);
+        case Ease::InOutQuad:
+        case Ease::InOutFlash: {
+            float u = t * 2.0f;
+            if (u < 1.0f) return 0.5f * u * u;
+            u -= 1.0f;
+            return -0.5f * (u * (u - 2.0f) - 1.0f);
+        }
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic: {
+            const float u = t - 1.0f;
+            return u * u * u + 1.0f;
+        }
+        case Ease::InOutCubic: {
+            float u = t * 2.0f;
+            if (u < 1.0f) return 0.5f * u * u * u;
+            u -= 2.0f;
+            return 0.5f * (u * u * u + 2.0f);
+        }
+        case Ease::InQuart:
+            return t * t * t * t;
+        case Ease::OutQuart: {
+            const float u = t - 1.0f;
+            return -(u * u * u * u - 1.0f);
+        }
+        case Ease::InOutQuart: {
+            float u = t * 2.0f;
+            if (u < 1.0f) return 0.5f * u * u * u * u;
+            u -= 2.0f;
+            return -0.5f * (u * u * u * u - 2.0f);
+        }
+        case Ease::InQuint:
+            return t * t * t * t * t;
+        case Ease::OutQuint: {
+            const float u = t - 1.0f;
+            return u * u * u * u * u + 1.0f;
+        }
+        case Ease::InOutQuint: {
+            float u = t * 2.0f;
+            if (u < 1.0f) return 0.5f * u * u * u * u * u;
+            u -= 2.0f;
+            return 0.5f * (u * u * u * u * u + 2.0f);
+        }
+        case Ease::InExpo:
+            return std::pow(2.0f, 10.0f * (t - 1.0f));
+        case Ease::OutExpo:
+            return 1.0f - std::pow(2.0f, -10.0f * t);
+        case Ease::InOutExpo: {
+            const float u = t * 2.0f;
+            if (u < 1.0f) return 0.5f * std::pow(2.0f, 10.0f * (u - 1.0f));
+            return 0.5f * (2.0f - std::pow(2.0f, -10.0f * (u - 1.0f)));
+        }
+        case Ease::InCirc:
+            return -(std::sqrt(1.0f - t * t) - 1.0f);
+        case Ease::OutCirc: {
+            const float u = t - 1.0f;
+            return std::sqrt(1.0f - u * u);
+        }
+        case Ease::InOutCirc: {
+            float u = t * 2.0f;
+            if (u < 1.0f) return -0.5f * (std::sqrt(1.0f - u * u) - 1.0f);
+            u -= 2.0f;
+            return 0.5f * (std::sqrt(1.0f - u * u) + 1.0f);
+        }
+        case Ease::InElastic: {
+            const float p = period > 0.0f ? period : duration * 0.3f;
+            const Elastic shape = ElasticShape(s, p);
+            const float u = t - 1.0f;
+            return -(shape.amplitude * std::pow(2.0f, 10.0f * u) * std::sin((u * duration - shape.shift) * TwoPi / p));
+        }
+        case Ease::OutElastic: {
+            const float p = period > 0.0f ? period : duration * 0.3f;
+            const Elastic shape = ElasticShape(s, p);
+            return shape.amplitude * std::pow(2.0f, -10.0f * t) * std::sin((t * duration - shape.shift) * TwoPi / p) +
+                   1.0f;
+        }
+        case Ease::InOutElastic: {
+            const float p = period > 0.0f ? period : duration * 0.45f;
+            const Elastic shape = ElasticShape(s, p);
+            const float u = t * 2.0f - 1.0f;
+            const float wave = std::sin((u * duration - shape.shift) * TwoPi / p);
+            if (u < 0.0f) return -0.5f * shape.amplitude * std::pow(2.0f, 10.0f * u) * wave;
+            return 0.5f * shape.amplitude * std::pow(2.0f, -10.0f * u) * wave + 1.0f;
+        }
+        case Ease::InBack:
+            return t * t * ((s + 1.0f) * t - s);
+        case Ease::OutBack: {
+            const float u = t - 1.0f;
+            return u * u * ((s + 1.0f) * u + s) + 1.0f;
+        }
+        case Ease::InOutBack: {
+            const float k = s * 1.525f;
+            float u = t * 2.0f;
+            if (u < 1.0f) return 0.5f * (u * u * ((k + 1.0f) * u - k));
+            u -= 2.0f;
+            return 0.5f * (u * u * ((k + 1.0f) * u + k) + 2.0f);
+        }
+        case Ease::InBounce:
+            return InBounce(t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            if (t < 0.5f) return InBounce(t * 2.0f) * 0.5f;
+            return OutBounce(t * 2.0f - 1.0f) * 0.5f + 0.5f;
     }
     // A number outside the table behaves as the default ease.
     return -t * (t - 2.0f);

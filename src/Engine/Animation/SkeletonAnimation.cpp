@@ -25,9 +25,7 @@ void SkeletonAnimation::OnEnable() {
     List().Add(this);
 }
 
-void SkeletonAnimation::OnDisable() {
-    List().Remove(this);
-}
+void SkeletonAnimation::OnDisable() { List().Remove(this); }
 
 void SkeletonAnimation::UpdateAll() {
     const float frame = Time::FrameDelta();

@@ -33,7 +33,9 @@ void SkeletonData::AddAnimation(SkeletonClip clip) {
     _animations.push_back(std::move(shared));
 }
 
-void SkeletonData::SetDefaultMix(float seconds) { _defaultMix = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; }
+void SkeletonData::SetDefaultMix(float seconds) {
+    _defaultMix = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+}
 
 namespace {
 
@@ -94,7 +96,8 @@ public:
             if (!object) continue;
             SkeletonClip clip;
             bool good = _reader.Name(*object, "name", clip.Name);
-            good = _reader.Number(*object, "duration", clip.Duration, NumberRange::AtLeast(0.0f), Presence::Required) && good;
+            good = _reader.Number(*object, "duration", clip.Duration, NumberRange::AtLeast(0.0f), Presence::Required) &&
+                   good;
             if (good && !names.insert(clip.Name).second) {
                 JsonFieldScope name(_context, "name");
                 _context.Fail(fmt::format("animation \"{}\" is listed twice", clip.Name));
@@ -146,8 +149,8 @@ private:
         }
     }
 
-    bool UniqueName(const boost::json::object& object, std::string& name, const std::set<std::string, std::less<>>& taken,
-                    const char* what) {
+    bool UniqueName(const boost::json::object& object, std::string& name,
+                    const std::set<std::string, std::less<>>& taken, const char* what) {
         if (!_reader.Name(object, "name", name)) return false;
         if (taken.contains(name)) {
             JsonFieldScope field(_context, "name");
@@ -159,8 +162,8 @@ private:
 
     // The index of an earlier entry named by the string member `key`.
     template <class T>
-    bool Reference(const boost::json::object& object, std::string_view key, const std::vector<T>& items, const char* what,
-                   int& index) {
+    bool Reference(const boost::json::object& object, std::string_view key, const std::vector<T>& items,
+                   const char* what, int& index) {
         std::string name;
         if (!_reader.Name(object, key, name)) return false;
         index = IndexOf(items, name);
@@ -208,7 +211,8 @@ private:
     void ReadBone(const boost::json::object& object) {
         SkeletonBone bone;
         bool good = UniqueName(object, bone.Name, _boneNames, "bone");
-        if (object.contains("parent")) good = Reference(object, "parent", _result.Bones(), "earlier bone", bone.Parent) && good;
+        if (object.contains("parent"))
+            good = Reference(object, "parent", _result.Bones(), "earlier bone", bone.Parent) && good;
         good = _reader.Number(object, "x", bone.X) && good;
         good = _reader.Number(object, "y", bone.Y) && good;
         good = _reader.Number(object, "rotation", bone.Rotation) && good;
@@ -247,8 +251,8 @@ private:
                 return true;
             }
         }
-        _context.Fail(fmt::format("slot \"{}\" has no attachment named \"{}\"", _slots[static_cast<std::size_t>(slot)].Name,
-                                  std::string_view(*text)));
+        _context.Fail(fmt::format("slot \"{}\" has no attachment named \"{}\"",
+                                  _slots[static_cast<std::size_t>(slot)].Name, std::string_view(*text)));
         return false;
     }
 
@@ -270,7 +274,9 @@ private:
             JsonFieldScope field(_context, "outline");
             if (const auto* o = _reader.Object(*outline)) {
                 good = ReadColor(*o, "color", attachment.OutlineColor, false) && good;
-                good = _reader.Number(*o, "width", attachment.OutlineWidth, NumberRange::AtLeast(0.0f), Presence::Required) && good;
+                good = _reader.Number(*o, "width", attachment.OutlineWidth, NumberRange::AtLeast(0.0f),
+                                      Presence::Required) &&
+                       good;
             } else {
                 good = false;
             }
@@ -442,7 +448,8 @@ private:
                 ForEachObject(*timelines, kind, true, [&](const boost::json::object& object) {
                     BoneKey key;
                     key.X = key.Y = defaultValue;
-                    bool good = ReadKeyTime(object, clip, timeline.Keys.empty() ? 0.0f : timeline.Keys.back().Time, key.Time);
+                    bool good =
+                        ReadKeyTime(object, clip, timeline.Keys.empty() ? 0.0f : timeline.Keys.back().Time, key.Time);
                     if (timeline.Property == BoneProperty::Rotate) {
                         good = _reader.Number(object, "angle", key.X, {}, Presence::Required) && good;
                     } else {
@@ -472,7 +479,8 @@ private:
                     SlotColorTimeline timeline{slot, {}};
                     ForEachObject(*timelines, kind, true, [&](const boost::json::object& object) {
                         ColorKey key;
-                        bool good = ReadKeyTime(object, clip, timeline.Keys.empty() ? 0.0f : timeline.Keys.back().Time, key.Time);
+                        bool good = ReadKeyTime(object, clip, timeline.Keys.empty() ? 0.0f : timeline.Keys.back().Time,
+                                                key.Time);
                         good = ReadColor(object, "color", key.Value, true) && good;
                         good = ReadCurve(object, key.Curve) && good;
                         if (good) timeline.Keys.push_back(key);
@@ -482,7 +490,8 @@ private:
                     SlotAttachmentTimeline timeline{slot, {}};
                     ForEachObject(*timelines, kind, true, [&](const boost::json::object& object) {
                         AttachmentKey key;
-                        bool good = ReadKeyTime(object, clip, timeline.Keys.empty() ? 0.0f : timeline.Keys.back().Time, key.Time);
+                        bool good = ReadKeyTime(object, clip, timeline.Keys.empty() ? 0.0f : timeline.Keys.back().Time,
+                                                key.Time);
                         const auto* name = object.if_contains("name");
                         JsonFieldScope field(_context, "name");
                         if (!name) {
@@ -554,26 +563,34 @@ void PutCurve(boost::json::object& key, KeyCurve curve) {
 boost::json::value JsonTraits<SkeletonData>::Write(const SkeletonData& value) {
     boost::json::array bones;
     for (const auto& bone : value.Bones()) {
-        boost::json::object b{{"name", bone.Name}, {"x", engine::Write(bone.X)}, {"y", engine::Write(bone.Y)},
-                              {"rotation", engine::Write(bone.Rotation)}, {"scaleX", engine::Write(bone.ScaleX)},
+        boost::json::object b{{"name", bone.Name},
+                              {"x", engine::Write(bone.X)},
+                              {"y", engine::Write(bone.Y)},
+                              {"rotation", engine::Write(bone.Rotation)},
+                              {"scaleX", engine::Write(bone.ScaleX)},
                               {"scaleY", engine::Write(bone.ScaleY)}};
         if (bone.Parent >= 0) b["parent"] = NameOf(value.Bones(), bone.Parent);
         bones.push_back(std::move(b));
     }
     boost::json::array slots;
     for (const auto& slot : value.Slots())
-        slots.push_back(boost::json::object{{"name", slot.Name}, {"bone", NameOf(value.Bones(), slot.Bone)},
+        slots.push_back(boost::json::object{{"name", slot.Name},
+                                            {"bone", NameOf(value.Bones(), slot.Bone)},
                                             {"color", ColorText(slot.Tint)},
                                             {"attachment", NameOf(value.Attachments(), slot.Attachment)}});
     boost::json::array attachments;
     for (const auto& attachment : value.Attachments()) {
         boost::json::array points;
-        for (Vector2 p : attachment.Points) points.push_back(boost::json::array{engine::Write(p.x), engine::Write(p.y)});
-        attachments.push_back(boost::json::object{
-            {"name", attachment.Name}, {"slot", NameOf(value.Slots(), attachment.Slot)}, {"type", "polygon"},
-            {"points", std::move(points)}, {"color", ColorText(attachment.Fill)},
-            {"outline", boost::json::object{{"color", ColorText(attachment.OutlineColor)},
-                                            {"width", engine::Write(attachment.OutlineWidth)}}}});
+        for (Vector2 p : attachment.Points)
+            points.push_back(boost::json::array{engine::Write(p.x), engine::Write(p.y)});
+        attachments.push_back(
+            boost::json::object{{"name", attachment.Name},
+                                {"slot", NameOf(value.Slots(), attachment.Slot)},
+                                {"type", "polygon"},
+                                {"points", std::move(points)},
+                                {"color", ColorText(attachment.Fill)},
+                                {"outline", boost::json::object{{"color", ColorText(attachment.OutlineColor)},
+                                                                {"width", engine::Write(attachment.OutlineWidth)}}}});
     }
     boost::json::array animations;
     for (const auto& clip : value.Animations()) {

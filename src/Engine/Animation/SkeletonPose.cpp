@@ -80,15 +80,17 @@ void SkeletonPose::Apply(const SkeletonData& data, const SkeletonClip& clip, flo
         const float y = Mathf::LerpUnclamped(a->Y, b->Y, f);
         BonePose& pose = _bones[bone];
         switch (timeline.Property) {
-        case BoneProperty::Rotate: pose.Rotation = setup[bone].Rotation + x; break;
-        case BoneProperty::Translate:
-            pose.X = setup[bone].X + x;
-            pose.Y = setup[bone].Y + y;
-            break;
-        case BoneProperty::Scale:
-            pose.ScaleX = setup[bone].ScaleX * x;
-            pose.ScaleY = setup[bone].ScaleY * y;
-            break;
+            case BoneProperty::Rotate:
+                pose.Rotation = setup[bone].Rotation + x;
+                break;
+            case BoneProperty::Translate:
+                pose.X = setup[bone].X + x;
+                pose.Y = setup[bone].Y + y;
+                break;
+            case BoneProperty::Scale:
+                pose.ScaleX = setup[bone].ScaleX * x;
+                pose.ScaleY = setup[bone].ScaleY * y;
+                break;
         }
     }
     for (const SlotColorTimeline& timeline : clip.SlotColors) {
@@ -148,8 +150,8 @@ void SkeletonPose::UpdateMatrices(const SkeletonData& data) {
             continue;
         }
         const BoneMatrix& m = _matrices[static_cast<std::size_t>(parent)];
-        _matrices[i] = {m.A * local.A + m.B * local.C, m.A * local.B + m.B * local.D,
-                        m.C * local.A + m.D * local.C, m.C * local.B + m.D * local.D,
+        _matrices[i] = {m.A * local.A + m.B * local.C,       m.A * local.B + m.B * local.D,
+                        m.C * local.A + m.D * local.C,       m.C * local.B + m.D * local.D,
                         m.A * local.X + m.B * local.Y + m.X, m.C * local.X + m.D * local.Y + m.Y};
     }
 }

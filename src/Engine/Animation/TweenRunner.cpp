@@ -290,7 +290,8 @@ void Runner::Insert(TweenData& sequence, float time, TweenData* child) {
     child->parent = sequence.slot;
     const float start = time + child->delay;
     sequence.children.push_back(Child{child->slot, start});
-    sequence.duration = std::max(sequence.duration, start + child->duration * static_cast<float>(std::max(child->loops, 1)));
+    sequence.duration =
+        std::max(sequence.duration, start + child->duration * static_cast<float>(std::max(child->loops, 1)));
 }
 
 void Runner::SetSafeMode(bool on) { S().safeMode = on; }

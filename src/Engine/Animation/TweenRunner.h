@@ -74,7 +74,8 @@ bool IsGone(const Object* object);
 
 class Runner {
 public:
-    static TweenHandle Create(std::unique_ptr<Driver> driver, float duration, engine::Ease ease, bool isSequence = false);
+    static TweenHandle Create(std::unique_ptr<Driver> driver, float duration, engine::Ease ease,
+                              bool isSequence = false);
     // The tween behind a handle, or null when the handle is none or its tween ended.
     static TweenData* Find(std::uint32_t slot, std::uint32_t generation);
 

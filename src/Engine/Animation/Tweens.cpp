@@ -93,29 +93,44 @@ enum class Channel { Position, LocalPosition, LocalX, LocalScale, Rotation, Loca
 
 Vector3 ReadChannel(const Transform& transform, Channel channel) {
     switch (channel) {
-    case Channel::Position: return transform.position();
-    case Channel::LocalPosition:
-    case Channel::LocalX: return transform.localPosition();
-    case Channel::LocalScale: return transform.localScale();
-    case Channel::Rotation: return transform.eulerAngles();
-    case Channel::LocalRotation: return transform.localEulerAngles();
+        case Channel::Position:
+            return transform.position();
+        case Channel::LocalPosition:
+        case Channel::LocalX:
+            return transform.localPosition();
+        case Channel::LocalScale:
+            return transform.localScale();
+        case Channel::Rotation:
+            return transform.eulerAngles();
+        case Channel::LocalRotation:
+            return transform.localEulerAngles();
     }
     return Vector3::zero;
 }
 
 void WriteChannel(Transform& transform, Channel channel, Vector3 value) {
     switch (channel) {
-    case Channel::Position: transform.SetPosition(value); return;
-    case Channel::LocalPosition: transform.SetLocalPosition(value); return;
-    case Channel::LocalX: {
-        Vector3 local = transform.localPosition();
-        local.x = value.x;
-        transform.SetLocalPosition(local);
-        return;
-    }
-    case Channel::LocalScale: transform.SetLocalScale(value); return;
-    case Channel::Rotation: transform.SetEulerAngles(value); return;
-    case Channel::LocalRotation: transform.SetLocalEulerAngles(value); return;
+        case Channel::Position:
+            transform.SetPosition(value);
+            return;
+        case Channel::LocalPosition:
+            transform.SetLocalPosition(value);
+            return;
+        case Channel::LocalX: {
+            Vector3 local = transform.localPosition();
+            local.x = value.x;
+            transform.SetLocalPosition(local);
+            return;
+        }
+        case Channel::LocalScale:
+            transform.SetLocalScale(value);
+            return;
+        case Channel::Rotation:
+            transform.SetEulerAngles(value);
+            return;
+        case Channel::LocalRotation:
+            transform.SetLocalEulerAngles(value);
+            return;
     }
 }
 
@@ -135,7 +150,8 @@ public:
                 const double turn = std::fmod((static_cast<double>(end) - start) * static_cast<double>(loops), 360.0);
                 return static_cast<float>(start + (static_cast<double>(end) - start) * progress + turn);
             };
-            WriteChannel(*target, _channel, {angle(_start.x, _end.x), angle(_start.y, _end.y), angle(_start.z, _end.z)});
+            WriteChannel(*target, _channel,
+                         {angle(_start.x, _end.x), angle(_start.y, _end.y), angle(_start.z, _end.z)});
             return;
         }
         WriteChannel(*target, _channel, Blend(_start, _end, progress, loops));
@@ -263,7 +279,8 @@ TweenHandle MakePunch(Transform* transform, bool scale, Vector3 punch, float dur
     const float seconds = std::isfinite(duration) && duration > 0.0f ? duration : 0.0f;
     const int swings = Mathf::Max(1, Mathf::RoundToInt(static_cast<float>(vibrato) * seconds));
     const float bounce = std::isfinite(elasticity) ? Mathf::Clamp01(elasticity) : 1.0f;
-    return Runner::Create(std::make_unique<PunchDriver>(transform, scale, punch, swings, bounce), seconds, Ease::Linear);
+    return Runner::Create(std::make_unique<PunchDriver>(transform, scale, punch, swings, bounce), seconds,
+                          Ease::Linear);
 }
 
 } // namespace
@@ -275,7 +292,9 @@ TweenHandle Tweens::To(std::function<float()> getter, std::function<void(float)>
                           Ease::Unset);
 }
 
-TweenHandle Tweens::Fade(CanvasGroup* group, float endAlpha, float duration) { return MakeFade(group, endAlpha, duration); }
+TweenHandle Tweens::Fade(CanvasGroup* group, float endAlpha, float duration) {
+    return MakeFade(group, endAlpha, duration);
+}
 TweenHandle Tweens::Fade(Graphic* graphic, float endAlpha, float duration) {
     return MakeFade(graphic, endAlpha, duration);
 }

@@ -84,8 +84,8 @@ AudioState& Ready() {
 void Note(std::string call, std::string target, std::string arguments, AudioResult result, std::uint64_t instance = 0) {
     auto& journal = S().journal;
     if (journal.size() >= AudioSystem::JournalCapacity) journal.pop_front();
-    journal.push_back(AudioCall{Time::FrameCount(), std::move(call), std::move(target), std::move(arguments), result,
-                                instance});
+    journal.push_back(
+        AudioCall{Time::FrameCount(), std::move(call), std::move(target), std::move(arguments), result, instance});
 }
 
 std::uint64_t MakeHandle(std::uint32_t slot, std::uint32_t generation) {
@@ -103,7 +103,9 @@ Voice* Find(std::uint64_t handle) {
     return voice.used && !voice.released && voice.generation == generation ? &voice : nullptr;
 }
 
-const EventDescription& EventOf(const Voice& voice) { return S().bank.events[static_cast<std::size_t>(voice.eventIndex)]; }
+const EventDescription& EventOf(const Voice& voice) {
+    return S().bank.events[static_cast<std::size_t>(voice.eventIndex)];
+}
 
 std::string EventName(std::uint64_t handle) {
     const Voice* voice = Find(handle);
@@ -151,11 +153,16 @@ std::string Position(Vector3 p) { return fmt::format("position=({}, {}, {})", p.
 
 std::string_view ToString(AudioResult result) {
     switch (result) {
-    case AudioResult::Ok: return "ok";
-    case AudioResult::InvalidHandle: return "invalid handle";
-    case AudioResult::EventNotFound: return "event not found";
-    case AudioResult::ParameterNotFound: return "parameter not found";
-    case AudioResult::LabelNotFound: return "label not found";
+        case AudioResult::Ok:
+            return "ok";
+        case AudioResult::InvalidHandle:
+            return "invalid handle";
+        case AudioResult::EventNotFound:
+            return "event not found";
+        case AudioResult::ParameterNotFound:
+            return "parameter not found";
+        case AudioResult::LabelNotFound:
+            return "label not found";
     }
     return "unknown";
 }
@@ -228,7 +235,9 @@ std::vector<PlayingSound> AudioSystem::Playing() {
         if (!voice.used || voice.state == VoiceState::Stopped) continue;
         const EventDescription& event = EventOf(voice);
         const int bus = state.bank.BusIndex(event.bus);
-        out.push_back(PlayingSound{voice.oneShot || voice.released ? 0 : MakeHandle(static_cast<std::uint32_t>(i), voice.generation),
+        out.push_back(PlayingSound{voice.oneShot || voice.released
+                                       ? 0
+                                       : MakeHandle(static_cast<std::uint32_t>(i), voice.generation),
                                    event.id, event.name, event.bus, voice.position,
                                    bus >= 0 && state.busMuted[static_cast<std::size_t>(bus)],
                                    voice.state == VoiceState::FadingOut});
@@ -320,9 +329,11 @@ AudioResult AudioSystem::SetParameterLabel(std::uint64_t handle, std::string_vie
         if (!description) {
             result = AudioResult::ParameterNotFound;
             Log::Warning("Audio: event {} has no parameter \"{}\"", EventOf(*voice).name, parameter);
-        } else if (std::find(description->labels.begin(), description->labels.end(), label) == description->labels.end()) {
+        } else if (std::find(description->labels.begin(), description->labels.end(), label) ==
+                   description->labels.end()) {
             result = AudioResult::LabelNotFound;
-            Log::Warning("Audio: parameter \"{}\" of event {} has no label \"{}\"", parameter, EventOf(*voice).name, label);
+            Log::Warning("Audio: parameter \"{}\" of event {} has no label \"{}\"", parameter, EventOf(*voice).name,
+                         label);
         } else {
             result = AudioResult::Ok;
             auto it = std::find_if(voice->labels.begin(), voice->labels.end(),

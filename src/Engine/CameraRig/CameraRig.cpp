@@ -21,7 +21,9 @@ LiveList<CameraRig>& List() {
 
 const char HookKey = 0;
 
-void EnsureInstalled() { MainLoop::Get().AddLastingHook(&HookKey, LoopStage::LateCamera, 0, [] { CameraRig::UpdateAll(); }); }
+void EnsureInstalled() {
+    MainLoop::Get().AddLastingHook(&HookKey, LoopStage::LateCamera, 0, [] { CameraRig::UpdateAll(); });
+}
 
 bool Positive(float value) { return std::isfinite(value) && value > 0.0f; }
 
@@ -38,7 +40,8 @@ float ClampAxis(float value, float half, bool useLow, float low, bool useHigh, f
 
 void CameraRig::AddTarget(Transform* transform, float influenceH, float influenceV, float duration, Vector2 offset) {
     if (!transform) {
-        Log::Warning("Camera rig '{}': AddTarget without a transform ignored", gameObject() ? gameObject()->name() : "");
+        Log::Warning("Camera rig '{}': AddTarget without a transform ignored",
+                     gameObject() ? gameObject()->name() : "");
         return;
     }
     CameraTarget target;
@@ -130,9 +133,7 @@ void CameraRig::OnEnable() {
     List().Add(this);
 }
 
-void CameraRig::OnDisable() {
-    List().Remove(this);
-}
+void CameraRig::OnDisable() { List().Remove(this); }
 
 void CameraRig::Follow(float delta) {
     std::erase_if(targets, [](const CameraTarget& t) { return !t.transform; });
@@ -159,7 +160,8 @@ void CameraRig::Follow(float delta) {
     if (weightX > 0.0f) position.x += (sumX / weightX - position.x) * follow;
     if (weightY > 0.0f) position.y += (sumY / weightY - position.y) * follow;
     const Vector2 placed = Clamp({position.x, position.y});
-    if (placed.x != own->position().x || placed.y != own->position().y) own->SetPosition({placed.x, placed.y, position.z});
+    if (placed.x != own->position().x || placed.y != own->position().y)
+        own->SetPosition({placed.x, placed.y, position.z});
 }
 
 void CameraRig::UpdateAll() {

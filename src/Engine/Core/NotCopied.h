@@ -24,8 +24,8 @@ public:
     NotCopied& operator=(NotCopied&&) = default;
     // Assigning a value (or anything T takes) is T's own assignment.
     template <class U>
-        requires(!std::is_same_v<std::remove_cvref_t<U>, NotCopied> && std::is_assignable_v<T&, U>)
-    NotCopied& operator=(U&& value) {
+    requires(!std::is_same_v<std::remove_cvref_t<U>, NotCopied> && std::is_assignable_v<T&, U>) NotCopied& operator=(
+        U&& value) {
         static_cast<T&>(*this) = std::forward<U>(value);
         return *this;
     }

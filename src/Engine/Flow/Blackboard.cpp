@@ -29,10 +29,10 @@ bool Blackboard::SetAny(std::string_view name, TypeId type, std::any value) {
 void Blackboard::AddDefault(const BlackboardVariable& variable, std::string_view source) {
     if (const BlackboardVariable* existing = Find(variable.name)) {
         if (existing->type != variable.type) {
-            Log::Error("{}: blackboard variable '{}' is declared as a {}, but the owner's blackboard holds a {}; "
-                       "the owner's is kept",
-                       source, variable.name, BlackboardTypes::NameOf(variable.type),
-                       BlackboardTypes::NameOf(existing->type));
+            Log::Error(
+                "{}: blackboard variable '{}' is declared as a {}, but the owner's blackboard holds a {}; "
+                "the owner's is kept",
+                source, variable.name, BlackboardTypes::NameOf(variable.type), BlackboardTypes::NameOf(existing->type));
         }
         return;
     }
@@ -110,7 +110,8 @@ boost::json::value JsonTraits<Blackboard>::Write(const Blackboard& value) {
         boost::json::object item;
         item.emplace("name", variable.name);
         item.emplace("type", entry ? entry->name : variable.type.DebugName());
-        item.emplace("value", entry && variable.value.has_value() ? entry->write(variable.value) : boost::json::value(nullptr));
+        item.emplace("value",
+                     entry && variable.value.has_value() ? entry->write(variable.value) : boost::json::value(nullptr));
         array.push_back(std::move(item));
     }
     return array;

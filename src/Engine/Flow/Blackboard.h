@@ -30,13 +30,12 @@ struct BlackboardStored {
     using Type = T;
 };
 template <class T>
-    requires(std::is_convertible_v<T, std::string_view> && !std::is_pointer_v<T>) ||
-            std::is_same_v<T, const char*> || std::is_same_v<T, char*>
-struct BlackboardStored<T> {
+requires(std::is_convertible_v<T, std::string_view> && !std::is_pointer_v<T>) || std::is_same_v<T, const char*> ||
+    std::is_same_v<T, char*> struct BlackboardStored<T> {
     using Type = std::string;
 };
 template <class T>
-    requires std::is_base_of_v<Object, T>
+requires std::is_base_of_v<Object, T>
 struct BlackboardStored<T*> {
     using Type = Ref<T>;
 };

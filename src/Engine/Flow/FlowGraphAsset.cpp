@@ -143,7 +143,8 @@ private:
         }
         for (const auto& member : *object) {
             if (member.key() == "type" || entry->hasField(member.key())) continue;
-            _reader.FailAt(member.key(), fmt::format("{} has no field '{}'", entry->name, std::string_view(member.key())));
+            _reader.FailAt(member.key(),
+                           fmt::format("{} has no field '{}'", entry->name, std::string_view(member.key())));
         }
         return FlowGraphAsset::TaskSpec{entry, &json, _context.PathText()};
     }
@@ -253,7 +254,8 @@ private:
     }
 
     // The one node at `key` (a Repeat's child, a leaf's task) with its path pushed.
-    const boost::json::value* Single(const boost::json::object& object, std::string_view key, std::string_view missing) {
+    const boost::json::value* Single(const boost::json::object& object, std::string_view key,
+                                     std::string_view missing) {
         const auto* value = object.if_contains(key);
         if (!value) {
             JsonFieldScope scope(_context, key);
@@ -273,16 +275,23 @@ private:
         }
         if (!Require(_reader.Choice<NodeKind>(*object, "node", node.kind, kNodeKinds))) return node;
         switch (node.kind) {
-        case NodeKind::Sequence:
-        case NodeKind::Selector:
-        case NodeKind::Parallel: ParseComposite(*object, node); break;
-        case NodeKind::Action:
-        case NodeKind::Condition: ParseLeaf(*object, node); break;
-        case NodeKind::Repeat: ParseRepeat(*object, node); break;
-        case NodeKind::Wait:
-            Require(_reader.Number(*object, "seconds", node.seconds, NumberRange::AtLeast(0.0), Presence::Required));
-            _reader.Unknown(*object, {"node", "seconds"});
-            break;
+            case NodeKind::Sequence:
+            case NodeKind::Selector:
+            case NodeKind::Parallel:
+                ParseComposite(*object, node);
+                break;
+            case NodeKind::Action:
+            case NodeKind::Condition:
+                ParseLeaf(*object, node);
+                break;
+            case NodeKind::Repeat:
+                ParseRepeat(*object, node);
+                break;
+            case NodeKind::Wait:
+                Require(
+                    _reader.Number(*object, "seconds", node.seconds, NumberRange::AtLeast(0.0), Presence::Required));
+                _reader.Unknown(*object, {"node", "seconds"});
+                break;
         }
         return node;
     }

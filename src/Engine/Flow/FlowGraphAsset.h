@@ -45,8 +45,8 @@ public:
         NodeKind kind = NodeKind::Sequence;
         std::vector<Node> children; // composites: the children; Repeat: its one child
         std::optional<TaskSpec> task;
-        int times = 0;              // Repeat: 0 repeats for ever
-        float seconds = 0.0f;       // Wait
+        int times = 0;        // Repeat: 0 repeats for ever
+        float seconds = 0.0f; // Wait
         std::string path;
     };
 

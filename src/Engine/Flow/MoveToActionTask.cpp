@@ -5,7 +5,8 @@
 namespace engine {
 
 std::string MoveToActionTask::Info() const {
-    return fmt::format("Move {} to {} in {} sec.", target.DisplayText(), position.DisplayText(), duration.DisplayText());
+    return fmt::format("Move {} to {} in {} sec.", target.DisplayText(), position.DisplayText(),
+                       duration.DisplayText());
 }
 
 void MoveToActionTask::OnExecute() {

@@ -10,15 +10,17 @@ StateMachine::StateMachine(std::shared_ptr<const FlowGraphAsset> asset, GraphOwn
         State state;
         state.spec = &spec;
         for (const auto& action : spec.actions) {
-            state.actions.push_back(static_cast<ActionTask*>(
-                MakeTask(action, fmt::format("state '{}', action {} ({})", spec.name, action.type->name, action.path))));
+            state.actions.push_back(
+                static_cast<ActionTask*>(MakeTask(action, fmt::format("state '{}', action {} ({})", spec.name,
+                                                                      action.type->name, action.path))));
         }
         for (const auto& transition : spec.transitions) {
             Transition made{transition.target, nullptr, transition.afterActions};
             if (transition.condition) {
                 const auto& condition = *transition.condition;
-                made.condition = static_cast<ConditionTask*>(MakeTask(
-                    condition, fmt::format("state '{}', condition {} ({})", spec.name, condition.type->name, condition.path)));
+                made.condition = static_cast<ConditionTask*>(
+                    MakeTask(condition, fmt::format("state '{}', condition {} ({})", spec.name, condition.type->name,
+                                                    condition.path)));
             }
             state.transitions.push_back(made);
         }

@@ -24,8 +24,9 @@ Camera::~Camera() { Unlist(); }
 void Camera::OnEnable() {
     auto& cameras = Listed();
     if (std::find(cameras.begin(), cameras.end(), this) != cameras.end()) return;
-    auto it = std::upper_bound(cameras.begin(), cameras.end(), CreationSequence(),
-                               [](std::uint64_t sequence, const Camera* c) { return sequence < c->CreationSequence(); });
+    auto it =
+        std::upper_bound(cameras.begin(), cameras.end(), CreationSequence(),
+                         [](std::uint64_t sequence, const Camera* c) { return sequence < c->CreationSequence(); });
     cameras.insert(it, this);
 }
 
@@ -35,7 +36,8 @@ void Camera::Unlist() { std::erase(Listed(), this); }
 
 Camera* Camera::Main() {
     for (Camera* camera : Listed())
-        if (camera->IsLive() && !camera->IsDestroying() && camera->gameObject()->CompareTag("MainCamera")) return camera;
+        if (camera->IsLive() && !camera->IsDestroying() && camera->gameObject()->CompareTag("MainCamera"))
+            return camera;
     return nullptr;
 }
 

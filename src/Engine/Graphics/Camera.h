@@ -59,8 +59,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    BOOST_DESCRIBE_CLASS(Camera, (), (orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane,
-                                      backgroundColor),
+    BOOST_DESCRIBE_CLASS(Camera, (),
+                         (orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, backgroundColor),
                          (), ())
 
 private:

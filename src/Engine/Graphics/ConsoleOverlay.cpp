@@ -18,11 +18,15 @@ const Color Backing{0.0f, 0.0f, 0.0f, 0.7f};
 
 Color LineColor(LogLevel level) {
     switch (level) {
-    case LogLevel::Warning: return Color{1.0f, 0.85f, 0.3f};
-    case LogLevel::Error:
-    case LogLevel::Exception: return Color{1.0f, 0.45f, 0.45f};
-    case LogLevel::Debug: return Color{0.7f, 0.7f, 0.7f};
-    case LogLevel::Info: break;
+        case LogLevel::Warning:
+            return Color{1.0f, 0.85f, 0.3f};
+        case LogLevel::Error:
+        case LogLevel::Exception:
+            return Color{1.0f, 0.45f, 0.45f};
+        case LogLevel::Debug:
+            return Color{0.7f, 0.7f, 0.7f};
+        case LogLevel::Info:
+            break;
     }
     return Color::white;
 }

@@ -18,7 +18,9 @@ DebugState& S() { return DebugState::Get(); }
 const char HookKey = 0;
 
 // Registered on first use; last in the render stage, after every drawer has read the list.
-void EnsureClearHook() { MainLoop::Get().AddLastingHook(&HookKey, LoopStage::Render, INT_MAX, [] { Debug::EndFrame(); }); }
+void EnsureClearHook() {
+    MainLoop::Get().AddLastingHook(&HookKey, LoopStage::Render, INT_MAX, [] { Debug::EndFrame(); });
+}
 
 } // namespace
 

@@ -72,9 +72,12 @@ void LineRenderer::Draw(RenderView& view) const {
             const Vector2 along = (b - a).normalized();
             if (!(along == Vector2::zero)) {
                 const Vector2 side = Vector2::Perpendicular(along);
-                const float halfA = 0.5f * Mathf::LerpUnclamped(startWidth, endWidth, ta) * view.PixelsPerUnit(view.Distance(worldA));
-                const float halfB = 0.5f * Mathf::LerpUnclamped(startWidth, endWidth, tb) * view.PixelsPerUnit(view.Distance(worldB));
-                const std::array<Vector2, 4> quad{a + side * halfA, b + side * halfB, b - side * halfB, a - side * halfA};
+                const float halfA =
+                    0.5f * Mathf::LerpUnclamped(startWidth, endWidth, ta) * view.PixelsPerUnit(view.Distance(worldA));
+                const float halfB =
+                    0.5f * Mathf::LerpUnclamped(startWidth, endWidth, tb) * view.PixelsPerUnit(view.Distance(worldB));
+                const std::array<Vector2, 4> quad{a + side * halfA, b + side * halfB, b - side * halfB,
+                                                  a - side * halfA};
                 // One colour per segment: the colour at its middle.
                 const Color color = Color::LerpUnclamped(startColor, endColor, (ta + tb) * 0.5f);
                 view.raster().FillConvexPolygon(quad, color);

@@ -38,8 +38,8 @@ public:
     void Draw(RenderView& view) const override;
     std::string_view TypeName() const override { return "LineRenderer"; }
 
-    BOOST_DESCRIBE_CLASS(LineRenderer, (Renderer), (positions, startWidth, endWidth, startColor, endColor, useWorldSpace),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(LineRenderer, (Renderer),
+                         (positions, startWidth, endWidth, startColor, endColor, useWorldSpace), (), ())
 
 private:
     Vector3 WorldPoint(int index) const;

@@ -45,7 +45,8 @@ void ParticleSystem::Draw(RenderView& view) const {
     const float radius = 0.5f * startSize * view.PixelsPerUnit(view.Distance(origin));
     for (int i = 0; i < count; ++i) {
         const float angle = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(count);
-        const Vector3 dot = origin + t->TransformDirection(Vector3(Mathf::Cos(angle), Mathf::Sin(angle), 0.0f)) * travelled;
+        const Vector3 dot =
+            origin + t->TransformDirection(Vector3(Mathf::Cos(angle), Mathf::Sin(angle), 0.0f)) * travelled;
         Vector2 pixel;
         if (view.ToImage(dot, pixel)) view.raster().FillCircle(pixel, radius, color);
     }

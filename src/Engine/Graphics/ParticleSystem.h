@@ -35,8 +35,8 @@ public:
     void OnDisable() override;
     void OnFrame() override;
 
-    BOOST_DESCRIBE_CLASS(ParticleSystem, (Renderer), (duration, playOnEnable, startColor, startSize, startSpeed, burstCount),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(ParticleSystem, (Renderer),
+                         (duration, playOnEnable, startColor, startSize, startSpeed, burstCount), (), ())
 
 private:
     bool _playing = false;

@@ -47,7 +47,8 @@ std::optional<Vector2> ToImage(const Camera& camera, const Image& image, Vector2
 }
 
 // Projects the world points into `pixels`; false when one of them cannot be projected.
-bool Project(const Camera& camera, const Image& image, const std::vector<Vector2>& world, std::vector<Vector2>& pixels) {
+bool Project(const Camera& camera, const Image& image, const std::vector<Vector2>& world,
+             std::vector<Vector2>& pixels) {
     pixels.clear();
     for (Vector2 point : world) {
         auto pixel = ToImage(camera, image, point);
@@ -72,39 +73,40 @@ void Draw(Image& image, const Camera* camera) {
     for (const DebugShape& shape : state.shapes) {
         if (shape.points.empty()) continue;
         switch (shape.kind) {
-        case DebugShape::Kind::Polygon:
-        case DebugShape::Kind::Polyline:
-            if (Project(*camera, image, shape.points, pixels))
-                DrawPath(raster, pixels, shape.kind == DebugShape::Kind::Polygon, shape.color);
-            break;
-        case DebugShape::Kind::Circle: {
-            // The rim is made in the world, so any camera (and a non-square pixel mapping) shows it right.
-            const Vector2 center = shape.points[0];
-            pixels.clear();
-            bool visible = true;
-            for (int i = 0; i < CircleSegments && visible; ++i) {
-                const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / CircleSegments;
-                auto pixel = ToImage(*camera, image,
-                                     center + Vector2(std::cos(angle), std::sin(angle)) * shape.radius);
-                if (pixel) pixels.push_back(*pixel);
-                visible = pixel.has_value();
+            case DebugShape::Kind::Polygon:
+            case DebugShape::Kind::Polyline:
+                if (Project(*camera, image, shape.points, pixels))
+                    DrawPath(raster, pixels, shape.kind == DebugShape::Kind::Polygon, shape.color);
+                break;
+            case DebugShape::Kind::Circle: {
+                // The rim is made in the world, so any camera (and a non-square pixel mapping) shows it right.
+                const Vector2 center = shape.points[0];
+                pixels.clear();
+                bool visible = true;
+                for (int i = 0; i < CircleSegments && visible; ++i) {
+                    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / CircleSegments;
+                    auto pixel =
+                        ToImage(*camera, image, center + Vector2(std::cos(angle), std::sin(angle)) * shape.radius);
+                    if (pixel) pixels.push_back(*pixel);
+                    visible = pixel.has_value();
+                }
+                if (!visible) break;
+                DrawPath(raster, pixels, true, shape.color);
+                if (shape.points.size() > 1) {
+                    auto from = ToImage(*camera, image, center);
+                    auto to = ToImage(*camera, image, shape.points[1]);
+                    if (from && to) raster.DrawLine(*from, *to, LineWidth, shape.color);
+                }
+                break;
             }
-            if (!visible) break;
-            DrawPath(raster, pixels, true, shape.color);
-            if (shape.points.size() > 1) {
-                auto from = ToImage(*camera, image, center);
-                auto to = ToImage(*camera, image, shape.points[1]);
-                if (from && to) raster.DrawLine(*from, *to, LineWidth, shape.color);
-            }
-            break;
-        }
-        case DebugShape::Kind::Segment:
-            if (shape.points.size() > 1 && Project(*camera, image, shape.points, pixels))
-                raster.DrawLine(pixels[0], pixels[1], LineWidth, shape.color);
-            break;
-        case DebugShape::Kind::Point:
-            if (auto pixel = ToImage(*camera, image, shape.points[0])) raster.FillCircle(*pixel, PointRadius, shape.color);
-            break;
+            case DebugShape::Kind::Segment:
+                if (shape.points.size() > 1 && Project(*camera, image, shape.points, pixels))
+                    raster.DrawLine(pixels[0], pixels[1], LineWidth, shape.color);
+                break;
+            case DebugShape::Kind::Point:
+                if (auto pixel = ToImage(*camera, image, shape.points[0]))
+                    raster.FillCircle(*pixel, PointRadius, shape.color);
+                break;
         }
     }
 }

@@ -54,7 +54,8 @@ Subscription SceneRenderer::AddOverlay(int order, Overlay overlay) {
     auto it = std::upper_bound(state.entries.begin(), state.entries.end(), order,
                                [](int o, const OverlayEntry& e) { return o < e.order; });
     state.entries.insert(it, OverlayEntry{order, id, std::move(overlay)});
-    return Subscription([id] { std::erase_if(Overlays().entries, [id](const OverlayEntry& e) { return e.id == id; }); });
+    return Subscription(
+        [id] { std::erase_if(Overlays().entries, [id](const OverlayEntry& e) { return e.id == id; }); });
 }
 
 void SceneRenderer::Render(Image& target) { Render(target, Debug::Lines()); }
@@ -77,7 +78,8 @@ void SceneRenderer::Render(Image& target, std::span<const DebugLine> lines) {
         if (!renderer->IsLive() || renderer->IsDestroying()) continue;
         const Transform* t = renderer->transform();
         if (!t || !view.InDepthRange(t->position())) continue;
-        _sorted.push_back({renderer->sortingLayerIndex(), renderer->sortingOrder, renderer->CreationSequence(), renderer});
+        _sorted.push_back(
+            {renderer->sortingLayerIndex(), renderer->sortingOrder, renderer->CreationSequence(), renderer});
     }
     std::sort(_sorted.begin(), _sorted.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

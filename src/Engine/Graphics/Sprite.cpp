@@ -24,7 +24,8 @@ void JsonTraits<SpriteShape>::Read(const boost::json::value& json, SpriteShape& 
             return;
         }
     }
-    context.Fail(fmt::format("unknown shape \"{}\" (expected box, circle, triangle or capsule)", std::string_view(*text)));
+    context.Fail(
+        fmt::format("unknown shape \"{}\" (expected box, circle, triangle or capsule)", std::string_view(*text)));
 }
 
 boost::json::value JsonTraits<SpriteShape>::Write(SpriteShape value) {

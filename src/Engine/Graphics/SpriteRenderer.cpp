@@ -46,57 +46,56 @@ std::size_t Outline(SpriteShape shape, const LocalRect& r, std::array<Vector2, k
     auto at = [&](float u, float v) { return Vector2(r.x0 + (r.x1 - r.x0) * u, r.y0 + (r.y1 - r.y0) * v); };
     std::size_t n = 0;
     switch (shape) {
-    case SpriteShape::Box:
-        out[n++] = at(0, 0);
-        out[n++] = at(1, 0);
-        out[n++] = at(1, 1);
-        out[n++] = at(0, 1);
-        break;
-    case SpriteShape::Triangle:
-        out[n++] = at(0, 0);
-        out[n++] = at(1, 0);
-        out[n++] = at(0.5f, 1);
-        break;
-    case SpriteShape::Circle:
-        for (int i = 0; i < kCircleSegments; ++i) {
-            const float angle = 2.0f * Mathf::PI * static_cast<float>(i) / kCircleSegments;
-            out[n++] = at(0.5f + 0.5f * Mathf::Cos(angle), 0.5f + 0.5f * Mathf::Sin(angle));
-        }
-        break;
-    case SpriteShape::Capsule: {
-        // Rounded along the longer side: two half circles joined by straight edges.
-        const float width = Mathf::Abs(r.x1 - r.x0);
-        const float height = Mathf::Abs(r.y1 - r.y0);
-        const bool horizontal = width >= height;
-        const float radius = (horizontal ? height : width) * 0.5f;
-        const float length = horizontal ? width : height;
-        // In (u, v) the capsule's ends sit this far from the edges.
-        const float inset = length > 0.0f ? radius / length : 0.5f;
-        for (int end = 0; end < 2; ++end) {
-            for (int i = 0; i <= kCapSegments; ++i) {
-                const float angle = Mathf::PI * (static_cast<float>(i) / kCapSegments + 0.5f + static_cast<float>(end));
-                const float c = Mathf::Cos(angle);
-                const float s = Mathf::Sin(angle);
-                if (horizontal) {
-                    const float centre = end == 0 ? inset : 1.0f - inset;
-                    out[n++] = at(centre + c * inset, 0.5f + s * 0.5f);
-                } else {
-                    const float centre = end == 0 ? 1.0f - inset : inset;
-                    out[n++] = at(0.5f + s * 0.5f, centre - c * inset);
+        case SpriteShape::Box:
+            out[n++] = at(0, 0);
+            out[n++] = at(1, 0);
+            out[n++] = at(1, 1);
+            out[n++] = at(0, 1);
+            break;
+        case SpriteShape::Triangle:
+            out[n++] = at(0, 0);
+            out[n++] = at(1, 0);
+            out[n++] = at(0.5f, 1);
+            break;
+        case SpriteShape::Circle:
+            for (int i = 0; i < kCircleSegments; ++i) {
+                const float angle = 2.0f * Mathf::PI * static_cast<float>(i) / kCircleSegments;
+                out[n++] = at(0.5f + 0.5f * Mathf::Cos(angle), 0.5f + 0.5f * Mathf::Sin(angle));
+            }
+            break;
+        case SpriteShape::Capsule: {
+            // Rounded along the longer side: two half circles joined by straight edges.
+            const float width = Mathf::Abs(r.x1 - r.x0);
+            const float height = Mathf::Abs(r.y1 - r.y0);
+            const bool horizontal = width >= height;
+            const float radius = (horizontal ? height : width) * 0.5f;
+            const float length = horizontal ? width : height;
+            // In (u, v) the capsule's ends sit this far from the edges.
+            const float inset = length > 0.0f ? radius / length : 0.5f;
+            for (int end = 0; end < 2; ++end) {
+                for (int i = 0; i <= kCapSegments; ++i) {
+                    const float angle =
+                        Mathf::PI * (static_cast<float>(i) / kCapSegments + 0.5f + static_cast<float>(end));
+                    const float c = Mathf::Cos(angle);
+                    const float s = Mathf::Sin(angle);
+                    if (horizontal) {
+                        const float centre = end == 0 ? inset : 1.0f - inset;
+                        out[n++] = at(centre + c * inset, 0.5f + s * 0.5f);
+                    } else {
+                        const float centre = end == 0 ? 1.0f - inset : inset;
+                        out[n++] = at(0.5f + s * 0.5f, centre - c * inset);
+                    }
                 }
             }
+            break;
         }
-        break;
-    }
     }
     return n;
 }
 
 } // namespace
 
-Vector2 SpriteRenderer::drawnSize() const {
-    return drawMode == SpriteDrawMode::Simple ? sprite.worldSize() : size;
-}
+Vector2 SpriteRenderer::drawnSize() const { return drawMode == SpriteDrawMode::Simple ? sprite.worldSize() : size; }
 
 Bounds SpriteRenderer::bounds() const {
     const Transform* t = transform();

@@ -107,12 +107,9 @@ std::vector<AxisBinding> ReadAxes(const boost::json::value& root) {
         AxisBinding axis{std::string(entry.key()), {}, {}};
         for (const auto& field : *binding) {
             const std::string fieldPath = axisPath + "." + std::string(field.key());
-            if (field.key() == "negative")
-                axis.negative = ReadKeyList(field.value(), fieldPath);
-            else if (field.key() == "positive")
-                axis.positive = ReadKeyList(field.value(), fieldPath);
-            else
-                throw AxisFileError{fieldPath, "unknown field (expected 'negative' or 'positive')"};
+            if (field.key() == "negative") axis.negative = ReadKeyList(field.value(), fieldPath);
+            else if (field.key() == "positive") axis.positive = ReadKeyList(field.value(), fieldPath);
+            else throw AxisFileError{fieldPath, "unknown field (expected 'negative' or 'positive')"};
         }
         result.push_back(std::move(axis));
     }
@@ -196,7 +193,9 @@ void Input::PushPointer(PointerEvent event) {
     } else {
         if (!pressed) {
             Log::Warning("Input: pointer {} is not down; {} event dropped", event.id,
-                         event.kind == PointerKind::Move ? "move" : event.kind == PointerKind::Release ? "release" : "cancel");
+                         event.kind == PointerKind::Move      ? "move"
+                         : event.kind == PointerKind::Release ? "release"
+                                                              : "cancel");
             return;
         }
         if (event.kind == PointerKind::Move) {
@@ -211,7 +210,8 @@ void Input::PushPointer(PointerEvent event) {
 
 void Input::SetAxisOverride(std::string_view name, std::optional<float> value) {
     auto& s = S();
-    auto it = std::find_if(s.overrides.begin(), s.overrides.end(), [name](const auto& entry) { return entry.first == name; });
+    auto it =
+        std::find_if(s.overrides.begin(), s.overrides.end(), [name](const auto& entry) { return entry.first == name; });
     if (!value) {
         if (it != s.overrides.end()) s.overrides.erase(it);
         return;
@@ -225,10 +225,8 @@ void Input::SetAxisOverride(std::string_view name, std::optional<float> value) {
         return;
     }
     const float clamped = std::clamp(*value, -1.0f, 1.0f);
-    if (it != s.overrides.end())
-        it->second = clamped;
-    else
-        s.overrides.emplace_back(std::string(name), clamped);
+    if (it != s.overrides.end()) it->second = clamped;
+    else s.overrides.emplace_back(std::string(name), clamped);
 }
 
 void Input::LoseFocus() {

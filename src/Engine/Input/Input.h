@@ -19,10 +19,10 @@ public:
     // Raw value in [-1, 1]: +1 while a positive key is held, -1 for a negative one, 0 for both or
     // neither; an override replaces it while set. 0 for an axis that is not defined.
     static float Axis(std::string_view name);
-    static bool KeyDown(KeyCode key);   // went down this frame
-    static bool KeyUp(KeyCode key);     // was released this frame
+    static bool KeyDown(KeyCode key); // went down this frame
+    static bool KeyUp(KeyCode key);   // was released this frame
     static bool KeyHeld(KeyCode key);
-    static bool AnyKeyHeld();           // any key or mouse button
+    static bool AnyKeyHeld(); // any key or mouse button
     // This frame's pointer events in arrival order.
     static std::span<const PointerEvent> PointerEvents();
     // Ids of the pointers that are down, in the order they went down.
@@ -33,8 +33,8 @@ public:
     // Starts a frame: forgets last frame's downs, ups and pointer events; held keys and pressed
     // pointers carry over.
     static void BeginFrame(int frame);
-    static void PressKey(KeyCode key);    // a repeat of a held key is ignored
-    static void ReleaseKey(KeyCode key);  // a key that is not held is ignored
+    static void PressKey(KeyCode key);   // a repeat of a held key is ignored
+    static void ReleaseKey(KeyCode key); // a key that is not held is ignored
     // Queues the event stamped with the current frame. A press of a pointer that is already
     // down, or any other kind for a pointer that is not, is dropped with a warning.
     static void PushPointer(PointerEvent event);

@@ -8,8 +8,7 @@ int PointerTracker::Press(std::int64_t platformId) {
     if (auto existing = Find(platformId)) return *existing;
     int id = 0;
     // Few touches are ever down at once, so a linear scan for the lowest free id is cheapest.
-    while (std::any_of(_active.begin(), _active.end(), [id](const auto& entry) { return entry.second == id; }))
-        ++id;
+    while (std::any_of(_active.begin(), _active.end(), [id](const auto& entry) { return entry.second == id; })) ++id;
     _active.emplace_back(platformId, id);
     return id;
 }

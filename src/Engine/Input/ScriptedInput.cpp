@@ -84,10 +84,14 @@ void ExpectEnd(std::string_view rest) {
 
 std::string_view KindName(PointerKind kind) {
     switch (kind) {
-    case PointerKind::Press: return "press";
-    case PointerKind::Move: return "move";
-    case PointerKind::Release: return "release";
-    case PointerKind::Cancel: return "cancel";
+        case PointerKind::Press:
+            return "press";
+        case PointerKind::Move:
+            return "move";
+        case PointerKind::Release:
+            return "release";
+        case PointerKind::Cancel:
+            return "cancel";
     }
     return "?";
 }
@@ -167,7 +171,8 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
                 if (value != "none") {
                     const auto number = ParseFinite(value);
                     if (!number || *number < -1.0f || *number > 1.0f)
-                        throw LineError{fmt::format("axis value '{}' is not a number in [-1, 1] or 'none'", Excerpt(value))};
+                        throw LineError{
+                            fmt::format("axis value '{}' is not a number in [-1, 1] or 'none'", Excerpt(value))};
                     entry.axisValue = *number;
                 }
                 ExpectEnd(rest);
@@ -178,7 +183,9 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
                 const std::string_view yText = NextWord(rest);
                 if (yText.empty()) throw LineError{fmt::format("'{}' needs a pointer id, x and y", action)};
                 const auto id = ParseNumber<int>(idText);
-                if (!id || *id < -1) throw LineError{fmt::format("pointer id '{}' is not -1 (mouse) or a touch id of 0 or more", Excerpt(idText))};
+                if (!id || *id < -1)
+                    throw LineError{
+                        fmt::format("pointer id '{}' is not -1 (mouse) or a touch id of 0 or more", Excerpt(idText))};
                 const auto x = ParseFinite(xText);
                 const auto y = ParseFinite(yText);
                 if (!x) throw LineError{fmt::format("x '{}' is not a number", Excerpt(xText))};
@@ -201,14 +208,14 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
                 script._actions.push_back(entry);
             } else if (action == "quit") {
                 ExpectEnd(rest);
-                if (script._quitAt)
-                    throw LineError{fmt::format("quit is already given at line {}", quitLine)};
+                if (script._quitAt) throw LineError{fmt::format("quit is already given at line {}", quitLine)};
                 script._quitAt = first;
                 quitLine = lineNumber;
             } else {
-                throw LineError{fmt::format(
-                    "unknown action '{}' (expected down, up, hold, axis, press, move, release, cancel, focus, console or quit)",
-                    Excerpt(action))};
+                throw LineError{
+                    fmt::format("unknown action '{}' (expected down, up, hold, axis, press, move, release, cancel, "
+                                "focus, console or quit)",
+                                Excerpt(action))};
             }
         } catch (const LineError& lineError) {
             return fail(lineNumber, lineError.what);
@@ -220,7 +227,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
 
     // Pointers must go down before they move or go up, as they do on a real screen; a focus loss
     // cancels them all.
-    std::vector<std::pair<int, int>> down;  // pointer id, line of its press
+    std::vector<std::pair<int, int>> down; // pointer id, line of its press
     for (const auto& action : script._actions) {
         if (action.kind == ActionKind::Focus && !action.focused) down.clear();
         if (action.kind != ActionKind::Pointer) continue;
@@ -256,14 +263,23 @@ void ScriptedInput::Apply(int frame) const {
     const auto [begin, end] = FrameRange(frame);
     for (auto it = begin; it != end; ++it) {
         switch (it->kind) {
-        case ActionKind::KeyDown: Input::PressKey(it->key); break;
-        case ActionKind::KeyUp: Input::ReleaseKey(it->key); break;
-        case ActionKind::Axis: Input::SetAxisOverride(it->text, it->axisValue); break;
-        case ActionKind::Pointer: Input::PushPointer(it->pointer); break;
-        case ActionKind::Focus:
-            if (!it->focused) Input::LoseFocus();
-            break;
-        case ActionKind::Console: break;
+            case ActionKind::KeyDown:
+                Input::PressKey(it->key);
+                break;
+            case ActionKind::KeyUp:
+                Input::ReleaseKey(it->key);
+                break;
+            case ActionKind::Axis:
+                Input::SetAxisOverride(it->text, it->axisValue);
+                break;
+            case ActionKind::Pointer:
+                Input::PushPointer(it->pointer);
+                break;
+            case ActionKind::Focus:
+                if (!it->focused) Input::LoseFocus();
+                break;
+            case ActionKind::Console:
+                break;
         }
     }
 }

@@ -38,8 +38,8 @@ private:
         int line = 0;
         ActionKind kind = ActionKind::KeyDown;
         KeyCode key = KeyCode::None;
-        std::string text;                   // axis name or console command
-        std::optional<float> axisValue;     // nullopt clears the override
+        std::string text;               // axis name or console command
+        std::optional<float> axisValue; // nullopt clears the override
         PointerEvent pointer{};
         bool focused = false;
     };
@@ -48,7 +48,7 @@ private:
     // The actions of one frame, in file order.
     std::pair<std::vector<Action>::const_iterator, std::vector<Action>::const_iterator> FrameRange(int frame) const;
 
-    std::vector<Action> _actions;  // sorted by frame, file order within a frame
+    std::vector<Action> _actions; // sorted by frame, file order within a frame
     std::optional<int> _quitAt;
 };
 

@@ -24,9 +24,7 @@ void Time::SetScale(float scale) {
     S().scale = scale;
 }
 
-double Time::RealTimeSinceStart() {
-    return std::chrono::duration<double>(Clock::SinceStart()).count();
-}
+double Time::RealTimeSinceStart() { return std::chrono::duration<double>(Clock::SinceStart()).count(); }
 
 int Time::MaxStepsPerFrame() {
     int steps = static_cast<int>(std::ceil(MaxFrameDelta / S().stepDuration));

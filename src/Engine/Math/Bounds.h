@@ -28,8 +28,8 @@ struct Bounds {
     }
     constexpr bool Intersects(const Bounds& other) const {
         Vector3 lo = min(), hi = max(), otherLo = other.min(), otherHi = other.max();
-        return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y &&
-               lo.z <= otherHi.z && hi.z >= otherLo.z;
+        return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y && lo.z <= otherHi.z &&
+               hi.z >= otherLo.z;
     }
     constexpr void Encapsulate(Vector3 point) { SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point)); }
     constexpr void Encapsulate(const Bounds& other) {

@@ -4,9 +4,7 @@
 
 namespace engine::Mathf {
 
-void detail::ReportBadIntConversion(float value) {
-    Log::Debug("Float {} has no int value; using 0", value);
-}
+void detail::ReportBadIntConversion(float value) { Log::Debug("Float {} has no int value; using 0", value); }
 
 float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                  float deltaTime) {

@@ -38,9 +38,7 @@ constexpr float Max(float a, float b) { return a > b ? a : b; }
 constexpr int Min(int a, int b) { return a < b ? a : b; }
 constexpr int Max(int a, int b) { return a > b ? a : b; }
 
-constexpr float Abs(float value) {
-    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(value) & 0x7fffffffu);
-}
+constexpr float Abs(float value) { return std::bit_cast<float>(std::bit_cast<std::uint32_t>(value) & 0x7fffffffu); }
 constexpr int Abs(int value) { return value < 0 ? -value : value; }
 // 1 for zero as well.
 constexpr float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
@@ -75,13 +73,9 @@ inline int CeilToInt(float value) { return ToInt(std::ceil(value)); }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 // 0 when a == b.
-constexpr float InverseLerp(float a, float b, float value) {
-    return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
-}
+constexpr float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
 
-constexpr bool Approximately(float a, float b) {
-    return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
-}
+constexpr bool Approximately(float a, float b) { return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f); }
 
 constexpr float MoveTowards(float current, float target, float maxDelta) {
     if (Abs(target - current) <= maxDelta) return target;
@@ -109,8 +103,8 @@ inline float MoveTowardsAngle(float current, float target, float maxDelta) {
 }
 
 // Critically damped spring towards target; velocity is carried between calls by the caller.
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                 float maxSpeed, float deltaTime);
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
 inline float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime) {
     return SmoothDamp(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
 }

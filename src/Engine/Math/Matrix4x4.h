@@ -35,8 +35,8 @@ struct Matrix4x4 {
         Matrix4x4 r;
         for (int col = 0; col < 4; ++col)
             for (int row = 0; row < 4; ++row)
-                r(row, col) = a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) +
-                              a(row, 3) * b(3, col);
+                r(row, col) =
+                    a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) + a(row, 3) * b(3, col);
         return r;
     }
     friend constexpr Vector4 operator*(const Matrix4x4& a, Vector4 v) {
@@ -122,7 +122,8 @@ struct Matrix4x4 {
 
 private:
     static constexpr int Index(int row, int col) {
-        if (row < 0 || row > 3 || col < 0 || col > 3) throw std::out_of_range("Matrix4x4 row and column must be 0 to 3");
+        if (row < 0 || row > 3 || col < 0 || col > 3)
+            throw std::out_of_range("Matrix4x4 row and column must be 0 to 3");
         return col * 4 + row;
     }
     static constexpr Matrix4x4 Diagonal(float a, float b, float c) {

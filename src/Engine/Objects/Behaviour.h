@@ -53,12 +53,17 @@ namespace detail {
 // True when T's hook is still Behaviour's: `&T::Hook` then names Behaviour's member. A type
 // that overloads the name (so the address is ambiguous) counts as overriding.
 template <class T>
-constexpr bool KeepsDefaultStep = requires { requires std::is_same_v<decltype(&T::OnStep), void (Behaviour::*)()>; };
+constexpr bool KeepsDefaultStep = requires {
+    requires std::is_same_v<decltype(&T::OnStep), void (Behaviour::*)()>;
+};
 template <class T>
-constexpr bool KeepsDefaultFrame = requires { requires std::is_same_v<decltype(&T::OnFrame), void (Behaviour::*)()>; };
+constexpr bool KeepsDefaultFrame = requires {
+    requires std::is_same_v<decltype(&T::OnFrame), void (Behaviour::*)()>;
+};
 template <class T>
-constexpr bool KeepsDefaultLateFrame =
-    requires { requires std::is_same_v<decltype(&T::OnLateFrame), void (Behaviour::*)()>; };
+constexpr bool KeepsDefaultLateFrame = requires {
+    requires std::is_same_v<decltype(&T::OnLateFrame), void (Behaviour::*)()>;
+};
 
 } // namespace detail
 

@@ -39,16 +39,26 @@ void RemapValue(T& value, const RefRemap& remap) {
         remap.Apply(value);
     } else if constexpr (requires { value.RemapRefs(remap); } && !std::is_base_of_v<Component, T>) {
         value.RemapRefs(remap);
-    } else if constexpr (requires { value.begin(); value.end(); typename T::value_type; } &&
+    } else if constexpr (requires {
+                             value.begin();
+                             value.end();
+                             typename T::value_type;
+                         } &&
                          !std::is_convertible_v<T, std::string_view>) {
         if constexpr (requires { typename T::mapped_type; }) {
             for (auto& entry : value) RemapValue(entry.second, remap);
         } else if constexpr (!std::is_const_v<std::remove_reference_t<decltype(*value.begin())>>) {
             for (auto& element : value) RemapValue(element, remap);
         }
-    } else if constexpr (requires { value.has_value(); *value; }) {
+    } else if constexpr (requires {
+                             value.has_value();
+                             *value;
+                         }) {
         if (value) RemapValue(*value, remap);
-    } else if constexpr (requires { typename T::element_type; value.get(); }) {
+    } else if constexpr (requires {
+                             typename T::element_type;
+                             value.get();
+                         }) {
         // Shared lists are shared with the original: a copy must not rewrite the original's handles.
     } else if constexpr (boost::describe::has_describe_members<T>::value) {
         RemapDescribed(value, remap);

@@ -8,7 +8,8 @@ namespace engine {
 GameObject::GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Scene scene) {
-    SceneData* data = scene.IsValid() ? SceneRegistry::Find(scene) : SceneRegistry::Find(SceneRegistry::GetActiveScene());
+    SceneData* data =
+        scene.IsValid() ? SceneRegistry::Find(scene) : SceneRegistry::Find(SceneRegistry::GetActiveScene());
     return ObjectSystem::Get().NewObject(std::move(name), data, nullptr, false);
 }
 

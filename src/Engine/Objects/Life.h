@@ -54,14 +54,14 @@ public:
         Done,     // OnFirstFrame ran; it never runs again
     };
     enum class Move : std::uint8_t {
-        Create,          // Attached -> Created
-        Enable,          // Created, not marked -> Live
-        Disable,         // Live -> Created (also for a marked one, at its destroy flush)
-        QueueFirstFrame, // Live, not marked, Unqueued -> Queued
+        Create,            // Attached -> Created
+        Enable,            // Created, not marked -> Live
+        Disable,           // Live -> Created (also for a marked one, at its destroy flush)
+        QueueFirstFrame,   // Live, not marked, Unqueued -> Queued
         UnqueueFirstFrame, // Queued -> Unqueued: the flush reached it
-        RunFirstFrame,   // Live, not marked, Unqueued -> Done
-        Mark,            // not marked, not Destroyed -> marked
-        Finish,          // Attached or Created -> Destroyed
+        RunFirstFrame,     // Live, not marked, Unqueued -> Done
+        Mark,              // not marked, not Destroyed -> marked
+        Finish,            // Attached or Created -> Destroyed
     };
 
     Stage stage() const { return _stage; }

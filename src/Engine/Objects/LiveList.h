@@ -16,7 +16,8 @@ public:
     void Add(T* component) { _live.emplace_back(component); }
 
     void Remove(const T* component) {
-        auto it = std::find_if(_live.begin(), _live.end(), [component](const Ref<T>& r) { return r.get() == component; });
+        auto it =
+            std::find_if(_live.begin(), _live.end(), [component](const Ref<T>& r) { return r.get() == component; });
         if (it != _live.end()) _live.erase(it);
     }
 

@@ -447,16 +447,15 @@ void ObjectSystem::DestroySceneObjects(SceneData& scene) {
         ObjectSystem& system;
         explicit Unloading(ObjectSystem& s) : system(s) { ++system._unloadDepth; }
         ~Unloading() {
-            if (--system._unloadDepth == 0 && system._passDepth == 0 && system._needsCompaction)
-                system.CompactLists();
+            if (--system._unloadDepth == 0 && system._passDepth == 0 && system._needsCompaction) system.CompactLists();
         }
     } unloading(*this);
     for (const auto& root : roots)
         if (GameObject* object = root.get()) DestroyNow(*object);
 }
 
-GameObject* ObjectSystem::Copy(const GameObject& source, SceneData* scene, Transform* parent,
-                               const Vector3* position, const Quaternion* rotation, bool keepWorldPlacement,
+GameObject* ObjectSystem::Copy(const GameObject& source, SceneData* scene, Transform* parent, const Vector3* position,
+                               const Quaternion* rotation, bool keepWorldPlacement,
                                std::vector<GameObject*>* intoBatch) {
     RefRemap remap;
     std::vector<GameObject*> built;

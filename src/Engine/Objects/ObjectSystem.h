@@ -67,8 +67,8 @@ public:
     // Destroys every object of the scene now (hooks as in a flush). Used by scene unload and quit.
     void DestroySceneObjects(SceneData& scene);
 
-    GameObject* Copy(const GameObject& source, SceneData* scene, Transform* parent,
-                     const Vector3* position, const Quaternion* rotation, bool keepWorldPlacement,
+    GameObject* Copy(const GameObject& source, SceneData* scene, Transform* parent, const Vector3* position,
+                     const Quaternion* rotation, bool keepWorldPlacement,
                      std::vector<GameObject*>* intoBatch = nullptr);
 
     std::size_t ObjectCount() const { return _objects.size(); }

@@ -25,9 +25,7 @@ public:
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
     Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-    T* get() const {
-        return static_cast<T*>(HandleTable::Resolve(_slot, _generation));
-    }
+    T* get() const { return static_cast<T*>(HandleTable::Resolve(_slot, _generation)); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -32,18 +32,14 @@ std::uint64_t Transform::WorldVersion() const {
     return version;
 }
 
-Vector3 Transform::position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
+Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(const Vector3& value) {
     _localPosition = _parent ? _parent->InverseTransformPoint(value) : value;
     Touch();
 }
 
-Quaternion Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
-}
+Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
 
 void Transform::SetRotation(const Quaternion& value) {
     _localRotation = _parent ? Quaternion::Inverse(_parent->rotation()) * value : value;

@@ -136,9 +136,10 @@ private:
     }
 
     void OutOfRange(std::string_view what) {
-        _collider.ReportShapeFault(fmt::format("the {} reaches beyond {} m of its body at the object's scale; that shape "
-                                             "is left out",
-                                             what, Physics2D::MaxShapeExtent));
+        _collider.ReportShapeFault(
+            fmt::format("the {} reaches beyond {} m of its body at the object's scale; that shape "
+                        "is left out",
+                        what, Physics2D::MaxShapeExtent));
     }
 
     void Degenerate(std::string_view what) {
@@ -239,8 +240,7 @@ void WorldImpl::RebuildCollider(Collider2D& collider) {
     float friction = 0.0f;
     float restitution = 0.0f;
     MaterialValues(collider, state.body, friction, restitution);
-    FixtureBuilder builder(collider, state.host, state.body ? state.body->transform() : nullptr, friction,
-                           restitution);
+    FixtureBuilder builder(collider, state.host, state.body ? state.body->transform() : nullptr, friction, restitution);
     builder.Build();
     state.fixtures = std::move(builder.fixtures());
     state.placementVersion = PlacementVersion(state);
@@ -270,7 +270,8 @@ void WorldImpl::RefreshMaterial(Collider2D& collider) {
     // their bodies woken, since a body asleep on a slope would otherwise never feel the new grip.
     for (b2ContactEdge* edge = state.host->GetContactList(); edge; edge = edge->next) {
         b2Contact* contact = edge->contact;
-        if (ColliderOf(contact->GetFixtureA()) != &collider && ColliderOf(contact->GetFixtureB()) != &collider) continue;
+        if (ColliderOf(contact->GetFixtureA()) != &collider && ColliderOf(contact->GetFixtureB()) != &collider)
+            continue;
         contact->ResetFriction();
         contact->ResetRestitution();
         if (!contact->IsTouching()) continue;
@@ -408,28 +409,29 @@ Bounds Collider2D::bounds() const {
         const b2Shape* shape = fixture->GetShape();
         // The shapes' own outlines, without Box2D's polygon skin or its fattened proxies.
         switch (shape->GetType()) {
-        case b2Shape::e_circle: {
-            const auto* circle = static_cast<const b2CircleShape*>(shape);
-            add(b2Mul(xf, circle->m_p), circle->m_radius);
-            break;
-        }
-        case b2Shape::e_polygon: {
-            const auto* polygon = static_cast<const b2PolygonShape*>(shape);
-            for (int i = 0; i < polygon->m_count; ++i) add(b2Mul(xf, polygon->m_vertices[i]), 0.0f);
-            break;
-        }
-        case b2Shape::e_chain: {
-            const auto* chain = static_cast<const b2ChainShape*>(shape);
-            for (int i = 0; i < chain->m_count; ++i) add(b2Mul(xf, chain->m_vertices[i]), 0.0f);
-            break;
-        }
-        case b2Shape::e_edge: {
-            const auto* edge = static_cast<const b2EdgeShape*>(shape);
-            add(b2Mul(xf, edge->m_vertex1), 0.0f);
-            add(b2Mul(xf, edge->m_vertex2), 0.0f);
-            break;
-        }
-        default: break;
+            case b2Shape::e_circle: {
+                const auto* circle = static_cast<const b2CircleShape*>(shape);
+                add(b2Mul(xf, circle->m_p), circle->m_radius);
+                break;
+            }
+            case b2Shape::e_polygon: {
+                const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+                for (int i = 0; i < polygon->m_count; ++i) add(b2Mul(xf, polygon->m_vertices[i]), 0.0f);
+                break;
+            }
+            case b2Shape::e_chain: {
+                const auto* chain = static_cast<const b2ChainShape*>(shape);
+                for (int i = 0; i < chain->m_count; ++i) add(b2Mul(xf, chain->m_vertices[i]), 0.0f);
+                break;
+            }
+            case b2Shape::e_edge: {
+                const auto* edge = static_cast<const b2EdgeShape*>(shape);
+                add(b2Mul(xf, edge->m_vertex1), 0.0f);
+                add(b2Mul(xf, edge->m_vertex2), 0.0f);
+                break;
+            }
+            default:
+                break;
         }
     }
     float z = transform()->position().z;

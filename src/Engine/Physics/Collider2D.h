@@ -25,7 +25,7 @@ struct BodyRegistry;
 struct CallbackDispatcher;
 struct ColliderState;
 class FixtureBuilder;
-}
+} // namespace physics_detail
 
 // Receives a collider's shapes in its object's own space (offset applied, scale not yet).
 class ColliderShapeSink {

@@ -16,7 +16,7 @@ class Rigidbody2D;
 namespace physics_detail {
 struct WorldImpl;
 struct JointState;
-}
+} // namespace physics_detail
 
 // A revolute joint between the body of its object and `connectedBody` (the world when null).
 // Destroying the component removes the joint; when the world removes the joint together with a

@@ -175,7 +175,8 @@ void Physics2D::ApplySettings(const PhysicsSettings& settings) {
     auto& world = World();
     world.world->SetGravity(ToB2(store.gravity));
     world.RefilterAll();
-    for (std::size_t i = 0; i < world.registry.colliders.size(); ++i) world.RefreshMaterial(*world.registry.colliders[i]->owner);
+    for (std::size_t i = 0; i < world.registry.colliders.size(); ++i)
+        world.RefreshMaterial(*world.registry.colliders[i]->owner);
 }
 
 std::unique_ptr<AreaState> Physics2D::NewState() { return std::make_unique<SettingsState>(); }
@@ -264,7 +265,8 @@ int Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int la
         box.lowerBound = p1 - b2Vec2(b2_linearSlop, b2_linearSlop);
         box.upperBound = p1 + b2Vec2(b2_linearSlop, b2_linearSlop);
         OverlapHits().clear();
-        BoxCollector collector(layerMask, QueryHitsTriggers(), [&](b2Fixture& fixture) { return fixture.TestPoint(p1); });
+        BoxCollector collector(layerMask, QueryHitsTriggers(),
+                               [&](b2Fixture& fixture) { return fixture.TestPoint(p1); });
         world.world->QueryAABB(&collector, box);
         for (Collider2D* collider : OverlapHits()) hits.push_back({collider, p1, -d, 0.0f});
         OverlapHits().clear();
@@ -356,29 +358,32 @@ void Physics2D::CollectDebugShapes(std::vector<DebugShape>& out) {
             DebugShape debug;
             debug.color = color;
             switch (shape->GetType()) {
-            case b2Shape::e_circle: {
-                const auto* circle = static_cast<const b2CircleShape*>(shape);
-                b2Vec2 center = b2Mul(xf, circle->m_p);
-                debug.kind = DebugShape::Kind::Circle;
-                debug.radius = circle->m_radius;
-                debug.points = {FromB2(center), FromB2(center + circle->m_radius * xf.q.GetXAxis())};
-                break;
-            }
-            case b2Shape::e_polygon: {
-                const auto* polygon = static_cast<const b2PolygonShape*>(shape);
-                debug.kind = DebugShape::Kind::Polygon;
-                for (int i = 0; i < polygon->m_count; ++i) debug.points.push_back(FromB2(b2Mul(xf, polygon->m_vertices[i])));
-                break;
-            }
-            case b2Shape::e_chain: {
-                firstOfPair = !firstOfPair;
-                if (!firstOfPair) continue;
-                const auto* chain = static_cast<const b2ChainShape*>(shape);
-                debug.kind = DebugShape::Kind::Polyline;
-                for (int i = 0; i < chain->m_count; ++i) debug.points.push_back(FromB2(b2Mul(xf, chain->m_vertices[i])));
-                break;
-            }
-            default: continue;
+                case b2Shape::e_circle: {
+                    const auto* circle = static_cast<const b2CircleShape*>(shape);
+                    b2Vec2 center = b2Mul(xf, circle->m_p);
+                    debug.kind = DebugShape::Kind::Circle;
+                    debug.radius = circle->m_radius;
+                    debug.points = {FromB2(center), FromB2(center + circle->m_radius * xf.q.GetXAxis())};
+                    break;
+                }
+                case b2Shape::e_polygon: {
+                    const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+                    debug.kind = DebugShape::Kind::Polygon;
+                    for (int i = 0; i < polygon->m_count; ++i)
+                        debug.points.push_back(FromB2(b2Mul(xf, polygon->m_vertices[i])));
+                    break;
+                }
+                case b2Shape::e_chain: {
+                    firstOfPair = !firstOfPair;
+                    if (!firstOfPair) continue;
+                    const auto* chain = static_cast<const b2ChainShape*>(shape);
+                    debug.kind = DebugShape::Kind::Polyline;
+                    for (int i = 0; i < chain->m_count; ++i)
+                        debug.points.push_back(FromB2(b2Mul(xf, chain->m_vertices[i])));
+                    break;
+                }
+                default:
+                    continue;
             }
             out.push_back(std::move(debug));
         }

@@ -105,8 +105,7 @@ public:
     static int OverlapCircle(Vector2 center, float radius, std::span<Ref<Collider2D>> results) {
         return OverlapCircle(center, radius, DefaultRaycastLayers, results);
     }
-    static int OverlapBox(Vector2 center, Vector2 size, float angle, int layerMask,
-                          std::span<Ref<Collider2D>> results);
+    static int OverlapBox(Vector2 center, Vector2 size, float angle, int layerMask, std::span<Ref<Collider2D>> results);
     static int OverlapBox(Vector2 center, Vector2 size, float angle, std::span<Ref<Collider2D>> results) {
         return OverlapBox(center, size, angle, DefaultRaycastLayers, results);
     }

@@ -117,7 +117,8 @@ std::optional<std::vector<Vector2>> Points(const Json& json, std::size_t atLeast
         }
     }
     if (points->size() < atLeast) {
-        context.Fail(fmt::format("{} point(s) given, at least {} are needed; the default is kept", points->size(), atLeast));
+        context.Fail(
+            fmt::format("{} point(s) given, at least {} are needed; the default is kept", points->size(), atLeast));
         return std::nullopt;
     }
     return points;
@@ -126,8 +127,8 @@ std::optional<std::vector<Vector2>> Points(const Json& json, std::size_t atLeast
 std::optional<float> BodyMass(const Json& json, ReadContext& context) {
     auto value = NumberAbove0(json, context);
     if (value && *value > Physics2D::MaxBodyMass) {
-        context.Fail(fmt::format("{} is beyond the largest body mass {}; the default is kept", *value,
-                                 Physics2D::MaxBodyMass));
+        context.Fail(
+            fmt::format("{} is beyond the largest body mass {}; the default is kept", *value, Physics2D::MaxBodyMass));
         return std::nullopt;
     }
     return value;
@@ -161,7 +162,8 @@ std::optional<RigidbodyType2D> BodyType(const Json& json, ReadContext& context) 
     if (const auto* name = json.if_string()) {
         for (std::size_t i = 0; i < std::size(Names); ++i)
             if (*name == Names[i]) return static_cast<RigidbodyType2D>(i);
-        context.Fail(fmt::format("unknown body type \"{}\" (Dynamic, Kinematic or Static)", Excerpt(std::string_view(*name))));
+        context.Fail(
+            fmt::format("unknown body type \"{}\" (Dynamic, Kinematic or Static)", Excerpt(std::string_view(*name))));
         return std::nullopt;
     }
     auto number = ReadAs<int>(json, context);
@@ -216,11 +218,11 @@ const boost::json::object* BindTable(const Json& json, T& target, ReadContext& c
     return object;
 }
 
-#define PHYSICS_FIELD(T, name, reader, call)                                   \
-    Field<T> {                                                                 \
-        name, [](const Json& json, T& target, ReadContext& context) {          \
-            if (auto value = reader(json, context)) target.call(*value);       \
-        }                                                                      \
+#define PHYSICS_FIELD(T, name, reader, call)                             \
+    Field<T> {                                                           \
+        name, [](const Json& json, T& target, ReadContext& context) {    \
+            if (auto value = reader(json, context)) target.call(*value); \
+        }                                                                \
     }
 
 std::vector<Field<Rigidbody2D>> BodyFields() {
@@ -250,8 +252,12 @@ std::vector<Field<T>> ColliderFields(std::vector<Field<T>> own) {
     return fields;
 }
 
-std::optional<std::vector<Vector2>> EdgePoints(const Json& json, ReadContext& context) { return Points(json, 2, context); }
-std::optional<std::vector<Vector2>> PathPoints(const Json& json, ReadContext& context) { return Points(json, 3, context); }
+std::optional<std::vector<Vector2>> EdgePoints(const Json& json, ReadContext& context) {
+    return Points(json, 2, context);
+}
+std::optional<std::vector<Vector2>> PathPoints(const Json& json, ReadContext& context) {
+    return Points(json, 3, context);
+}
 
 std::optional<std::vector<std::vector<Vector2>>> Paths(const Json& json, ReadContext& context) {
     const auto* list = json.if_array();
@@ -293,7 +299,8 @@ std::vector<Field<PolygonCollider2D>> PolygonFields() {
 void BindPolygon(PolygonCollider2D& polygon, const Json& json, ReadContext& context) {
     static const auto fields = PolygonFields();
     const auto* object = json.if_object();
-    if (object) polygon.SetContentOrigin(context.source, context.PathText(object->contains("paths") ? "paths" : "points"));
+    if (object)
+        polygon.SetContentOrigin(context.source, context.PathText(object->contains("paths") ? "paths" : "points"));
     if (object && object->contains("points") && object->contains("paths")) {
         JsonFieldScope scope(context, "points");
         context.Fail("give either points (one outline) or paths, not both; paths are used");
@@ -350,7 +357,8 @@ void BindHinge(HingeJoint2D& hinge, const Json& json, ReadContext& context) {
 }
 
 template <class T>
-void RegisterTable(const char* name, const std::vector<Field<T>>& fields, std::function<void(T&, bool)> setEnabled = {}) {
+void RegisterTable(const char* name, const std::vector<Field<T>>& fields,
+                   std::function<void(T&, bool)> setEnabled = {}) {
     ComponentRegistry::RegisterCustom<T>(
         name, [fields](T& target, const Json& json, ReadContext& context) { BindTable(json, target, context, fields); },
         NamesOf(fields), std::move(setEnabled));
@@ -386,36 +394,40 @@ void RegisterPhysicsTypes() {
             if (BindTable(json, body, context, fields)) CheckBodyPosition(body, context);
         },
         NamesOf(BodyFields()));
-    RegisterCollider<CircleCollider2D>(
-        "CircleCollider2D",
-        ColliderFields<CircleCollider2D>({PHYSICS_FIELD(CircleCollider2D, "radius", Extent, SetRadius)}), "radius");
-    RegisterCollider<BoxCollider2D>(
-        "BoxCollider2D",
-        ColliderFields<BoxCollider2D>({{"size",
-                                        [](const Json& json, BoxCollider2D& target, ReadContext& context) {
-                                            auto size = ShapePoint(json, context);
-                                            if (size && (size->x <= 0.0f || size->y <= 0.0f)) {
-                                                context.Fail(fmt::format("size ({}, {}) must be above 0; the default is kept",
-                                                                         size->x, size->y));
-                                                return;
-                                            }
-                                            if (size) target.SetSize(*size);
-                                        }}}),
-        "size");
-    RegisterCollider<EdgeCollider2D>(
-        "EdgeCollider2D", ColliderFields<EdgeCollider2D>({PHYSICS_FIELD(EdgeCollider2D, "points", EdgePoints, SetPoints)}),
-        "points");
+    RegisterCollider<CircleCollider2D>("CircleCollider2D",
+                                       ColliderFields<CircleCollider2D>(
+                                           {PHYSICS_FIELD(CircleCollider2D, "radius", Extent, SetRadius)}),
+                                       "radius");
+    RegisterCollider<BoxCollider2D>("BoxCollider2D",
+                                    ColliderFields<BoxCollider2D>(
+                                        {{"size",
+                                          [](const Json& json, BoxCollider2D& target, ReadContext& context) {
+                                              auto size = ShapePoint(json, context);
+                                              if (size && (size->x <= 0.0f || size->y <= 0.0f)) {
+                                                  context.Fail(
+                                                      fmt::format("size ({}, {}) must be above 0; the default is kept",
+                                                                  size->x, size->y));
+                                                  return;
+                                              }
+                                              if (size) target.SetSize(*size);
+                                          }}}),
+                                    "size");
+    RegisterCollider<EdgeCollider2D>("EdgeCollider2D",
+                                     ColliderFields<EdgeCollider2D>(
+                                         {PHYSICS_FIELD(EdgeCollider2D, "points", EdgePoints, SetPoints)}),
+                                     "points");
     ComponentRegistry::RegisterCustom<PolygonCollider2D>("PolygonCollider2D", BindPolygon, NamesOf(PolygonFields()),
                                                          SetColliderEnabled<PolygonCollider2D>);
     RegisterTable<PlatformEffector2D>(
-        "PlatformEffector2D", {{"surfaceArc", [](const Json& json, PlatformEffector2D& target, ReadContext& context) {
-                                    auto arc = Number(json, context);
-                                    if (arc && (*arc < 0.0f || *arc > 360.0f)) {
-                                        context.Fail(fmt::format("surface arc {} must be within 0-360; the default is kept", *arc));
-                                        return;
-                                    }
-                                    if (arc) target.SetSurfaceArc(*arc);
-                                }}});
+        "PlatformEffector2D",
+        {{"surfaceArc", [](const Json& json, PlatformEffector2D& target, ReadContext& context) {
+              auto arc = Number(json, context);
+              if (arc && (*arc < 0.0f || *arc > 360.0f)) {
+                  context.Fail(fmt::format("surface arc {} must be within 0-360; the default is kept", *arc));
+                  return;
+              }
+              if (arc) target.SetSurfaceArc(*arc);
+          }}});
     ComponentRegistry::RegisterCustom<HingeJoint2D>("HingeJoint2D", BindHinge,
                                                     NamesOf(HingeFields(), {"lowerAngle", "upperAngle"}));
     Assets::RegisterClass<PhysicsMaterial2DAsset>("PhysicsMaterial2D");

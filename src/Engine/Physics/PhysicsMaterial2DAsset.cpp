@@ -79,7 +79,8 @@ void JsonTraits<std::shared_ptr<PhysicsMaterial2D>>::Read(const boost::json::val
     target = std::move(material);
 }
 
-boost::json::value JsonTraits<std::shared_ptr<PhysicsMaterial2D>>::Write(const std::shared_ptr<PhysicsMaterial2D>& value) {
+boost::json::value JsonTraits<std::shared_ptr<PhysicsMaterial2D>>::Write(
+    const std::shared_ptr<PhysicsMaterial2D>& value) {
     if (!value) return nullptr;
     return boost::json::object{{"friction", detail::WriteFloat(value->friction())},
                                {"bounciness", detail::WriteFloat(value->bounciness())}};

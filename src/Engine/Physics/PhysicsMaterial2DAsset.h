@@ -33,8 +33,7 @@ void ReadMaterialValues(const boost::json::value& json, float& friction, float& 
 // field keeps its previous material. Written as null or the inline values.
 template <>
 struct JsonTraits<std::shared_ptr<PhysicsMaterial2D>> {
-    static void Read(const boost::json::value& json, std::shared_ptr<PhysicsMaterial2D>& target,
-                     ReadContext& context);
+    static void Read(const boost::json::value& json, std::shared_ptr<PhysicsMaterial2D>& target, ReadContext& context);
     static boost::json::value Write(const std::shared_ptr<PhysicsMaterial2D>& value);
 };
 

@@ -34,7 +34,8 @@ void ReadContactOffset(ContentReader& reader, const json::object& root, Settings
     if (!reader.Number(root, "defaultContactOffset", offset, NumberRange::Above(0.0))) return;
     s.defaultContactOffset = offset;
     if (std::fabs(offset - 0.01f) > 1e-6f)
-        Log::Warning("{}: defaultContactOffset: only 0.01 (Box2D's polygon skin) is used; {} is ignored", source, offset);
+        Log::Warning("{}: defaultContactOffset: only 0.01 (Box2D's polygon skin) is used; {} is ignored", source,
+                     offset);
 }
 
 void ReadMaterial(ContentReader& reader, const json::object& root, Settings& s) {
@@ -111,10 +112,25 @@ void ReadMatrix(ContentReader& reader, const json::object& root, Settings& s) {
 
 PhysicsSettings PhysicsSettings::Defaults() {
     PhysicsSettings s;
-    const char* const names[] = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-                                 "Player", "OnlyWithPlayer", "JustNotWithPlayer", "OnlyWithEachOther",
-                                 "WithNothing", "JustNotWithEachOther", "Special", "OnlyWithSpecial",
-                                 "JustNotWithSpecial", "Ground", "JustWithGround"};
+    const char* const names[] = {"Default",
+                                 "TransparentFX",
+                                 "Ignore Raycast",
+                                 "",
+                                 "Water",
+                                 "UI",
+                                 "",
+                                 "",
+                                 "Player",
+                                 "OnlyWithPlayer",
+                                 "JustNotWithPlayer",
+                                 "OnlyWithEachOther",
+                                 "WithNothing",
+                                 "JustNotWithEachOther",
+                                 "Special",
+                                 "OnlyWithSpecial",
+                                 "JustNotWithSpecial",
+                                 "Ground",
+                                 "JustWithGround"};
     for (std::size_t i = 0; i < std::size(names); ++i) s.layerNames[i] = names[i];
     s.collisionMasks.fill(0xffffffffu);
     return s;

@@ -366,8 +366,7 @@ void WorldImpl::Simulate() {
         }
     }
     if (nestedBodies.empty()) return;
-    std::sort(nestedBodies.begin(), nestedBodies.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(nestedBodies.begin(), nestedBodies.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [depth, state] : nestedBodies)
         if (state->body->IsAwake() || state->poseDirty) WriteBack(*state);
     // Only our own writes happened since the sync, so none of them counts as a teleport.

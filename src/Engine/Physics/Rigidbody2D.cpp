@@ -24,9 +24,12 @@ constexpr float MinimumMass = 0.0001f;
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -98,7 +101,8 @@ bool Rigidbody2D::CheckFinite(std::string_view what, Vector2 value) const {
 bool Rigidbody2D::CheckInRange(std::string_view what, Vector2 value, float limit) const {
     if (!CheckFinite(what, value)) return false;
     if (std::fabs(value.x) <= limit && std::fabs(value.y) <= limit) return true;
-    Log::Error("Rigidbody2D on '{}': {} ({}, {}) is beyond {}; ignored", ObjectName(*this), what, value.x, value.y, limit);
+    Log::Error("Rigidbody2D on '{}': {} ({}, {}) is beyond {}; ignored", ObjectName(*this), what, value.x, value.y,
+               limit);
     return false;
 }
 
@@ -143,8 +147,7 @@ void Rigidbody2D::OnEnable() {
     // Colliders below that were waiting on a body further up (or on none) come to this one.
     for (Collider2D* collider : gameObject()->GetComponentsInChildren<Collider2D>(false)) {
         if (!collider->IsInWorld() || collider->_state->body == this) continue;
-        if (physics_detail::WorldImpl::FindHostBody(*collider->gameObject()) == this)
-            world.ReattachCollider(*collider);
+        if (physics_detail::WorldImpl::FindHostBody(*collider->gameObject()) == this) world.ReattachCollider(*collider);
     }
 }
 
@@ -291,7 +294,8 @@ Vector2 Rigidbody2D::worldCenterOfMass() const {
 void Rigidbody2D::SetMass(float value) {
     if (!CheckFinite("mass", value)) return;
     if (value > Physics2D::MaxBodyMass) {
-        Log::Error("Rigidbody2D on '{}': mass {} is beyond {}; ignored", ObjectName(*this), value, Physics2D::MaxBodyMass);
+        Log::Error("Rigidbody2D on '{}': mass {} is beyond {}; ignored", ObjectName(*this), value,
+                   Physics2D::MaxBodyMass);
         return;
     }
     if (value <= 0.0f) {
@@ -392,8 +396,7 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPosition, Force
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    if (!CheckFinite(mode == ForceMode2D::Force ? "torque" : "angular impulse", torque) || !HasSimulationBody())
-        return;
+    if (!CheckFinite(mode == ForceMode2D::Force ? "torque" : "angular impulse", torque) || !HasSimulationBody()) return;
     b2Body* body = _state->body;
     if (mode == ForceMode2D::Force) {
         body->ApplyTorque(torque, true);

@@ -23,7 +23,7 @@ struct WorldImpl;
 struct BodyRegistry;
 struct CallbackDispatcher;
 struct BodyState;
-}
+} // namespace physics_detail
 
 // A 2D rigid body. It owns its object's world placement: after each step the pose is written to
 // the transform, and a write to the transform (or an ancestor's) teleports the body at the next

@@ -11,16 +11,16 @@ namespace engine {
 // What the game executable was asked to do.
 struct RunOptions {
     bool headless = false;
-    std::optional<int> frames;          // stop after this many frames
-    std::filesystem::path inputFile;    // scripted input
-    std::filesystem::path dataDir;      // preference store folder; empty: the user's data folder
-    std::filesystem::path screenshot;   // PNG of the last (or the chosen) frame
+    std::optional<int> frames;        // stop after this many frames
+    std::filesystem::path inputFile;  // scripted input
+    std::filesystem::path dataDir;    // preference store folder; empty: the user's data folder
+    std::filesystem::path screenshot; // PNG of the last (or the chosen) frame
     std::optional<int> screenshotFrame;
-    std::filesystem::path scene;        // start from this scene file
+    std::filesystem::path scene; // start from this scene file
     std::filesystem::path logFile;
-    std::filesystem::path contentDir;   // empty: the built-in content folder
+    std::filesystem::path contentDir; // empty: the built-in content folder
     std::optional<std::uint32_t> seed;
-    bool physicsDebug = false;          // draw the physics debug view from the start
+    bool physicsDebug = false; // draw the physics debug view from the start
     bool help = false;
 };
 

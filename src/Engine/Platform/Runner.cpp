@@ -72,7 +72,8 @@ bool Runner::Start(std::string& error) {
         error = fmt::format("cannot write the log file '{}'", _options.logFile.string());
         return false;
     }
-    const std::filesystem::path content = _options.contentDir.empty() ? std::filesystem::path(GAME_CONTENT_DIR) : _options.contentDir;
+    const std::filesystem::path content =
+        _options.contentDir.empty() ? std::filesystem::path(GAME_CONTENT_DIR) : _options.contentDir;
     std::vector<std::string> problems;
     if (!AssetIndex::Build(content, problems)) {
         error = "the content has problems:";
@@ -153,7 +154,8 @@ bool Runner::Start(std::string& error) {
     _consoleOverlay = SceneRenderer::AddOverlay(200, [](Image& image, const Camera*) { DrawConsoleOverlay(image); });
     if (_options.physicsDebug) PhysicsDebugDraw::SetEnabled(true);
     if (!_options.screenshot.empty() &&
-        !_graphics->RequestScreenshot(_options.screenshot, _options.screenshotFrame.value_or(GraphicsOutput::LastFrame))) {
+        !_graphics->RequestScreenshot(_options.screenshot,
+                                      _options.screenshotFrame.value_or(GraphicsOutput::LastFrame))) {
         error = fmt::format("cannot take a screenshot into '{}'", _options.screenshot.string());
         return false;
     }
@@ -207,10 +209,17 @@ void Runner::PollWindowEvents() {
         }
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST: MainLoop::Get().NotifyFocus(false); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: MainLoop::Get().NotifyFocus(true); break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetSize(event.window.data1, event.window.data2); break;
-            default: break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    MainLoop::Get().NotifyFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    MainLoop::Get().NotifyFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    Screen::SetSize(event.window.data1, event.window.data2);
+                    break;
+                default:
+                    break;
             }
         }
         _sdlInput->Handle(&event, Screen::Width(), Screen::Height());

@@ -20,30 +20,42 @@ void AppendCanonical(const json::object& object, std::string& out);
 
 void AppendCanonical(const json::value& value, std::string& out) {
     switch (value.kind()) {
-    case json::kind::null: out += "null"; break;
-    case json::kind::bool_: out += value.get_bool() ? "true" : "false"; break;
-    case json::kind::int64: out += fmt::format("{}", value.get_int64()); break;
-    case json::kind::uint64: out += fmt::format("{}", value.get_uint64()); break;
-    case json::kind::double_: {
-        // Beyond the float range the cast would be undefined; those numbers all read as out of range.
-        double d = value.get_double();
-        float f = RoundsToFiniteFloat(d) ? static_cast<float>(d) : (d > 0 ? HUGE_VALF : -HUGE_VALF);
-        out += fmt::format("{}", f);
-        break;
-    }
-    case json::kind::string: out += json::serialize(value.get_string()); break;
-    case json::kind::array: {
-        out += '[';
-        bool first = true;
-        for (const auto& item : value.get_array()) {
-            if (!first) out += ',';
-            first = false;
-            AppendCanonical(item, out);
+        case json::kind::null:
+            out += "null";
+            break;
+        case json::kind::bool_:
+            out += value.get_bool() ? "true" : "false";
+            break;
+        case json::kind::int64:
+            out += fmt::format("{}", value.get_int64());
+            break;
+        case json::kind::uint64:
+            out += fmt::format("{}", value.get_uint64());
+            break;
+        case json::kind::double_: {
+            // Beyond the float range the cast would be undefined; those numbers all read as out of range.
+            double d = value.get_double();
+            float f = RoundsToFiniteFloat(d) ? static_cast<float>(d) : (d > 0 ? HUGE_VALF : -HUGE_VALF);
+            out += fmt::format("{}", f);
+            break;
         }
-        out += ']';
-        break;
-    }
-    case json::kind::object: AppendCanonical(value.get_object(), out); break;
+        case json::kind::string:
+            out += json::serialize(value.get_string());
+            break;
+        case json::kind::array: {
+            out += '[';
+            bool first = true;
+            for (const auto& item : value.get_array()) {
+                if (!first) out += ',';
+                first = false;
+                AppendCanonical(item, out);
+            }
+            out += ']';
+            break;
+        }
+        case json::kind::object:
+            AppendCanonical(value.get_object(), out);
+            break;
     }
 }
 

@@ -118,8 +118,7 @@ std::string DecodeEntry(const json::value& entry, Variant& out) {
             out = static_cast<std::int32_t>(value->get_int64());
         else if (value->is_uint64() && value->get_uint64() <= std::uint64_t(std::numeric_limits<std::int32_t>::max()))
             out = static_cast<std::int32_t>(value->get_uint64());
-        else
-            return "\"value\" is not an int32";
+        else return "\"value\" is not an int32";
     } else if (name == "float") {
         auto f = DecodeFloat(*value);
         if (!f) return "\"value\" is not a float";
@@ -215,8 +214,7 @@ const T* PrefsStore::Find(std::string_view key) const {
     auto it = _entries.find(key);
     if (it == _entries.end()) return nullptr;
     if (const T* value = std::get_if<T>(&it->second)) return value;
-    Log::Debug("Prefs: \"{}\" holds a {}, read as a {}; using the default", key, TypeNameOf(it->second),
-               TypeName<T>());
+    Log::Debug("Prefs: \"{}\" holds a {}, read as a {}; using the default", key, TypeNameOf(it->second), TypeName<T>());
     return nullptr;
 }
 
@@ -338,8 +336,8 @@ void PrefsStore::Load() {
     for (const auto& pair : document.get_object().at("entries").get_object()) {
         Value value;
         if (std::string problem = DecodeEntry(pair.value(), value); !problem.empty()) {
-            Log::Warning("Prefs file {}: dropped the entry \"{}\": {}", _file.string(), Excerpt(std::string_view(pair.key())),
-                         problem);
+            Log::Warning("Prefs file {}: dropped the entry \"{}\": {}", _file.string(),
+                         Excerpt(std::string_view(pair.key())), problem);
             // The next save writes the cleaned store.
             _dirty = true;
             continue;
@@ -360,9 +358,10 @@ void PrefsStore::MoveAside(const std::string& reason) {
     fs::rename(_file, target, ec);
     if (ec) {
         _saveBlocked = true;
-        Log::Warning("Prefs file {} is damaged ({}); it could not be moved aside ({}), so it is kept and "
-                     "nothing will be saved over it",
-                     _file.string(), reason, ec.message());
+        Log::Warning(
+            "Prefs file {} is damaged ({}); it could not be moved aside ({}), so it is kept and "
+            "nothing will be saved over it",
+            _file.string(), reason, ec.message());
         return;
     }
     Log::Warning("Prefs file {} is damaged ({}); moved it to {} and started empty", _file.string(), reason,

@@ -60,20 +60,18 @@ public:
     // A marked field holding a pointer.
     template <class U>
     ClassBuilder& Field(std::string name, U* T::*member, Access access) {
-        _info.fields.push_back({std::move(name), access, TypeId::Of<U>(), TypeId::Of<T>(),
-                                [member](void* object, void* value) {
-                                    static_cast<T*>(object)->*member = static_cast<U*>(value);
-                                }});
+        _info.fields.push_back(
+            {std::move(name), access, TypeId::Of<U>(), TypeId::Of<T>(),
+             [member](void* object, void* value) { static_cast<T*>(object)->*member = static_cast<U*>(value); }});
         return *this;
     }
 
     // A marked property, given by its setter.
     template <class R, class U>
     ClassBuilder& Property(std::string name, R (T::*setter)(U*), Access access) {
-        _info.properties.push_back({std::move(name), access, TypeId::Of<U>(), TypeId::Of<T>(),
-                                    [setter](void* object, void* value) {
-                                        (static_cast<T*>(object)->*setter)(static_cast<U*>(value));
-                                    }});
+        _info.properties.push_back(
+            {std::move(name), access, TypeId::Of<U>(), TypeId::Of<T>(),
+             [setter](void* object, void* value) { (static_cast<T*>(object)->*setter)(static_cast<U*>(value)); }});
         return *this;
     }
 
@@ -81,7 +79,10 @@ public:
     // virtual when the method is.
     template <class R, class... P>
     ClassBuilder& Method(std::string name, R (T::*method)(P*...), Access access) {
-        _info.methods.push_back({std::move(name), access, {TypeId::Of<P>()...}, TypeId::Of<T>(),
+        _info.methods.push_back({std::move(name),
+                                 access,
+                                 {TypeId::Of<P>()...},
+                                 TypeId::Of<T>(),
                                  [method](void* object, std::span<void* const> arguments) {
                                      if (arguments.size() != sizeof...(P))
                                          throw std::invalid_argument("wrong number of arguments for a marked method");
@@ -140,7 +141,5 @@ struct ClassRegistrar {
 
 // Registers a class in the global registry under a name (the name content files use):
 //     GAME_REGISTER_CLASS(PlayerAuthoring, "PlayerAuthoring");
-#define GAME_REGISTER_CLASS(Type, Name)                                                                   \
-    static const ::engine::ClassRegistrar<Type> GAME_REFLECTION_CONCAT(gameClassRegistrar_, __COUNTER__) { \
-        Name                                                                                              \
-    }
+#define GAME_REGISTER_CLASS(Type, Name) \
+    static const ::engine::ClassRegistrar<Type> GAME_REFLECTION_CONCAT(gameClassRegistrar_, __COUNTER__) { Name }

@@ -93,33 +93,38 @@ bool ContentReader::Name(const boost::json::value& json, std::string& target) {
         target.assign(text->data(), text->size());
         return true;
     }
-    Fail(fmt::format("expected a non-empty name, got {}", text ? std::string_view("an empty string") : detail::JsonKindName(json)));
+    Fail(fmt::format("expected a non-empty name, got {}",
+                     text ? std::string_view("an empty string") : detail::JsonKindName(json)));
     return false;
 }
 
 bool ContentReader::Number(const boost::json::object& object, std::string_view key, float& target, NumberRange range,
                            Presence presence) {
-    return Member(object, key, [&](const boost::json::value& json) { return Number(json, target, range); }, presence);
+    return Member(
+        object, key, [&](const boost::json::value& json) { return Number(json, target, range); }, presence);
 }
 
 bool ContentReader::Whole(const boost::json::object& object, std::string_view key, int& target, int low, int high,
                           Presence presence) {
-    return Member(object, key, [&](const boost::json::value& json) { return Whole(json, target, low, high); },
-                  presence);
+    return Member(
+        object, key, [&](const boost::json::value& json) { return Whole(json, target, low, high); }, presence);
 }
 
 bool ContentReader::Flag(const boost::json::object& object, std::string_view key, bool& target, Presence presence) {
-    return Member(object, key, [&](const boost::json::value& json) { return Flag(json, target); }, presence);
+    return Member(
+        object, key, [&](const boost::json::value& json) { return Flag(json, target); }, presence);
 }
 
 bool ContentReader::Text(const boost::json::object& object, std::string_view key, std::string& target,
                          Presence presence) {
-    return Member(object, key, [&](const boost::json::value& json) { return Text(json, target); }, presence);
+    return Member(
+        object, key, [&](const boost::json::value& json) { return Text(json, target); }, presence);
 }
 
 bool ContentReader::Name(const boost::json::object& object, std::string_view key, std::string& target,
                          Presence presence) {
-    return Member(object, key, [&](const boost::json::value& json) { return Name(json, target); }, presence);
+    return Member(
+        object, key, [&](const boost::json::value& json) { return Name(json, target); }, presence);
 }
 
 void ContentReader::Unknown(const boost::json::object& object, std::initializer_list<std::string_view> known) {

@@ -151,8 +151,7 @@ bool ContentReader::Bound(const boost::json::value& json, T& target) {
 }
 
 template <class Visit>
-bool ContentReader::Member(const boost::json::object& object, std::string_view key, Visit&& visit,
-                           Presence presence) {
+bool ContentReader::Member(const boost::json::object& object, std::string_view key, Visit&& visit, Presence presence) {
     const auto* found = object.if_contains(key);
     JsonFieldScope scope(_context, key);
     if (!found) return Missing(presence);
@@ -162,13 +161,14 @@ bool ContentReader::Member(const boost::json::object& object, std::string_view k
 template <class E>
 bool ContentReader::Choice(const boost::json::object& object, std::string_view key, E& target,
                            std::span<const Spelling<E>> spellings, Presence presence) {
-    return Member(object, key, [&](const boost::json::value& json) { return Choice(json, target, spellings); },
-                  presence);
+    return Member(
+        object, key, [&](const boost::json::value& json) { return Choice(json, target, spellings); }, presence);
 }
 
 template <class T>
 bool ContentReader::Bound(const boost::json::object& object, std::string_view key, T& target, Presence presence) {
-    return Member(object, key, [&](const boost::json::value& json) { return Bound(json, target); }, presence);
+    return Member(
+        object, key, [&](const boost::json::value& json) { return Bound(json, target); }, presence);
 }
 
 template <class Visit>

@@ -43,14 +43,20 @@ std::optional<std::int64_t> WholeNumber(double value) {
 
 std::string_view JsonKindName(const boost::json::value& json) {
     switch (json.kind()) {
-    case boost::json::kind::null: return "null";
-    case boost::json::kind::bool_: return "a bool";
-    case boost::json::kind::int64:
-    case boost::json::kind::uint64:
-    case boost::json::kind::double_: return "a number";
-    case boost::json::kind::string: return "a string";
-    case boost::json::kind::array: return "an array";
-    case boost::json::kind::object: return "an object";
+        case boost::json::kind::null:
+            return "null";
+        case boost::json::kind::bool_:
+            return "a bool";
+        case boost::json::kind::int64:
+        case boost::json::kind::uint64:
+        case boost::json::kind::double_:
+            return "a number";
+        case boost::json::kind::string:
+            return "a string";
+        case boost::json::kind::array:
+            return "an array";
+        case boost::json::kind::object:
+            return "an object";
     }
     return "?";
 }
@@ -72,22 +78,27 @@ std::optional<std::int64_t> ReadSigned(const boost::json::value& json, std::int6
     std::optional<std::int64_t> value;
     bool outOfRange = false;
     switch (json.kind()) {
-    case boost::json::kind::int64: value = json.get_int64(); break;
-    case boost::json::kind::uint64:
-        if (json.get_uint64() <= static_cast<std::uint64_t>(high)) value = static_cast<std::int64_t>(json.get_uint64());
-        else outOfRange = true;
-        break;
-    case boost::json::kind::double_: {
-        const double number = json.get_double();
-        if (std::isfinite(number) && std::trunc(number) != number) {
-            context.Fail(fmt::format("expected an integer, got {}", NumberText(json)));
-            return std::nullopt;
+        case boost::json::kind::int64:
+            value = json.get_int64();
+            break;
+        case boost::json::kind::uint64:
+            if (json.get_uint64() <= static_cast<std::uint64_t>(high))
+                value = static_cast<std::int64_t>(json.get_uint64());
+            else outOfRange = true;
+            break;
+        case boost::json::kind::double_: {
+            const double number = json.get_double();
+            if (std::isfinite(number) && std::trunc(number) != number) {
+                context.Fail(fmt::format("expected an integer, got {}", NumberText(json)));
+                return std::nullopt;
+            }
+            value = IntegralDouble(number);
+            outOfRange = !value;
+            break;
         }
-        value = IntegralDouble(number);
-        outOfRange = !value;
-        break;
-    }
-    default: ExpectedKind(context, "an integer", json); return std::nullopt;
+        default:
+            ExpectedKind(context, "an integer", json);
+            return std::nullopt;
     }
     if (outOfRange || *value < low || *value > high) {
         context.Fail(fmt::format("{} is out of range [{}, {}]", NumberText(json), low, high));
@@ -99,20 +110,25 @@ std::optional<std::int64_t> ReadSigned(const boost::json::value& json, std::int6
 std::optional<std::uint64_t> ReadUnsigned(const boost::json::value& json, std::uint64_t high, ReadContext& context) {
     std::optional<std::uint64_t> value;
     switch (json.kind()) {
-    case boost::json::kind::int64:
-        if (json.get_int64() >= 0) value = static_cast<std::uint64_t>(json.get_int64());
-        break;
-    case boost::json::kind::uint64: value = json.get_uint64(); break;
-    case boost::json::kind::double_: {
-        const double number = json.get_double();
-        if (std::isfinite(number) && std::trunc(number) != number) {
-            context.Fail(fmt::format("expected an integer, got {}", NumberText(json)));
-            return std::nullopt;
+        case boost::json::kind::int64:
+            if (json.get_int64() >= 0) value = static_cast<std::uint64_t>(json.get_int64());
+            break;
+        case boost::json::kind::uint64:
+            value = json.get_uint64();
+            break;
+        case boost::json::kind::double_: {
+            const double number = json.get_double();
+            if (std::isfinite(number) && std::trunc(number) != number) {
+                context.Fail(fmt::format("expected an integer, got {}", NumberText(json)));
+                return std::nullopt;
+            }
+            if (std::isfinite(number) && number >= 0.0 && number < kTwoPow64)
+                value = static_cast<std::uint64_t>(number);
+            break;
         }
-        if (std::isfinite(number) && number >= 0.0 && number < kTwoPow64) value = static_cast<std::uint64_t>(number);
-        break;
-    }
-    default: ExpectedKind(context, "an integer", json); return std::nullopt;
+        default:
+            ExpectedKind(context, "an integer", json);
+            return std::nullopt;
     }
     if (!value || *value > high) {
         context.Fail(fmt::format("{} is out of range [0, {}]", NumberText(json), high));
@@ -200,7 +216,8 @@ void JsonTraits<Color>::Read(const boost::json::value& json, Color& target, Read
     const auto* text = json.if_string();
     if (!text) {
         if (const auto* object = json.if_object(); object && object->empty()) {
-            context.Fail("an empty colour {} gives no channel; give r, g, b (and a) or \"#RRGGBB\"; the colour is kept");
+            context.Fail(
+                "an empty colour {} gives no channel; give r, g, b (and a) or \"#RRGGBB\"; the colour is kept");
             return;
         }
         Color read = target;
@@ -219,7 +236,9 @@ void JsonTraits<Color>::Read(const boost::json::value& json, Color& target, Read
         return;
     }
     if (auto color = detail::ParseHexColor(std::string_view(*text))) target = *color;
-    else context.Fail(fmt::format("\"{}\" is not a colour of the form #RRGGBB or #RRGGBBAA", Excerpt(std::string_view(*text))));
+    else
+        context.Fail(
+            fmt::format("\"{}\" is not a colour of the form #RRGGBB or #RRGGBBAA", Excerpt(std::string_view(*text))));
 }
 
 namespace {
@@ -264,10 +283,9 @@ void ReportDuplicateKeys(std::string_view text, std::string_view source) {
             Level& level = stack.back();
             level.pendingKey = key;
             if (std::find(level.keys.begin(), level.keys.end(), key) != level.keys.end())
-                Log::Warning("{}: {}: duplicate key \"{}\"; the last one is used", source,
-                             pathOf("." + Excerpt(key)), Excerpt(key));
-            else
-                level.keys.push_back(key);
+                Log::Warning("{}: {}: duplicate key \"{}\"; the last one is used", source, pathOf("." + Excerpt(key)),
+                             Excerpt(key));
+            else level.keys.push_back(key);
         } else if (c == '{' || c == '[') {
             std::string segment = childSegment();
             stack.push_back({c == '{', std::move(segment), {}, 0, {}});

@@ -80,8 +80,7 @@ std::optional<boost::json::value> ParseJson(std::string_view text, std::string_v
 std::optional<boost::json::value> ParseJsonFile(const std::filesystem::path& path, std::string& error);
 
 template <class T>
-concept DescribedRecord = std::is_class_v<T> && !std::is_union_v<T> &&
-                          boost::describe::has_describe_members<T>::value;
+concept DescribedRecord = std::is_class_v<T> && !std::is_union_v<T> && boost::describe::has_describe_members<T>::value;
 
 namespace detail {
 
@@ -184,8 +183,8 @@ template <class T>
 struct JsonTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const boost::json::value& json, T& target, ReadContext& context) {
         if constexpr (std::is_signed_v<T>) {
-            if (auto value = detail::ReadSigned(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
-                                                context))
+            if (auto value =
+                    detail::ReadSigned(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), context))
                 target = static_cast<T>(*value);
         } else {
             if (auto value = detail::ReadUnsigned(json, std::numeric_limits<T>::max(), context))
@@ -201,8 +200,7 @@ struct JsonTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 template <class T>
 struct JsonTraits<T, std::enable_if_t<std::is_same_v<T, float> || std::is_same_v<T, double>>> {
     static void Read(const boost::json::value& json, T& target, ReadContext& context) {
-        if (auto value = detail::ReadFloating(json, std::is_same_v<T, float>, context))
-            target = static_cast<T>(*value);
+        if (auto value = detail::ReadFloating(json, std::is_same_v<T, float>, context)) target = static_cast<T>(*value);
     }
     static boost::json::value Write(T value) {
         if constexpr (std::is_same_v<T, float>) return detail::WriteFloat(value);
@@ -252,8 +250,7 @@ struct JsonTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
         if (context.errors.size() != before) return;
         const E value = static_cast<E>(number);
         if constexpr (DescribedEnum<E>) {
-            if (EnumName(value).empty())
-                context.Note(fmt::format("value {} has no name; kept as a number", +number));
+            if (EnumName(value).empty()) context.Note(fmt::format("value {} has no name; kept as a number", +number));
         }
         target = value;
     }

@@ -27,8 +27,8 @@ struct NamedMember {
 };
 
 template <class T>
-void ReadNamedMembers(const boost::json::object& object, T& target, std::type_identity_t<std::span<const NamedMember<T>>> members,
-                      ReadContext& context) {
+void ReadNamedMembers(const boost::json::object& object, T& target,
+                      std::type_identity_t<std::span<const NamedMember<T>>> members, ReadContext& context) {
     for (const auto& member : members) {
         if (const auto* found = object.if_contains(member.name)) {
             JsonFieldScope scope(context, member.name);
@@ -45,8 +45,8 @@ void ReadNamedMembers(const boost::json::object& object, T& target, std::type_id
 }
 
 template <class T>
-void ReadNamedObject(const boost::json::value& json, T& target, std::type_identity_t<std::span<const NamedMember<T>>> members,
-                     ReadContext& context) {
+void ReadNamedObject(const boost::json::value& json, T& target,
+                     std::type_identity_t<std::span<const NamedMember<T>>> members, ReadContext& context) {
     if (const auto* object = json.if_object()) ReadNamedMembers(*object, target, members, context);
     else ExpectedKind(context, "an object", json);
 }
@@ -91,14 +91,16 @@ struct NamedObjectTraits {
 };
 
 inline constexpr std::array kVector2Members{JsonMember<&Vector2::x>("x"), JsonMember<&Vector2::y>("y")};
-inline constexpr std::array kVector3Members{JsonMember<&Vector3::x>("x"), JsonMember<&Vector3::y>("y"), JsonMember<&Vector3::z>("z")};
+inline constexpr std::array kVector3Members{JsonMember<&Vector3::x>("x"), JsonMember<&Vector3::y>("y"),
+                                            JsonMember<&Vector3::z>("z")};
 inline constexpr std::array kQuaternionMembers{JsonMember<&Quaternion::x>("x"), JsonMember<&Quaternion::y>("y"),
                                                JsonMember<&Quaternion::z>("z"), JsonMember<&Quaternion::w>("w")};
-inline constexpr std::array kColorMembers{JsonMember<&Color::r>("r"), JsonMember<&Color::g>("g"), JsonMember<&Color::b>("b"),
-                                          JsonMember<&Color::a>("a")};
-inline constexpr std::array kRectMembers{JsonMember<&Rect::x>("x"), JsonMember<&Rect::y>("y"), JsonMember<&Rect::width>("width"),
-                                         JsonMember<&Rect::height>("height")};
-inline constexpr std::array kBoundsMembers{JsonMember<&Bounds::center>("center"), JsonMember<&Bounds::extents>("extents")};
+inline constexpr std::array kColorMembers{JsonMember<&Color::r>("r"), JsonMember<&Color::g>("g"),
+                                          JsonMember<&Color::b>("b"), JsonMember<&Color::a>("a")};
+inline constexpr std::array kRectMembers{JsonMember<&Rect::x>("x"), JsonMember<&Rect::y>("y"),
+                                         JsonMember<&Rect::width>("width"), JsonMember<&Rect::height>("height")};
+inline constexpr std::array kBoundsMembers{JsonMember<&Bounds::center>("center"),
+                                           JsonMember<&Bounds::extents>("extents")};
 inline constexpr std::array kKeyframeMembers{JsonMember<&Keyframe::time>("time"), JsonMember<&Keyframe::value>("value"),
                                              JsonMember<&Keyframe::inTangent>("inTangent"),
                                              JsonMember<&Keyframe::outTangent>("outTangent")};

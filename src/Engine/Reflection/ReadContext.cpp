@@ -48,8 +48,6 @@ void ReadContext::Unknown(std::string_view member) {
 
 bool ReadContext::ReportsUnknown() const { return logUnknown && (warnUnknown || Log::DebugEnabled()); }
 
-void ReadContext::Note(std::string_view message) {
-    Log::Debug("{}: {}: {}", source, PathText(), message);
-}
+void ReadContext::Note(std::string_view message) { Log::Debug("{}: {}: {}", source, PathText(), message); }
 
 } // namespace engine

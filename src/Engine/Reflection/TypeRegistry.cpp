@@ -35,9 +35,7 @@ std::vector<Ancestor> Ancestors(const TypeRegistry& registry, const ClassInfo& s
     return result;
 }
 
-std::string FieldKey(const InjectableField& field) {
-    return field.declaringClass.DebugName() + "::" + field.name;
-}
+std::string FieldKey(const InjectableField& field) { return field.declaringClass.DebugName() + "::" + field.name; }
 
 std::string PropertyKey(const InjectableProperty& property) {
     if (property.access == Access::Private) return property.declaringClass.DebugName() + "::" + property.name;
@@ -76,8 +74,10 @@ void CollectKind(std::vector<Planned>& out, const ClassInfo& info, const std::ve
                  std::vector<Member> ClassInfo::*members, Key key) {
     std::unordered_set<std::string> seen;
     Collect(out, seen, info.*members, {}, &Any, key);
-    for (const Ancestor& ancestor : ancestors) Collect(out, seen, ancestor.info->*members, ancestor.path, &NonPrivate, key);
-    for (const Ancestor& ancestor : ancestors) Collect(out, seen, ancestor.info->*members, ancestor.path, &PrivateOnly, key);
+    for (const Ancestor& ancestor : ancestors)
+        Collect(out, seen, ancestor.info->*members, ancestor.path, &NonPrivate, key);
+    for (const Ancestor& ancestor : ancestors)
+        Collect(out, seen, ancestor.info->*members, ancestor.path, &PrivateOnly, key);
 }
 
 } // namespace

@@ -87,8 +87,8 @@ public:
     // Create followed by a JSON read of the new object. The object is returned even when the read
     // met errors (they are in `context`), as loaders keep objects with bad fields at their defaults.
     template <class Base>
-    std::unique_ptr<Base> CreateFromJson(std::string_view name, const boost::json::value& json,
-                                         ReadContext& context, std::string* error = nullptr) const {
+    std::unique_ptr<Base> CreateFromJson(std::string_view name, const boost::json::value& json, ReadContext& context,
+                                         std::string* error = nullptr) const {
         static_assert(std::has_virtual_destructor_v<Base>, "Create needs a base with a virtual destructor");
         const ClassInfo* info = CheckCreatable(name, TypeId::Of<Base>(), error, /*needJson=*/true);
         if (!info) return nullptr;

@@ -20,9 +20,7 @@ void CheckSize(int width, int height) {
 
 } // namespace
 
-Image::Image(int width, int height) {
-    Resize(width, height);
-}
+Image::Image(int width, int height) { Resize(width, height); }
 
 void Image::Resize(int width, int height) {
     CheckSize(width, height);
@@ -31,13 +29,9 @@ void Image::Resize(int width, int height) {
     _height = height;
 }
 
-void Image::Clear(const Color& color) {
-    Clear(color.ToRgba8());
-}
+void Image::Clear(const Color& color) { Clear(color.ToRgba8()); }
 
-void Image::Clear(Rgba8 pixel) {
-    std::fill(_pixels.begin(), _pixels.end(), pixel);
-}
+void Image::Clear(Rgba8 pixel) { std::fill(_pixels.begin(), _pixels.end(), pixel); }
 
 Rgba8& Image::At(int x, int y) {
     assert(Contains(x, y));
@@ -61,8 +55,6 @@ std::span<const Rgba8> Image::Row(int y) const {
                                                    static_cast<std::size_t>(_width));
 }
 
-const std::uint8_t* Image::Bytes() const {
-    return reinterpret_cast<const std::uint8_t*>(_pixels.data());
-}
+const std::uint8_t* Image::Bytes() const { return reinterpret_cast<const std::uint8_t*>(_pixels.data()); }
 
 } // namespace engine

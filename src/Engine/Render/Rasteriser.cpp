@@ -14,18 +14,12 @@ using coverage::Closed;
 using coverage::HalfOpen;
 using coverage::Range;
 
-bool Finite(Vector2 p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
+bool Finite(Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-bool AllFinite(std::span<const Vector2> points) {
-    return std::all_of(points.begin(), points.end(), Finite);
-}
+bool AllFinite(std::span<const Vector2> points) { return std::all_of(points.begin(), points.end(), Finite); }
 
 // The rows whose centre lies in [top, bottom).
-Range Rows(float top, float bottom, int height) {
-    return HalfOpen(top, bottom, height);
-}
+Range Rows(float top, float bottom, int height) { return HalfOpen(top, bottom, height); }
 
 // Where the edge p-q crosses the horizontal line y = yc, if the half-open rule counts it.
 // The edge is always evaluated from its upper end so that two polygons sharing the edge

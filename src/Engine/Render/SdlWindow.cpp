@@ -32,9 +32,7 @@ bool Fail(std::string* error, std::string_view what) {
     return false;
 }
 
-bool IsHeadlessDriver(std::string_view driver) {
-    return driver == "dummy" || driver == "offscreen";
-}
+bool IsHeadlessDriver(std::string_view driver) { return driver == "dummy" || driver == "offscreen"; }
 
 std::string_view CurrentDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -74,8 +72,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     auto state = std::make_unique<State>();
     if (IsHeadlessDriver(CurrentDriver()) && !DriverRequested(CurrentDriver())) {
         if (error) {
-            *error = "no display available (SDL could only start its '" + std::string(CurrentDriver()) +
-                     "' video driver)";
+            *error =
+                "no display available (SDL could only start its '" + std::string(CurrentDriver()) + "' video driver)";
         }
         return nullptr;
     }
@@ -145,8 +143,6 @@ int SdlWindow::Height() const {
     return h;
 }
 
-void SdlWindow::SetTitle(const std::string& title) {
-    SDL_SetWindowTitle(_state->window, title.c_str());
-}
+void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(_state->window, title.c_str()); }
 
 } // namespace engine

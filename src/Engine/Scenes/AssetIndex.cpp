@@ -62,8 +62,8 @@ bool AssetIndex::Build(const std::filesystem::path& contentRoot, std::vector<std
         if (const auto* k = object->if_contains("kind"); k && k->is_string()) kind = std::string(k->get_string());
         auto [it, inserted] = entries.emplace(key, Entry{key, kind, file});
         if (!inserted) {
-            errors.push_back(fmt::format("asset id {} is used by both {} and {}", key, it->second.path.string(),
-                                         file.string()));
+            errors.push_back(
+                fmt::format("asset id {} is used by both {} and {}", key, it->second.path.string(), file.string()));
         }
     }
     if (errors.size() != before) return false;
@@ -92,8 +92,8 @@ const AssetIndex::Entry* AssetIndex::Find(const std::string& id) {
 }
 
 std::optional<boost::json::value> AssetIndex::ReadAsset(const std::string& id, std::string_view kind,
-                                                       std::string_view label, std::string_view noun,
-                                                       std::string& source) {
+                                                        std::string_view label, std::string_view noun,
+                                                        std::string& source) {
     const Entry* entry = Find(id);
     if (!entry) {
         Log::Error("{} {} is not in the content index", label, id);

@@ -68,7 +68,8 @@ DataAsset* Assets::LoadAny(const std::string& id) {
         }
         auto cls = classes.find(std::string_view(className->get_string()));
         if (cls == classes.end()) {
-            Log::Error("{}: class \"{}\" is not a registered asset class", source, std::string_view(className->get_string()));
+            Log::Error("{}: class \"{}\" is not a registered asset class", source,
+                       std::string_view(className->get_string()));
             return nullptr;
         }
         std::unique_ptr<DataAsset> created = cls->second.create();

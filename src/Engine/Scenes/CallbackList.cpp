@@ -102,13 +102,13 @@ void JsonTraits<CallbackList>::Read(const boost::json::value& json, CallbackList
         int argument = 0;
         const auto* arg = item->if_contains("argument");
         using Kind = SceneCallbackRegistry::Argument;
-        bool argumentOk = operation->argument == Kind::None ? (!arg || arg->is_null())
-                        : operation->argument == Kind::Bool ? (arg && arg->is_bool())
-                                                            : (arg && arg->is_int64());
+        bool argumentOk = operation->argument == Kind::None   ? (!arg || arg->is_null())
+                          : operation->argument == Kind::Bool ? (arg && arg->is_bool())
+                                                              : (arg && arg->is_int64());
         if (!argumentOk) {
-            const char* wanted = operation->argument == Kind::None ? "no argument"
-                               : operation->argument == Kind::Bool ? "a bool argument"
-                                                                   : "an int argument";
+            const char* wanted = operation->argument == Kind::None   ? "no argument"
+                                 : operation->argument == Kind::Bool ? "a bool argument"
+                                                                     : "an int argument";
             context.Fail(fmt::format("{}.{} takes {}; callback dropped", typeName, operation->name, wanted));
             continue;
         }

@@ -37,7 +37,8 @@ public:
     }
     template <class C>
     static void Register(std::string name, void (C::*method)(int)) {
-        Add({typeid(C), std::move(name), Argument::Int, [method](Object& o, int v) { (static_cast<C&>(o).*method)(v); }});
+        Add({typeid(C), std::move(name), Argument::Int,
+             [method](Object& o, int v) { (static_cast<C&>(o).*method)(v); }});
     }
 
     static const Operation* Find(std::type_index type, std::string_view name);

@@ -36,7 +36,9 @@ public:
     // JSON binding; a type may instead specialise JsonTraits for itself.
     template <class T>
     static void Register(std::string name) {
-        Add(Entry{std::move(name), typeid(T), [] { return MakeComponent<T>(); },
+        Add(Entry{std::move(name),
+                  typeid(T),
+                  [] { return MakeComponent<T>(); },
                   [](Component& component, const boost::json::value& json, ReadContext& context) {
                       if constexpr (JsonBindable<T>) engine::Read(json, static_cast<T&>(component), context);
                   },
@@ -61,10 +63,11 @@ public:
     template <class T>
     static void RegisterCustom(std::string name, std::function<void(T&, const boost::json::value&, ReadContext&)> bind,
                                std::vector<std::string> fieldNames, std::function<void(T&, bool)> setEnabled = {}) {
-        Entry entry{std::move(name), typeid(T), [] { return MakeComponent<T>(); },
-                    [bind = std::move(bind)](Component& component, const boost::json::value& json, ReadContext& context) {
-                        bind(static_cast<T&>(component), json, context);
-                    },
+        Entry entry{std::move(name),
+                    typeid(T),
+                    [] { return MakeComponent<T>(); },
+                    [bind = std::move(bind)](Component& component, const boost::json::value& json,
+                                             ReadContext& context) { bind(static_cast<T&>(component), json, context); },
                     [names = std::move(fieldNames)](std::string_view field) {
                         for (const auto& known : names)
                             if (known == field) return true;

@@ -66,7 +66,8 @@ GameObject* Prefabs::Get(const std::string& id) {
         return nullptr; // the batch abandons what was built
     }
     if (builder.Roots().size() > 1)
-        Log::Warning("{}: a prefab has one root; the objects after '{}' are ignored", source, builder.Roots()[0]->name());
+        Log::Warning("{}: a prefab has one root; the objects after '{}' are ignored", source,
+                     builder.Roots()[0]->name());
     // Templates are never live: their hooks never run.
     GameObject* root = builder.Roots()[0];
     batch.KeepAsTemplates();

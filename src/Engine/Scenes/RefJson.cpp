@@ -15,8 +15,9 @@ RefTarget ReadRefTarget(const boost::json::value& json, ReadContext& context) {
     }
     const auto* object = json.if_object();
     if (!object) {
-        context.Fail("a reference must be {\"ref\": fileId}, {\"ref\": fileId, \"component\": index}, "
-                     "{\"asset\": id} or null");
+        context.Fail(
+            "a reference must be {\"ref\": fileId}, {\"ref\": fileId, \"component\": index}, "
+            "{\"asset\": id} or null");
         return result;
     }
     if (const auto* asset = object->if_contains("asset")) {

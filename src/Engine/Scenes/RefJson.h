@@ -49,12 +49,14 @@ struct JsonTraits<Ref<T>> {
         } else {
             T* component = nullptr;
             if (found.componentIndex >= 0) {
-                component = dynamic_cast<T*>(found.object->GetComponentAt(static_cast<std::size_t>(found.componentIndex)));
+                component =
+                    dynamic_cast<T*>(found.object->GetComponentAt(static_cast<std::size_t>(found.componentIndex)));
             } else {
                 component = found.object->GetComponent<T>();
             }
             if (!component) {
-                context.Fail(fmt::format("object '{}' has no matching component for this reference", found.object->name()));
+                context.Fail(
+                    fmt::format("object '{}' has no matching component for this reference", found.object->name()));
                 return;
             }
             target = component;

@@ -85,23 +85,23 @@ bool SceneBuilder::Build(const boost::json::value& document, std::string& error)
     // Parents after every object exists, in file order, so children keep the listed order.
     // The scene's roots are pruned once afterwards, keeping the order of those that stay.
     {
-    struct PruneRoots {
-        SceneData& scene;
-        ~PruneRoots() {
-            scene.deferRootRemoval = false;
-            scene.PruneParentedRoots();
+        struct PruneRoots {
+            SceneData& scene;
+            ~PruneRoots() {
+                scene.deferRootRemoval = false;
+                scene.PruneParentedRoots();
+            }
+        } prune{_scene};
+        _scene.deferRootRemoval = true;
+        for (std::size_t i = 0; i < _parents.size(); ++i) {
+            auto [child, parentId] = _parents[i];
+            GameObject* parent = ResolveObject(parentId);
+            if (!parent) {
+                Report(_parentPaths[i].first + ".parent", child, fmt::format("no object has fileId {}", parentId));
+                continue;
+            }
+            child->transform()->SetParent(parent->transform(), false);
         }
-    } prune{_scene};
-    _scene.deferRootRemoval = true;
-    for (std::size_t i = 0; i < _parents.size(); ++i) {
-        auto [child, parentId] = _parents[i];
-        GameObject* parent = ResolveObject(parentId);
-        if (!parent) {
-            Report(_parentPaths[i].first + ".parent", child, fmt::format("no object has fileId {}", parentId));
-            continue;
-        }
-        child->transform()->SetParent(parent->transform(), false);
-    }
     }
     for (const auto& [instance, overrides, path] : _overrides) ApplyOverrides(*instance, *overrides, path);
     for (const auto& pending : _binds) Bind(pending);
@@ -147,7 +147,8 @@ void SceneBuilder::BuildObject(const boost::json::object& entry, std::size_t ind
     ReportAll(components.context, object);
 }
 
-GameObject* SceneBuilder::Instantiate(const boost::json::object& entry, ContentReader& reader, const std::string& path) {
+GameObject* SceneBuilder::Instantiate(const boost::json::object& entry, ContentReader& reader,
+                                      const std::string& path) {
     std::string id;
     if (!reader.Text(entry, "prefab", id)) return nullptr;
     GameObject* tmpl = Prefabs::Get(id);
@@ -248,7 +249,8 @@ GameObject* SceneBuilder::ApplyOverride(GameObject& instance, const boost::json:
     if (const auto* p = Member(*item, "path"); p && p->is_string() && !p->get_string().empty()) {
         Transform* found = instance.transform()->Find(std::string_view(p->get_string()));
         if (!found) {
-            reader.FailAt("path", fmt::format("no child '{}' in the prefab", Excerpt(std::string_view(p->get_string()))));
+            reader.FailAt("path",
+                          fmt::format("no child '{}' in the prefab", Excerpt(std::string_view(p->get_string()))));
             return nullptr;
         }
         target = found->gameObject();
@@ -274,7 +276,8 @@ GameObject* SceneBuilder::ApplyOverride(GameObject& instance, const boost::json:
 
 // By index, or by type name among the components after the transform.
 Component* SceneBuilder::OverriddenComponent(GameObject& target, const boost::json::value* component) {
-    if (component && component->is_int64()) return target.GetComponentAt(static_cast<std::size_t>(component->get_int64()));
+    if (component && component->is_int64())
+        return target.GetComponentAt(static_cast<std::size_t>(component->get_int64()));
     if (!component || !component->is_string()) return nullptr;
     for (std::size_t c = 1; c < target.componentCount(); ++c) {
         Component* candidate = target.GetComponentAt(c);
@@ -297,8 +300,9 @@ void SceneBuilder::Bind(const PendingBind& pending) {
     alignas(std::max_align_t) unsigned char buffer[4096];
     boost::json::monotonic_resource scratch(buffer, sizeof buffer);
     boost::json::storage_ptr storage(&scratch);
-    boost::json::value fields = pending.entry ? boost::json::value(FieldsOf(*pending.fields, storage), storage)
-                                              : boost::json::value(boost::json::object(*pending.fields, storage), storage);
+    boost::json::value fields = pending.entry
+                                    ? boost::json::value(FieldsOf(*pending.fields, storage), storage)
+                                    : boost::json::value(boost::json::object(*pending.fields, storage), storage);
     entry->bind(*pending.component, fields, context);
     GameObject* object = pending.component->gameObject();
     ReportAll(context, object);

@@ -34,7 +34,7 @@ private:
     struct PendingBind {
         Component* component;
         const boost::json::object* fields;
-        std::string path; // JSON path of the entry, for messages
+        std::string path;  // JSON path of the entry, for messages
         bool entry = true; // a component entry (loader keys mixed in) rather than a prefab override
     };
 

@@ -45,20 +45,20 @@ void UnloadOthers() {
 std::shared_ptr<SceneLoadOperation> ScheduleLoad(std::filesystem::path file, std::string assetId, LoadMode mode,
                                                  std::string earlyError) {
     auto operation = std::make_shared<SceneLoadOperation>();
-    AsyncScheduler::Schedule([operation, file = std::move(file), assetId = std::move(assetId), mode,
-                              earlyError = std::move(earlyError)] {
-        std::string error = earlyError;
-        Scene loaded;
-        if (error.empty()) {
-            if (!mode.additive) UnloadOthers();
-            if (BuildScene(file, assetId, loaded, error)) {
-                SceneManager::FinishLoad(*operation, loaded);
-                return;
+    AsyncScheduler::Schedule(
+        [operation, file = std::move(file), assetId = std::move(assetId), mode, earlyError = std::move(earlyError)] {
+            std::string error = earlyError;
+            Scene loaded;
+            if (error.empty()) {
+                if (!mode.additive) UnloadOthers();
+                if (BuildScene(file, assetId, loaded, error)) {
+                    SceneManager::FinishLoad(*operation, loaded);
+                    return;
+                }
             }
-        }
-        Log::Error("Scene load failed: {}", error);
-        operation->Finish(error);
-    });
+            Log::Error("Scene load failed: {}", error);
+            operation->Finish(error);
+        });
     return operation;
 }
 
@@ -73,7 +73,8 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const SceneRef&
     const AssetIndex::Entry* entry = scene.IsSet() ? AssetIndex::Find(scene.id) : nullptr;
     if (!entry || entry->kind != "scene") {
         return ScheduleLoad({}, scene.id, mode,
-                            fmt::format("scene {} is not in the content index", scene.id.empty() ? "(unset)" : scene.id));
+                            fmt::format("scene {} is not in the content index",
+                                        scene.id.empty() ? "(unset)" : scene.id));
     }
     return ScheduleLoad(entry->path, scene.id, mode, {});
 }

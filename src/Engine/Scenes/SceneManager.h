@@ -40,7 +40,8 @@ private:
 class SceneManager {
 public:
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const SceneRef& scene, LoadMode mode = {});
-    static std::shared_ptr<SceneLoadOperation> LoadSceneFileAsync(const std::filesystem::path& file, LoadMode mode = {});
+    static std::shared_ptr<SceneLoadOperation> LoadSceneFileAsync(const std::filesystem::path& file,
+                                                                  LoadMode mode = {});
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene, bool unloadEmbeddedObjects = true);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const SceneInstance& instance,
                                                             bool unloadEmbeddedObjects = true) {

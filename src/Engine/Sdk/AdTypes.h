@@ -53,7 +53,7 @@ struct AdvertPlaceholder {
     AdFormat format = AdFormat::Banner;
     std::string unit;
     std::string label;
-    BannerPosition position = BannerPosition::TopLeft;  // banners only
+    BannerPosition position = BannerPosition::TopLeft; // banners only
     Color background = Color(1.0f, 1.0f, 1.0f, 1.0f);
 };
 

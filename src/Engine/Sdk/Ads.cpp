@@ -45,8 +45,8 @@ struct AdsState {
     AdCallbacks rewarded;
     std::map<std::string, FullScreenUnit, std::less<>> interstitials;
     std::map<std::string, FullScreenUnit, std::less<>> rewardeds;
-    std::vector<Banner> banners;  // creation order
-    bool showPending = false;     // a show was accepted and has not displayed yet
+    std::vector<Banner> banners; // creation order
+    bool showPending = false;    // a show was accepted and has not displayed yet
     std::optional<OnScreen> onScreen;
 };
 
@@ -55,9 +55,12 @@ AdsState& State() { return SdkState<AdsState>(); }
 AdCallbacks& CallbacksOf(AdFormat format) {
     auto& state = State();
     switch (format) {
-    case AdFormat::Banner: return state.banner;
-    case AdFormat::Interstitial: return state.interstitial;
-    case AdFormat::Rewarded: return state.rewarded;
+        case AdFormat::Banner:
+            return state.banner;
+        case AdFormat::Interstitial:
+            return state.interstitial;
+        case AdFormat::Rewarded:
+            return state.rewarded;
     }
     return state.banner;
 }
@@ -91,7 +94,8 @@ AdInfo Info(AdFormat format, std::string_view unit) {
 
 // Journals a unit callback and raises it on that format's callbacks.
 template <class Member, class... Args>
-void Raise(std::string_view callback, AdFormat format, boost::json::object arguments, Member member, const Args&... args) {
+void Raise(std::string_view callback, AdFormat format, boost::json::object arguments, Member member,
+           const Args&... args) {
     Sdk::Deliver(Name, callback, std::move(arguments), [&] { (CallbacksOf(format).*member).Raise(args...); });
 }
 
@@ -158,12 +162,13 @@ void Show(AdFormat format, std::string_view unit, std::string_view call) {
     auto& units = UnitsOf(format);
     auto it = units.find(unit);
     const bool ready = it != units.end() && it->second.ready;
-    if (it != units.end()) it->second.ready = false;  // a shown advert is used up, whatever happens next
+    if (it != units.end()) it->second.ready = false; // a shown advert is used up, whatever happens next
 
     std::optional<AdError> error;
     if (!state.initialised) error = AdError{AdErrorCode::NotInitialised, "the SDK is not initialised"};
     else if (!ready) error = AdError{AdErrorCode::NotReady, "no advert is loaded for this unit"};
-    else if (state.onScreen || state.showPending) error = AdError{AdErrorCode::AlreadyShowing, "another advert is on screen"};
+    else if (state.onScreen || state.showPending)
+        error = AdError{AdErrorCode::AlreadyShowing, "another advert is on screen"};
     else if (outcome.failed) error = AdError{AdErrorCode::ConfiguredFailure, outcome.error};
     if (!error) state.showPending = true;
 
@@ -195,22 +200,32 @@ void Setter(std::string_view call, std::string_view field, bool value) {
 
 std::string_view ToString(AdFormat format) {
     switch (format) {
-    case AdFormat::Banner: return "Banner";
-    case AdFormat::Interstitial: return "Interstitial";
-    case AdFormat::Rewarded: return "Rewarded";
+        case AdFormat::Banner:
+            return "Banner";
+        case AdFormat::Interstitial:
+            return "Interstitial";
+        case AdFormat::Rewarded:
+            return "Rewarded";
     }
     return "?";
 }
 
 std::string_view ToString(BannerPosition position) {
     switch (position) {
-    case BannerPosition::TopLeft: return "TopLeft";
-    case BannerPosition::TopCenter: return "TopCenter";
-    case BannerPosition::TopRight: return "TopRight";
-    case BannerPosition::Centered: return "Centered";
-    case BannerPosition::BottomLeft: return "BottomLeft";
-    case BannerPosition::BottomCenter: return "BottomCenter";
-    case BannerPosition::BottomRight: return "BottomRight";
+        case BannerPosition::TopLeft:
+            return "TopLeft";
+        case BannerPosition::TopCenter:
+            return "TopCenter";
+        case BannerPosition::TopRight:
+            return "TopRight";
+        case BannerPosition::Centered:
+            return "Centered";
+        case BannerPosition::BottomLeft:
+            return "BottomLeft";
+        case BannerPosition::BottomCenter:
+            return "BottomCenter";
+        case BannerPosition::BottomRight:
+            return "BottomRight";
     }
     return "?";
 }
@@ -275,15 +290,17 @@ void Ads::CreateBanner(std::string_view unit, BannerPosition position) {
         const bool visible = banner->visible;
         const AdInfo info = Info(AdFormat::Banner, unit);
         Raise("OnLoaded", AdFormat::Banner, InfoArguments(info), &AdCallbacks::loaded, unit, info);
-        if (visible) Raise("OnRevenuePaid", AdFormat::Banner, InfoArguments(info), &AdCallbacks::revenuePaid, unit, info);
+        if (visible)
+            Raise("OnRevenuePaid", AdFormat::Banner, InfoArguments(info), &AdCallbacks::revenuePaid, unit, info);
     });
 }
 
 void Ads::SetBannerBackground(std::string_view unit, Color color) {
     Banner* banner = FindBanner(unit);
-    SdkJournal::Record(Name, "SetBannerBackground",
-                       boost::json::object{{"unit", unit}, {"r", color.r}, {"g", color.g}, {"b", color.b}, {"a", color.a}},
-                       banner ? boost::json::value(nullptr) : Sdk::ErrorResult("no banner was created for this unit"));
+    SdkJournal::Record(
+        Name, "SetBannerBackground",
+        boost::json::object{{"unit", unit}, {"r", color.r}, {"g", color.g}, {"b", color.b}, {"a", color.a}},
+        banner ? boost::json::value(nullptr) : Sdk::ErrorResult("no banner was created for this unit"));
     if (banner) banner->background = color;
 }
 
@@ -334,7 +351,8 @@ void Ads::Click(std::string_view unit) {
     auto& state = State();
     std::optional<AdFormat> format;
     if (state.onScreen && state.onScreen->unit == unit) format = state.onScreen->format;
-    else if (const Banner* banner = FindBanner(unit); banner && banner->visible && banner->loaded) format = AdFormat::Banner;
+    else if (const Banner* banner = FindBanner(unit); banner && banner->visible && banner->loaded)
+        format = AdFormat::Banner;
     SdkJournal::Record(Name, "Click", UnitArguments(unit),
                        format ? boost::json::value(nullptr) : boost::json::value("ignored: not on screen"));
     const Sdk::Outcome outcome = Sdk::Next(Name, "Click");

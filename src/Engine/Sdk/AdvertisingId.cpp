@@ -11,10 +11,9 @@ void AdvertisingId::Request(Callback callback) {
     const Sdk::Outcome outcome = Sdk::Next(name, "Request");
     Sdk::Later(outcome.latency, [outcome, callback = std::move(callback)] {
         const std::string id = outcome.failed ? std::string() : std::string(ZeroId);
-        Sdk::Deliver(name, "OnAdvertisingId", {{"id", id}, {"trackingEnabled", false}, {"error", outcome.error}},
-                     [&] {
-                         if (callback) callback(id, false, outcome.error);
-                     });
+        Sdk::Deliver(name, "OnAdvertisingId", {{"id", id}, {"trackingEnabled", false}, {"error", outcome.error}}, [&] {
+            if (callback) callback(id, false, outcome.error);
+        });
     });
 }
 

@@ -39,7 +39,8 @@ boost::json::value AnalyticsValueToJson(const AnalyticsValue& value) {
 boost::json::object AnalyticsPropertiesToJson(const AnalyticsProperties& properties) {
     boost::json::object json;
     for (const auto& [name, value] : properties) {
-        if (json.contains(name)) throw std::invalid_argument(fmt::format("analytics property '{}' is given twice", name));
+        if (json.contains(name))
+            throw std::invalid_argument(fmt::format("analytics property '{}' is given twice", name));
         json[name] = AnalyticsValueToJson(value);
     }
     return json;

@@ -25,8 +25,10 @@ boost::json::value Failure(std::string_view call, std::string_view error) {
 
 std::string_view ToString(AppStoreType type) {
     switch (type) {
-    case AppStoreType::Unspecified: return "Unspecified";
-    case AppStoreType::GooglePlay: return "GooglePlay";
+        case AppStoreType::Unspecified:
+            return "Unspecified";
+        case AppStoreType::GooglePlay:
+            return "GooglePlay";
     }
     return "?";
 }

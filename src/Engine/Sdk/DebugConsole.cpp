@@ -28,7 +28,7 @@ struct Entry {
 };
 
 struct ConsoleState {
-    std::vector<Entry> commands;  // registration order
+    std::vector<Entry> commands; // registration order
     Event<> aboutToOpen;
     bool open = false;
     bool fpsCounter = false;
@@ -58,7 +58,8 @@ Attachment& Attached() { return SdkState<Attachment>(); }
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
 }
 
@@ -77,7 +78,7 @@ void Print(std::string_view message) { Log::Warning("Console: {}", message); }
 
 struct Token {
     std::string text;
-    std::size_t start = 0;  // where it begins in the line
+    std::size_t start = 0; // where it begins in the line
 };
 
 // Splits at blanks; a token that opens with a double quote runs to the closing one. `open` is set
@@ -124,29 +125,33 @@ std::vector<Token> Tokenise(std::string_view line, bool& open, std::string& erro
 
 std::optional<ConsoleArg> ParseArgument(ConsoleArgType type, const std::string& text) {
     switch (type) {
-    case ConsoleArgType::Bool: {
-        const std::string lower = Lower(text);
-        if (lower == "true" || lower == "1") return ConsoleArg(true);
-        if (lower == "false" || lower == "0") return ConsoleArg(false);
-        return std::nullopt;
-    }
-    case ConsoleArgType::Int: {
-        std::int32_t value = 0;
-        const char* end = text.data() + text.size();
-        const auto result = std::from_chars(text.data(), end, value);
-        if (text.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
-        return ConsoleArg(value);
-    }
-    case ConsoleArgType::String: return ConsoleArg(text);
+        case ConsoleArgType::Bool: {
+            const std::string lower = Lower(text);
+            if (lower == "true" || lower == "1") return ConsoleArg(true);
+            if (lower == "false" || lower == "0") return ConsoleArg(false);
+            return std::nullopt;
+        }
+        case ConsoleArgType::Int: {
+            std::int32_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto result = std::from_chars(text.data(), end, value);
+            if (text.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
+            return ConsoleArg(value);
+        }
+        case ConsoleArgType::String:
+            return ConsoleArg(text);
     }
     return std::nullopt;
 }
 
 std::string_view Expected(ConsoleArgType type) {
     switch (type) {
-    case ConsoleArgType::Bool: return "a bool (true or false)";
-    case ConsoleArgType::Int: return "an int (a whole number from -2147483648 to 2147483647)";
-    case ConsoleArgType::String: return "a string";
+        case ConsoleArgType::Bool:
+            return "a bool (true or false)";
+        case ConsoleArgType::Int:
+            return "an int (a whole number from -2147483648 to 2147483647)";
+        case ConsoleArgType::String:
+            return "a string";
     }
     return "?";
 }
@@ -210,9 +215,12 @@ void HandleKeys() {
 
 std::string_view ToString(ConsoleArgType type) {
     switch (type) {
-    case ConsoleArgType::Bool: return "bool";
-    case ConsoleArgType::Int: return "int";
-    case ConsoleArgType::String: return "string";
+        case ConsoleArgType::Bool:
+            return "bool";
+        case ConsoleArgType::Int:
+            return "int";
+        case ConsoleArgType::String:
+            return "string";
     }
     return "?";
 }

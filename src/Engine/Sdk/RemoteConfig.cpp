@@ -79,21 +79,27 @@ void SaveCache(const boost::json::object& entries) {
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
-    if (error) Log::Warning("{}: cannot be replaced ({}); the cache is kept in memory only", path.string(), error.message());
+    if (error)
+        Log::Warning("{}: cannot be replaced ({}); the cache is kept in memory only", path.string(), error.message());
 }
 
 RemoteConfigDocument CachedOrDefaults() {
     const auto& cache = Cache();
-    if (cache) return RemoteConfigDocument(RemoteConfigOrigin::Cached, *cache, InDataFolder(Sdk::Settings().remoteCache).string());
+    if (cache)
+        return RemoteConfigDocument(RemoteConfigOrigin::Cached, *cache,
+                                    InDataFolder(Sdk::Settings().remoteCache).string());
     return RemoteConfigDocument();
 }
 
 RemoteConfigDocument Fetch(bool connected) {
     const auto& settings = Sdk::Settings();
     switch (settings.remoteOrigin) {
-    case RemoteConfigOrigin::Defaults: return RemoteConfigDocument();
-    case RemoteConfigOrigin::Cached: return CachedOrDefaults();
-    case RemoteConfigOrigin::Fetched: break;
+        case RemoteConfigOrigin::Defaults:
+            return RemoteConfigDocument();
+        case RemoteConfigOrigin::Cached:
+            return CachedOrDefaults();
+        case RemoteConfigOrigin::Fetched:
+            break;
     }
     if (!connected) return CachedOrDefaults();
     const auto path = InDataFolder(settings.remoteDocument);

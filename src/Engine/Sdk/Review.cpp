@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view Name = "review";
 
 struct ReviewState {
-    bool requested = false;  // a request completed and has not been launched yet
+    bool requested = false; // a request completed and has not been launched yet
 };
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 
 struct JournalState {
     std::vector<SdkJournalEntry> entries;
-    std::set<std::string> failedFiles;  // reported once each
+    std::set<std::string> failedFiles; // reported once each
 };
 
 JournalState& State() { return SdkState<JournalState>(); }
@@ -38,8 +38,11 @@ void WriteLine(const std::string& name, const std::string& line, std::ios::openm
 } // namespace
 
 boost::json::object SdkJournalEntry::ToJson() const {
-    return boost::json::object{
-        {"frame", frame}, {"sdk", sdk}, {"call", call}, {"arguments", arguments}, {"result", result}};
+    return boost::json::object{{"frame", frame},
+                               {"sdk", sdk},
+                               {"call", call},
+                               {"arguments", arguments},
+                               {"result", result}};
 }
 
 void SdkJournal::Record(std::string_view sdk, std::string_view call, boost::json::object arguments,

@@ -178,9 +178,12 @@ void ReadRoot(ContentReader& reader, const json::object& root, SdkSettings& next
 
 std::string_view ToString(RemoteConfigOrigin origin) {
     switch (origin) {
-    case RemoteConfigOrigin::Defaults: return "Defaults";
-    case RemoteConfigOrigin::Cached: return "Cached";
-    case RemoteConfigOrigin::Fetched: return "Fetched";
+        case RemoteConfigOrigin::Defaults:
+            return "Defaults";
+        case RemoteConfigOrigin::Cached:
+            return "Cached";
+        case RemoteConfigOrigin::Fetched:
+            return "Fetched";
     }
     return "?";
 }
@@ -215,18 +218,17 @@ std::string_view SdkSettings::EnvironmentId(std::string_view environmentName) co
 }
 
 const std::vector<std::string_view>& SdkSettings::SdkNames() {
-    static const std::vector<std::string_view> names{"ads",         "advertisingId",    "productAnalytics",
-                                                     "engineAnalytics", "attribution",  "remoteConfig",
-                                                     "servicesPlatform", "authentication", "social",
-                                                     "review"};
+    static const std::vector<std::string_view>
+        names{"ads",          "advertisingId",    "productAnalytics", "engineAnalytics", "attribution",
+              "remoteConfig", "servicesPlatform", "authentication",   "social",          "review"};
     return names;
 }
 
 const std::vector<std::string_view>& SdkSettings::ConfigurableCalls(std::string_view sdk) {
     static const std::map<std::string_view, std::vector<std::string_view>> calls{
         {"ads",
-         {"Initialise", "CreateBanner", "LoadInterstitial", "ShowInterstitial", "LoadRewarded",
-          "ShowRewarded", "Click"}},
+         {"Initialise", "CreateBanner", "LoadInterstitial", "ShowInterstitial", "LoadRewarded", "ShowRewarded",
+          "Click"}},
         {"advertisingId", {"Request"}},
         {"productAnalytics", {"Init", "Track", "AddUserProperty", "SetUserProperty"}},
         {"engineAnalytics", {"Record"}},

@@ -19,19 +19,17 @@ struct SdkFailurePlan {
     bool always = false;
     std::vector<bool> sequence;
 
-    bool Fails(std::size_t callIndex) const {
-        return callIndex < sequence.size() ? sequence[callIndex] : always;
-    }
+    bool Fails(std::size_t callIndex) const { return callIndex < sequence.size() ? sequence[callIndex] : always; }
 };
 
 struct SdkCallSettings {
-    int latency = 1;  // frames until the call's callbacks or completion; at least 1
+    int latency = 1; // frames until the call's callbacks or completion; at least 1
     SdkFailurePlan fail;
     std::string error = "configured failure";
 };
 
 struct SdkServiceSettings {
-    std::string log;  // JSON Lines file in the data folder for this SDK; empty: none
+    std::string log; // JSON Lines file in the data folder for this SDK; empty: none
     std::map<std::string, SdkCallSettings, std::less<>> calls;
 };
 
@@ -41,7 +39,7 @@ std::string_view ToString(RemoteConfigOrigin origin);
 // How the stand-in SDKs behave: delays, failures, file names and account settings. Read from
 // content/project/sdk.json, then optionally overlaid from another file; tests build one in code.
 struct SdkSettings {
-    std::string journal = "sdk-journal.jsonl";  // written in headless runs only
+    std::string journal = "sdk-journal.jsonl"; // written in headless runs only
     // Keyed by SDK name: "ads", "advertisingId", "productAnalytics", "engineAnalytics",
     // "attribution", "remoteConfig", "servicesPlatform", "authentication", "social", "review".
     std::map<std::string, SdkServiceSettings, std::less<>> services;
@@ -49,13 +47,13 @@ struct SdkSettings {
     std::map<std::string, std::string, std::less<>> keys;
 
     int adCloseAfterFrames = 1;               // a shown full-screen advert closes itself (headless)
-    float adCloseAfterSecondsInWindow = 3.0f;  // ...and in a window, on real time, so it is seen
+    float adCloseAfterSecondsInWindow = 3.0f; // ...and in a window, on real time, so it is seen
 
     std::string remoteDocument = "remote-config.json";    // in the data folder; stands for the server
-    std::string remoteCache = "remote-config-cache.json";  // the last fetched document
-    std::optional<bool> remoteConnected;                   // unset: whether the document exists
+    std::string remoteCache = "remote-config-cache.json"; // the last fetched document
+    std::optional<bool> remoteConnected;                  // unset: whether the document exists
     RemoteConfigOrigin remoteOrigin = RemoteConfigOrigin::Fetched;
-    std::map<std::string, std::string, std::less<>> environments;  // environment name -> id
+    std::map<std::string, std::string, std::less<>> environments; // environment name -> id
 
     // The settings of one call, created with defaults when absent.
     SdkCallSettings& Call(std::string_view sdk, std::string_view call);

@@ -50,10 +50,10 @@ float Canvas::ScaleFactor() const {
     if (!_reportedScale) {
         _reportedScale = true;
         const GameObject* object = gameObject();
-        Log::Warning("Canvas on '{}': scale settings give no usable scale (scaleFactor {}, referenceResolution {}x{}); "
-                     "scaling by 1",
-                     object ? object->name() : std::string("?"), scaleFactor, referenceResolution.x,
-                     referenceResolution.y);
+        Log::Warning(
+            "Canvas on '{}': scale settings give no usable scale (scaleFactor {}, referenceResolution {}x{}); "
+            "scaling by 1",
+            object ? object->name() : std::string("?"), scaleFactor, referenceResolution.x, referenceResolution.y);
     }
     return 1.0f;
 }
@@ -68,7 +68,8 @@ void Canvas::PlaceOverScreen() {
     Transform* own = transform();
     if (own && isRootCanvas()) {
         const float scale = ScaleFactor();
-        const Vector3 centre(static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.5f, 0.0f);
+        const Vector3 centre(static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.5f,
+                             0.0f);
         // Written only on change: transform writes are versioned.
         if (!(own->position() == centre)) own->SetPosition(centre);
         const Vector3 scaleVector(scale, scale, 1.0f);

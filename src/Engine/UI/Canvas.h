@@ -53,8 +53,8 @@ public:
     void OnDisable() override;
     std::string_view TypeName() const override { return "Canvas"; }
 
-    BOOST_DESCRIBE_CLASS(Canvas, (), (renderMode, sortingOrder, scaleMode, scaleFactor, referenceResolution,
-                                      matchWidthOrHeight),
+    BOOST_DESCRIBE_CLASS(Canvas, (),
+                         (renderMode, sortingOrder, scaleMode, scaleFactor, referenceResolution, matchWidthOrHeight),
                          (), ())
 
 private:

@@ -17,7 +17,9 @@ namespace engine {
 class ClickEvent {
 public:
     // Listening ends when the subscription is dropped or unsubscribed.
-    [[nodiscard]] Subscription Subscribe(std::function<void()> listener) { return _listeners.Subscribe(std::move(listener)); }
+    [[nodiscard]] Subscription Subscribe(std::function<void()> listener) {
+        return _listeners.Subscribe(std::move(listener));
+    }
     std::size_t ListenerCount() const { return _listeners.SubscriberCount(); }
 
     CallbackList& calls() { return _calls; }

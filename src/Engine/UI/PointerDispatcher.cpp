@@ -84,7 +84,8 @@ std::vector<Ref<GameObject>> ChainOf(GameObject* object) {
 }
 
 bool Contains(const std::vector<Ref<GameObject>>& chain, const GameObject* object) {
-    return std::any_of(chain.begin(), chain.end(), [object](const Ref<GameObject>& ref) { return ref.get() == object; });
+    return std::any_of(chain.begin(), chain.end(),
+                       [object](const Ref<GameObject>& ref) { return ref.get() == object; });
 }
 
 } // namespace
@@ -102,10 +103,18 @@ bool PointerDispatcher::IsCaptured(int pointerId) const {
 
 void PointerDispatcher::Handle(const PointerEvent& event) {
     switch (event.kind) {
-    case PointerKind::Press: Press(event.id, event.position); break;
-    case PointerKind::Move: Move(event.id, event.position); break;
-    case PointerKind::Release: Finish(event.id, event.position, true); break;
-    case PointerKind::Cancel: Finish(event.id, event.position, false); break;
+        case PointerKind::Press:
+            Press(event.id, event.position);
+            break;
+        case PointerKind::Move:
+            Move(event.id, event.position);
+            break;
+        case PointerKind::Release:
+            Finish(event.id, event.position, true);
+            break;
+        case PointerKind::Cancel:
+            Finish(event.id, event.position, false);
+            break;
     }
 }
 
@@ -216,7 +225,8 @@ void PointerDispatcher::ReleaseLost() {
         };
         split(capture->upHandlers, lostUp);
         split(capture->dragHandlers, lostDrag);
-        if (GameObject* click = capture->clickObject.get(); click && (!click->activeInHierarchy() || click->IsDestroying()))
+        if (GameObject* click = capture->clickObject.get();
+            click && (!click->activeInHierarchy() || click->IsDestroying()))
             capture->clickObject = nullptr;
         const bool endDrag = capture->dragging && !lostDrag.empty();
         if (lostUp.empty() && !endDrag) continue;

@@ -16,7 +16,7 @@ struct PointerHit {
 // One pointer change as the element handlers receive it.
 struct PointerEventData {
     int pointerId = 0;
-    Vector2 position{}; // screen pixels, origin bottom-left
+    Vector2 position{};      // screen pixels, origin bottom-left
     Vector2 pressPosition{}; // where this pointer went down
     // Tested again for every event, so drags see what lies under the finger now.
     PointerHit currentHit;

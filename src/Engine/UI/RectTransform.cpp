@@ -35,7 +35,8 @@ Rect RectTransform::ParentRect() const {
 
 Rect RectTransform::rect() const {
     if (GameObject* object = gameObject()) {
-        if (const auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) return canvas->rect();
+        if (const auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->isRootCanvas())
+            return canvas->rect();
     }
     const Vector2 parentSize = ParentRect().size();
     const Vector2 size = sizeDelta + Vector2::Scale(parentSize, anchorMax - anchorMin);
@@ -140,10 +141,9 @@ boost::json::value JsonTraits<RectTransform>::Write(const RectTransform& value) 
     object.emplace("anchorMax", engine::Write(value.anchorMax));
     object.emplace("pivot", engine::Write(value.pivot));
     object.emplace("sizeDelta", engine::Write(value.sizeDelta));
-    object.emplace("anchoredPosition",
-                   engine::Write(value._authoredPosition ? *value._authoredPosition
-                                 : value.transform()   ? value.anchoredPosition()
-                                                       : Vector2::zero));
+    object.emplace("anchoredPosition", engine::Write(value._authoredPosition ? *value._authoredPosition
+                                                     : value.transform()     ? value.anchoredPosition()
+                                                                             : Vector2::zero));
     return object;
 }
 

@@ -45,9 +45,9 @@ std::optional<Color> ParseColor(std::string_view value) {
         return Color(channels[0], channels[1], channels[2], channels[3]);
     }
     static constexpr std::pair<std::string_view, Color> named[] = {
-        {"white", Color::white}, {"black", Color::black},     {"red", Color::red},     {"green", Color::green},
-        {"blue", Color::blue},   {"yellow", Color::yellow},   {"cyan", Color::cyan},   {"magenta", Color::magenta},
-        {"grey", Color::gray},   {"gray", Color::gray},       {"clear", Color::clear},
+        {"white", Color::white}, {"black", Color::black},   {"red", Color::red},     {"green", Color::green},
+        {"blue", Color::blue},   {"yellow", Color::yellow}, {"cyan", Color::cyan},   {"magenta", Color::magenta},
+        {"grey", Color::gray},   {"gray", Color::gray},     {"clear", Color::clear},
     };
     for (const auto& [name, color] : named)
         if (name == value) return color;

@@ -41,8 +41,8 @@ void Text::Draw(UiDrawContext& context, float alpha) const {
         bottomRight = Vector2::Max(bottomRight, p);
     }
     // Font pixels per canvas unit of line height.
-    const float unit = context.PixelScale() * std::fabs(transform()->lossyScale().x) /
-                       static_cast<float>(BitmapFont::LineHeight);
+    const float unit =
+        context.PixelScale() * std::fabs(transform()->lossyScale().x) / static_cast<float>(BitmapFont::LineHeight);
     if (!(unit > 0.0f) || !std::isfinite(unit)) return;
 
     const std::vector<TextLine> lines = ParseRichText(text, static_cast<float>(fontSize), color);

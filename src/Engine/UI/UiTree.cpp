@@ -38,7 +38,8 @@ public:
                 if (!toggle->IsOn() && toggle->graphic) _hidden.push_back(toggle->graphic.get());
             }
         }
-        for (const Transform* child : object.transform()->children()) Walk(*child->gameObject(), state, hitTesterEnabled);
+        for (const Transform* child : object.transform()->children())
+            Walk(*child->gameObject(), state, hitTesterEnabled);
     }
 
 private:

@@ -38,10 +38,17 @@ public:
             for (const Game::Animation& a : row.animation) {
                 switch (a.type) {
                     case AnimationType::None:
-                    case AnimationType::Loop: _animList.push_back({a.anim, a.type == AnimationType::Loop}); break;
-                    case AnimationType::In: _inAnimList.push_back({a.anim, false}); break;
-                    case AnimationType::Out: _outAnimList.push_back({a.anim, false}); break;
-                    default: break;
+                    case AnimationType::Loop:
+                        _animList.push_back({a.anim, a.type == AnimationType::Loop});
+                        break;
+                    case AnimationType::In:
+                        _inAnimList.push_back({a.anim, false});
+                        break;
+                    case AnimationType::Out:
+                        _outAnimList.push_back({a.anim, false});
+                        break;
+                    default:
+                        break;
                 }
             }
             (*_animationStates)[row.state] = _animList;
@@ -77,8 +84,12 @@ protected:
     }
     // A copy keeps the authored table and builds its own maps when it converts.
     AnimationsAuthoring(const AnimationsAuthoring& other)
-        : Arvix::ECS::IArEntitySetup(other), Arvix::ECS::IArAuthoring(other), ArAuthoring(other),
-          skeletonAnimation(other.skeletonAnimation), defaultState(other.defaultState), animations(other.animations) {}
+        : Arvix::ECS::IArEntitySetup(other),
+          Arvix::ECS::IArAuthoring(other),
+          ArAuthoring(other),
+          skeletonAnimation(other.skeletonAnimation),
+          defaultState(other.defaultState),
+          animations(other.animations) {}
 
 private:
     AnimationEntryList _animList;
@@ -88,8 +99,8 @@ private:
     std::shared_ptr<AnimationStateMap<T>> _inAnimationStates = std::make_shared<AnimationStateMap<T>>();
     std::shared_ptr<AnimationStateMap<T>> _outAnimationStates = std::make_shared<AnimationStateMap<T>>();
 
-    BOOST_DESCRIBE_CLASS(AnimationsAuthoring, (Arvix::ECS::ArAuthoring<>), (skeletonAnimation, defaultState, animations),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(AnimationsAuthoring, (Arvix::ECS::ArAuthoring<>),
+                         (skeletonAnimation, defaultState, animations), (), ())
 };
 
 } // namespace Game

@@ -14,13 +14,13 @@ void AnimatorAuthoring::Setup(ecs::Entity& entity) {
     world->Replace<AnimatorRef>(entity, AnimatorRef{animator});
     if (startAnimFrame == 0) return;
     if (allAnimFrames <= 0) {
-        engine::Log::Warning("AnimatorAuthoring on '{}': allAnimFrames is {}, so start frame {} cannot be placed; "
-                             "state '{}' not started",
-                             gameObject()->name(), allAnimFrames, startAnimFrame, animState);
+        engine::Log::Warning(
+            "AnimatorAuthoring on '{}': allAnimFrames is {}, so start frame {} cannot be placed; "
+            "state '{}' not started",
+            gameObject()->name(), allAnimFrames, startAnimFrame, animState);
         return;
     }
-    if (animator)
-        animator->Play(animState, 0, static_cast<float>(startAnimFrame) / static_cast<float>(allAnimFrames));
+    if (animator) animator->Play(animState, 0, static_cast<float>(startAnimFrame) / static_cast<float>(allAnimFrames));
 }
 
 } // namespace Game

@@ -10,7 +10,8 @@
 
 namespace Game {
 
-class BossAnimationsAuthoring final : public engine::ComponentOf<BossAnimationsAuthoring, AnimationsAuthoring<BossAnimationState>> {
+class BossAnimationsAuthoring final
+    : public engine::ComponentOf<BossAnimationsAuthoring, AnimationsAuthoring<BossAnimationState>> {
 public:
     std::string_view TypeName() const override { return "BossAnimationsAuthoring"; }
     BOOST_DESCRIBE_CLASS(BossAnimationsAuthoring, (AnimationsAuthoring<BossAnimationState>), (), (), ())

@@ -15,7 +15,8 @@ namespace Game {
 class BossDeathZoneAuthoring final : public engine::ComponentOf<BossDeathZoneAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<BossDeathZone>(entity, BossDeathZone{delay});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<BossDeathZone>(entity, BossDeathZone{delay});
     }
     std::string_view TypeName() const override { return "BossDeathZoneAuthoring"; }
 

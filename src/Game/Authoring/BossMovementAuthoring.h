@@ -16,9 +16,15 @@ public:
     BossMovementAuthoring() = default;
     // A copy has not converted yet.
     BossMovementAuthoring(const BossMovementAuthoring& other)
-        : IArEntitySetup(other), IArAuthoring(other), ComponentOf(other), canMoveByDefault(other.canMoveByDefault),
-          minSpeed(other.minSpeed), maxSpeed(other.maxSpeed), minDistanceToTarget(other.minDistanceToTarget),
-          maxDistanceToTarget(other.maxDistanceToTarget), distanceToSpawnPoint(other.distanceToSpawnPoint) {}
+        : IArEntitySetup(other),
+          IArAuthoring(other),
+          ComponentOf(other),
+          canMoveByDefault(other.canMoveByDefault),
+          minSpeed(other.minSpeed),
+          maxSpeed(other.maxSpeed),
+          minDistanceToTarget(other.minDistanceToTarget),
+          maxDistanceToTarget(other.maxDistanceToTarget),
+          distanceToSpawnPoint(other.distanceToSpawnPoint) {}
 
     void Setup(ecs::Entity& entity) override;
 

@@ -18,10 +18,12 @@
 namespace Game {
 
 // Writes BoxCollider2DRef with the assigned box collider.
-class BoxCollider2DRefAuthoring final : public engine::ComponentOf<BoxCollider2DRefAuthoring, Arvix::ECS::ArAuthoring<>> {
+class BoxCollider2DRefAuthoring final
+    : public engine::ComponentOf<BoxCollider2DRefAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<BoxCollider2DRef>(entity, BoxCollider2DRef{_boxCollider2D});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<BoxCollider2DRef>(entity, BoxCollider2DRef{_boxCollider2D});
     }
 
     void RemapRefs(const engine::RefRemap& remap) override {

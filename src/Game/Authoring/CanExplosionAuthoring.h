@@ -50,8 +50,7 @@ private:
     BOOST_DESCRIBE_CLASS(CanExplosionAuthoring, (), (), (),
                          (explosionRadius, explosionCooldown, reactivateCooldown, deathRadius, force, easeType,
                           explosionSprites, explosionSpritesTimePercent, explosionVFX, dustVFX, timerToExplosion,
-                          waterImpact, minVelocityForSlowMotion, slowMotionRadius, fuseSoundEvent,
-                          explosionSoundEvent))
+                          waterImpact, minVelocityForSlowMotion, slowMotionRadius, fuseSoundEvent, explosionSoundEvent))
 };
 
 } // namespace Game

@@ -10,7 +10,8 @@
 
 namespace Game {
 
-class CheckpointAnimationAuthoring final : public engine::ComponentOf<CheckpointAnimationAuthoring, AnimationsAuthoring<CheckpointAnimationState>> {
+class CheckpointAnimationAuthoring final
+    : public engine::ComponentOf<CheckpointAnimationAuthoring, AnimationsAuthoring<CheckpointAnimationState>> {
 public:
     std::string_view TypeName() const override { return "CheckpointAnimationAuthoring"; }
     BOOST_DESCRIBE_CLASS(CheckpointAnimationAuthoring, (AnimationsAuthoring<CheckpointAnimationState>), (), (), ())

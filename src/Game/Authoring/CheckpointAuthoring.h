@@ -33,7 +33,8 @@ public:
     engine::EventReference pickCheckpointSoundEvent;
 
     BOOST_DESCRIBE_CLASS(CheckpointAuthoring, (Arvix::Guids::ArGUIDAuthoring),
-                         (checkpointID, spawnDirection, pickCheckpointPlayerSoundEvent, pickCheckpointSoundEvent), (), ())
+                         (checkpointID, spawnDirection, pickCheckpointPlayerSoundEvent, pickCheckpointSoundEvent), (),
+                         ())
 };
 
 } // namespace Game

@@ -10,7 +10,8 @@
 
 namespace Game {
 
-class CoinAnimationsAuthoring final : public engine::ComponentOf<CoinAnimationsAuthoring, AnimationsAuthoring<CoinAnimationState>> {
+class CoinAnimationsAuthoring final
+    : public engine::ComponentOf<CoinAnimationsAuthoring, AnimationsAuthoring<CoinAnimationState>> {
 public:
     std::string_view TypeName() const override { return "CoinAnimationsAuthoring"; }
     BOOST_DESCRIBE_CLASS(CoinAnimationsAuthoring, (AnimationsAuthoring<CoinAnimationState>), (), (), ())

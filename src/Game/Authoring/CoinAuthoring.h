@@ -46,8 +46,8 @@ public:
     float chanceEffectAnimation = 0.0f;
 
     BOOST_DESCRIBE_CLASS(CoinAuthoring, (),
-                         (pickVFX, soundEvent, autoDestroy, delayToDestroy, fadeEffect, fadeLoopType, fadeAnimationCurve,
-                          fadeValue, fadeTime, fadeDelay, timerAnimation, chanceEffectAnimation),
+                         (pickVFX, soundEvent, autoDestroy, delayToDestroy, fadeEffect, fadeLoopType,
+                          fadeAnimationCurve, fadeValue, fadeTime, fadeDelay, timerAnimation, chanceEffectAnimation),
                          (), ())
 };
 

@@ -5,6 +5,8 @@
 
 namespace Game {
 
-void Collision2DAuthoring::Setup(ecs::Entity& entity) { gameObject()->AddComponent<ArCollision2DProvider>()->Setup(entity); }
+void Collision2DAuthoring::Setup(ecs::Entity& entity) {
+    gameObject()->AddComponent<ArCollision2DProvider>()->Setup(entity);
+}
 
 } // namespace Game

@@ -15,10 +15,12 @@
 namespace Game {
 
 // Writes which contact sides are reported for the body.
-class CollisionDetectionAuthoring final : public engine::ComponentOf<CollisionDetectionAuthoring, Arvix::ECS::ArAuthoring<>> {
+class CollisionDetectionAuthoring final
+    : public engine::ComponentOf<CollisionDetectionAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<CollisionsDetection>(entity, CollisionsDetection{physics2DCollisionDetection});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<CollisionsDetection>(entity, CollisionsDetection{physics2DCollisionDetection});
     }
 
     void Set(Physics2DCollision value) { physics2DCollisionDetection = std::move(value); }

@@ -23,7 +23,8 @@ namespace {
 
 template <class T>
 void RegisterView(const char* name) {
-    Arvix::Core::RegisterTypeOnce<T>(name, [](engine::ClassBuilder<T>& type) { type.template Bases<Arvix::Core::ArView>(); });
+    Arvix::Core::RegisterTypeOnce<T>(name,
+                                     [](engine::ClassBuilder<T>& type) { type.template Bases<Arvix::Core::ArView>(); });
     engine::ComponentRegistry::RegisterOnce<T>(name);
 }
 

@@ -18,7 +18,8 @@ void DestructibleObjectAuthoring::Setup(ecs::Entity& entity) {
         engine::GameObject* fragment = fragments[i].get();
         if (!fragment) {
             // Kept in place so the renderers stay index-aligned with the fragments.
-            engine::Log::Warning("DestructibleObjectAuthoring on '{}': fragments[{}] is not set", gameObject()->name(), i);
+            engine::Log::Warning("DestructibleObjectAuthoring on '{}': fragments[{}] is not set", gameObject()->name(),
+                                 i);
             continue;
         }
         fragment->SetActive(true);

@@ -23,8 +23,8 @@ public:
     void Setup(ecs::Entity& entity) override {
         ecs::World* world = ecs::World::Find(entity.WorldId);
         if (!world) return;
-        world->Replace<DynamicCoinGenerator>(
-            entity, DynamicCoinGenerator{coinPrefab, startVelocity, parentObject, coinCount, horizontalAngle, false});
+        world->Replace<DynamicCoinGenerator>(entity, DynamicCoinGenerator{coinPrefab, startVelocity, parentObject,
+                                                                          coinCount, horizontalAngle, false});
         if (activateByDefault) world->Replace<CanActivate>(entity, CanActivate{});
     }
     int CoinCount() const { return coinCount; }
@@ -39,7 +39,8 @@ public:
     engine::Ref<engine::Rigidbody2D> parentObject;
 
     BOOST_DESCRIBE_CLASS(DynamicCoinGeneratorAuthoring, (),
-                         (activateByDefault, coinCount, horizontalAngle, coinPrefab, startVelocity, parentObject), (), ())
+                         (activateByDefault, coinCount, horizontalAngle, coinPrefab, startVelocity, parentObject), (),
+                         ())
 };
 
 } // namespace Game

@@ -10,7 +10,8 @@
 
 namespace Game {
 
-class EnemyAnimationsAuthoring final : public engine::ComponentOf<EnemyAnimationsAuthoring, AnimationsAuthoring<EnemyAnimationState>> {
+class EnemyAnimationsAuthoring final
+    : public engine::ComponentOf<EnemyAnimationsAuthoring, AnimationsAuthoring<EnemyAnimationState>> {
 public:
     std::string_view TypeName() const override { return "EnemyAnimationsAuthoring"; }
     BOOST_DESCRIBE_CLASS(EnemyAnimationsAuthoring, (AnimationsAuthoring<EnemyAnimationState>), (), (), ())

@@ -23,8 +23,11 @@ public:
     EnemyAuthoring() = default;
     // A copy has not converted yet.
     EnemyAuthoring(const EnemyAuthoring& other)
-        : IArEntitySetup(other), IArAuthoring(other), ComponentOf(other),
-          coinGeneratorObject(other.coinGeneratorObject), deathSoundEvent(other.deathSoundEvent) {}
+        : IArEntitySetup(other),
+          IArAuthoring(other),
+          ComponentOf(other),
+          coinGeneratorObject(other.coinGeneratorObject),
+          deathSoundEvent(other.deathSoundEvent) {}
 
     void Setup(ecs::Entity& entity) override {
         entity_ = entity;

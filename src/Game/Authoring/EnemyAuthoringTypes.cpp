@@ -54,7 +54,8 @@ void RegisterEnemyAuthoringTypes() {
     engine::ComponentRegistry::RegisterOnce<SpineEventCanDestroyAuthoring>("SpineEventCanDestroyAuthoring");
     engine::ComponentRegistry::RegisterOnce<SpineEventActivateEndAuthoring>("SpineEventActivateEndAuthoring");
 
-    engine::SceneCallbackRegistry::Register<BossMovementAuthoring>("SetMoveState", &BossMovementAuthoring::SetMoveState);
+    engine::SceneCallbackRegistry::Register<BossMovementAuthoring>("SetMoveState",
+                                                                   &BossMovementAuthoring::SetMoveState);
     engine::SceneCallbackRegistry::Register<ShooterAuthoring>("SetState", &ShooterAuthoring::SetState);
 }
 

@@ -15,7 +15,8 @@ namespace Game {
 class EnemyCanJumpAuthoring final : public engine::ComponentOf<EnemyCanJumpAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<EnemyCanJump>(entity, EnemyCanJump{jumpImpulse});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<EnemyCanJump>(entity, EnemyCanJump{jumpImpulse});
     }
     std::string_view TypeName() const override { return "EnemyCanJumpAuthoring"; }
 

@@ -21,7 +21,8 @@ public:
         ecs::World* world = ecs::World::Find(entity.WorldId);
         if (!world) return;
         world->Replace<EnemyFlagsRef>(entity, EnemyFlagsRef{flags});
-        if (!EnemyFlagsExtensions::IsSet(flags, EnemyFlags::Sleep) && !EnemyFlagsExtensions::IsSet(flags, EnemyFlags::Static))
+        if (!EnemyFlagsExtensions::IsSet(flags, EnemyFlags::Sleep) &&
+            !EnemyFlagsExtensions::IsSet(flags, EnemyFlags::Static))
             world->AddIfAbsent<CanMove>(entity);
     }
     std::string_view TypeName() const override { return "EnemyFlagsAuthoring"; }

@@ -24,8 +24,9 @@ class EnemyMovementBorderAuthoring final
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<EnemyMovementBorder>(
-                entity, EnemyMovementBorder{borderType, useDirection, direction, jumpImpulse, jumpAngle, relativeToDirection});
+            world->Replace<EnemyMovementBorder>(entity,
+                                                EnemyMovementBorder{borderType, useDirection, direction, jumpImpulse,
+                                                                    jumpAngle, relativeToDirection});
     }
     void RemapRefs(const engine::RefRemap& remap) override {
         ComponentOf::RemapRefs(remap);
@@ -44,7 +45,8 @@ private:
     engine::Ref<engine::BoxCollider2D> boxCollider2D_;
 
     BOOST_DESCRIBE_CLASS(EnemyMovementBorderAuthoring, (), (), (),
-                         (borderType, useDirection, direction, jumpImpulse, jumpAngle, relativeToDirection, boxCollider2D_))
+                         (borderType, useDirection, direction, jumpImpulse, jumpAngle, relativeToDirection,
+                          boxCollider2D_))
 };
 
 } // namespace Game

@@ -18,15 +18,17 @@
 
 namespace Game {
 
-class EnemyReactionGunAuthoring final : public engine::ComponentOf<EnemyReactionGunAuthoring, Arvix::ECS::ArAuthoring<>> {
+class EnemyReactionGunAuthoring final
+    : public engine::ComponentOf<EnemyReactionGunAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
         ecs::World* world = ecs::World::Find(entity.WorldId);
         if (!world) return;
-        world->Replace<EnemyReactionGun>(
-            entity, EnemyReactionGun{runUpSpeed, runOutSpeed, runOutDistance, attackDistance, attackDelay, attackCooldown,
-                                     delayToMove, bulletPrefab, bulletSpawnTransform, shotSoundEvent, useParabolaShoot,
-                                     maxParabolaHeight, maxParabolaAngle});
+        world->Replace<EnemyReactionGun>(entity,
+                                         EnemyReactionGun{runUpSpeed, runOutSpeed, runOutDistance, attackDistance,
+                                                          attackDelay, attackCooldown, delayToMove, bulletPrefab,
+                                                          bulletSpawnTransform, shotSoundEvent, useParabolaShoot,
+                                                          maxParabolaHeight, maxParabolaAngle});
     }
     void RemapRefs(const engine::RefRemap& remap) override {
         ComponentOf::RemapRefs(remap);

@@ -19,12 +19,20 @@ constexpr float kMaxAngle = 179.0f;
 } // namespace
 
 EnemyVisionAreaAuthoring::EnemyVisionAreaAuthoring(const EnemyVisionAreaAuthoring& other)
-    : IArEntitySetup(other), IArAuthoring(other), ComponentOf(other), nearVisionAreaAngle(other.nearVisionAreaAngle),
-      farVisionAreaAngle(other.farVisionAreaAngle), behindVisionAreaAngle(other.behindVisionAreaAngle),
-      nearVisionAreaDistance(other.nearVisionAreaDistance), farVisionAreaDistance(other.farVisionAreaDistance),
-      behindVisionAreaDistance(other.behindVisionAreaDistance), timeToLostVision(other.timeToLostVision),
-      timeToActivateVision(other.timeToActivateVision), lostPlayerCooldown(other.lostPlayerCooldown),
-      victimLayerMask(other.victimLayerMask), obstacleLayerMask(other.obstacleLayerMask),
+    : IArEntitySetup(other),
+      IArAuthoring(other),
+      ComponentOf(other),
+      nearVisionAreaAngle(other.nearVisionAreaAngle),
+      farVisionAreaAngle(other.farVisionAreaAngle),
+      behindVisionAreaAngle(other.behindVisionAreaAngle),
+      nearVisionAreaDistance(other.nearVisionAreaDistance),
+      farVisionAreaDistance(other.farVisionAreaDistance),
+      behindVisionAreaDistance(other.behindVisionAreaDistance),
+      timeToLostVision(other.timeToLostVision),
+      timeToActivateVision(other.timeToActivateVision),
+      lostPlayerCooldown(other.lostPlayerCooldown),
+      victimLayerMask(other.victimLayerMask),
+      obstacleLayerMask(other.obstacleLayerMask),
       farVisionArea_(std::make_shared<VisionQuad>(*other.farVisionArea_)),
       nearVisionArea_(std::make_shared<VisionQuad>(*other.nearVisionArea_)),
       behindVisionArea_(std::make_shared<VisionQuad>(*other.behindVisionArea_)) {}
@@ -54,8 +62,8 @@ float EnemyVisionAreaAuthoring::CheckedAngle(float angle, const char* field) con
 
 float EnemyVisionAreaAuthoring::CheckedDistance(float distance, const char* field) const {
     if (distance >= 0.0f && std::isfinite(distance)) return distance;
-    engine::Log::Error("EnemyVisionAreaAuthoring on '{}': {} {} is not a distance; using 0", gameObject()->name(), field,
-                       distance);
+    engine::Log::Error("EnemyVisionAreaAuthoring on '{}': {} {} is not a distance; using 0", gameObject()->name(),
+                       field, distance);
     return 0.0f;
 }
 
@@ -69,17 +77,18 @@ void EnemyVisionAreaAuthoring::Setup(ecs::Entity& entity) {
         radius = circle->radius();
         offset = circle->offset();
     } else {
-        engine::Log::Error("EnemyVisionAreaAuthoring on '{}': no circle collider on the object or its active children; "
-                           "the areas start at the object's origin",
-                           gameObject()->name());
+        engine::Log::Error(
+            "EnemyVisionAreaAuthoring on '{}': no circle collider on the object or its active children; "
+            "the areas start at the object's origin",
+            gameObject()->name());
     }
     const float farDistance = CheckedDistance(farVisionAreaDistance, "farVisionAreaDistance");
     // New arrays each time: an entity converted earlier keeps the areas it was given.
     farVisionArea_ = std::make_shared<VisionQuad>(
         BuildArea(CheckedAngle(farVisionAreaAngle, "farVisionAreaAngle"), farDistance, radius, offset, false));
-    nearVisionArea_ = std::make_shared<VisionQuad>(BuildArea(CheckedAngle(nearVisionAreaAngle, "nearVisionAreaAngle"),
-                                                             CheckedDistance(nearVisionAreaDistance, "nearVisionAreaDistance"),
-                                                             radius, offset, false));
+    nearVisionArea_ = std::make_shared<VisionQuad>(
+        BuildArea(CheckedAngle(nearVisionAreaAngle, "nearVisionAreaAngle"),
+                  CheckedDistance(nearVisionAreaDistance, "nearVisionAreaDistance"), radius, offset, false));
     behindVisionArea_ = std::make_shared<VisionQuad>(
         BuildArea(CheckedAngle(behindVisionAreaAngle, "behindVisionAreaAngle"),
                   CheckedDistance(behindVisionAreaDistance, "behindVisionAreaDistance"), radius, offset, true));

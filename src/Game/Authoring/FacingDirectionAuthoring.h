@@ -18,7 +18,8 @@ namespace Game {
 class FacingDirectionAuthoring final : public engine::ComponentOf<FacingDirectionAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<FacingDirection>(entity, FacingDirection{facingDirection});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<FacingDirection>(entity, FacingDirection{facingDirection});
     }
 
     void Set(Direction value) { facingDirection = std::move(value); }

@@ -25,7 +25,8 @@ public:
     bool createBoundary_ = true;
     float xOffset = 0.0f;
 
-    BOOST_DESCRIBE_CLASS(FinishAuthoring, (), (behaviourTreeOwner_, pickFinishSoundEvent, createBoundary_, xOffset), (), ())
+    BOOST_DESCRIBE_CLASS(FinishAuthoring, (), (behaviourTreeOwner_, pickFinishSoundEvent, createBoundary_, xOffset), (),
+                         ())
 };
 
 } // namespace Game

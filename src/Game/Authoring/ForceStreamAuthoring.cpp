@@ -31,10 +31,10 @@ void ForceStreamAuthoring::Setup(ecs::Entity& entity) {
     if (!world) return;
     entity_ = entity;
     if (activeByDefault) world->AddIfAbsent<CanActivate>(entity);
-    world->Replace<ForceStream>(
-        entity, ForceStream{useColliderMask, engine::LayerMask(colliderMask), useGlobalAngle, forceAngle,
-                            forceMagnitude, forceVariation, useMassInForce, useVelocityThreshold, velocityUpThreshold,
-                            velocityDownThreshold, useJumpMultiplier, jumpMultiplier, jumpInAir, drag, angularDrag});
+    world->Replace<ForceStream>(entity, ForceStream{useColliderMask, engine::LayerMask(colliderMask), useGlobalAngle,
+                                                    forceAngle, forceMagnitude, forceVariation, useMassInForce,
+                                                    useVelocityThreshold, velocityUpThreshold, velocityDownThreshold,
+                                                    useJumpMultiplier, jumpMultiplier, jumpInAir, drag, angularDrag});
 }
 
 ecs::World* ForceStreamAuthoring::LiveWorld() const {
@@ -47,10 +47,8 @@ ecs::World* ForceStreamAuthoring::LiveWorld() const {
 void ForceStreamAuthoring::SetState(bool state) {
     ecs::World* world = LiveWorld();
     if (!world) return;
-    if (state)
-        world->AddIfAbsent<CanActivate>(entity_);
-    else
-        world->Del<CanActivate>(entity_);
+    if (state) world->AddIfAbsent<CanActivate>(entity_);
+    else world->Del<CanActivate>(entity_);
 }
 
 void ForceStreamAuthoring::ChangeOppositeState() {

@@ -13,10 +13,12 @@
 namespace Game {
 
 // Switches on freezing the body's rotation on the ground without input.
-class FreezeRotationEffectAuthoring final : public engine::ComponentOf<FreezeRotationEffectAuthoring, Arvix::ECS::ArAuthoring<>> {
+class FreezeRotationEffectAuthoring final
+    : public engine::ComponentOf<FreezeRotationEffectAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<FreezeRotationEffect>(entity, FreezeRotationEffect{});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<FreezeRotationEffect>(entity, FreezeRotationEffect{});
     }
     std::string_view TypeName() const override { return "FreezeRotationEffectAuthoring"; }
 

@@ -16,7 +16,8 @@ namespace Game {
 class FrictionEffectAuthoring final : public engine::ComponentOf<FrictionEffectAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<FrictionEffect>(entity, FrictionEffect{});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<FrictionEffect>(entity, FrictionEffect{});
     }
     std::string_view TypeName() const override { return "FrictionEffectAuthoring"; }
 

@@ -13,7 +13,8 @@ void HeartAuthoring::Setup(ecs::Entity& entity) {
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world || !autoDestroy) return;
     CoinAuthoring::ReplaceAutoDestroy(*world, entity, delayToDestroy,
-                                      FadeTo{fadeAnimationCurve, fadeValue, fadeTime, fadeDelay, fadeLoopType, 0.0f, 0.0f});
+                                      FadeTo{fadeAnimationCurve, fadeValue, fadeTime, fadeDelay, fadeLoopType, 0.0f,
+                                             0.0f});
 }
 
 } // namespace Game

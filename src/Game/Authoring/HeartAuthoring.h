@@ -33,8 +33,8 @@ public:
     float fadeDelay = 0.0f;
 
     BOOST_DESCRIBE_CLASS(HeartAuthoring, (Arvix::ECS::ArAuthoring<Heart>),
-                         (autoDestroy, delayToDestroy, fadeEffect, fadeLoopType, fadeAnimationCurve, fadeValue, fadeTime,
-                          fadeDelay),
+                         (autoDestroy, delayToDestroy, fadeEffect, fadeLoopType, fadeAnimationCurve, fadeValue,
+                          fadeTime, fadeDelay),
                          (), ())
 };
 

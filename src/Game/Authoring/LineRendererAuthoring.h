@@ -21,7 +21,8 @@ namespace Game {
 class LineRendererAuthoring final : public engine::ComponentOf<LineRendererAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<LineRendererRef>(entity, LineRendererRef{lineRenderer});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<LineRendererRef>(entity, LineRendererRef{lineRenderer});
     }
 
     void RemapRefs(const engine::RefRemap& remap) override {

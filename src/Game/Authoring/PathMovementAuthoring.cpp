@@ -40,8 +40,7 @@ void PathMovementAuthoring::ActivateMove() {
     const PathMovement* movement = world->Get<PathMovement>(entity_);
     if (movement && movement->OneDirectionMove)
         world->Replace<PathMovementChangeDirection>(entity_, PathMovementChangeDirection{false, true});
-    else
-        world->AddIfAbsent<CanMove>(entity_);
+    else world->AddIfAbsent<CanMove>(entity_);
 }
 
 void PathMovementAuthoring::DeactivateMove() {
@@ -50,8 +49,7 @@ void PathMovementAuthoring::DeactivateMove() {
     const PathMovement* movement = world->Get<PathMovement>(entity_);
     if (movement && movement->OneDirectionMove)
         world->Replace<PathMovementChangeDirection>(entity_, PathMovementChangeDirection{false, false});
-    else
-        world->Del<CanMove>(entity_);
+    else world->Del<CanMove>(entity_);
 }
 
 void PathMovementAuthoring::MoveTo(int pointID) {
@@ -61,9 +59,10 @@ void PathMovementAuthoring::MoveTo(int pointID) {
     const PointRef* path = world->Get<PointRef>(entity_);
     const int count = path && path->Waypoints ? static_cast<int>(path->Waypoints->size()) : 0;
     if (pointID < 0 || pointID >= count) {
-        engine::Log::Warning("PathMovementAuthoring on '{}': MoveTo({}) names no waypoint of its {}-waypoint path; "
-                             "nothing changed",
-                             gameObject() ? gameObject()->name() : std::string(), pointID, count);
+        engine::Log::Warning(
+            "PathMovementAuthoring on '{}': MoveTo({}) names no waypoint of its {}-waypoint path; "
+            "nothing changed",
+            gameObject() ? gameObject()->name() : std::string(), pointID, count);
         return;
     }
     world->Replace<PathMovementSetMove>(entity_, PathMovementSetMove{pointID});
@@ -83,8 +82,7 @@ void PathMovementAuthoring::ChangeOppositeValue() {
     const int last = static_cast<int>(path->Waypoints->size()) - 1;
     if (PathMovementSetMove* command = world->Get<PathMovementSetMove>(entity_))
         command->TargetIndex = command->TargetIndex == last ? 0 : last;
-    else
-        world->Replace<PathMovementSetMove>(entity_, PathMovementSetMove{last});
+    else world->Replace<PathMovementSetMove>(entity_, PathMovementSetMove{last});
 }
 
 } // namespace Game

@@ -10,7 +10,8 @@
 
 namespace Game {
 
-class PlayerAnimationAuthoring final : public engine::ComponentOf<PlayerAnimationAuthoring, AnimationsAuthoring<PlayerAnimationState>> {
+class PlayerAnimationAuthoring final
+    : public engine::ComponentOf<PlayerAnimationAuthoring, AnimationsAuthoring<PlayerAnimationState>> {
 public:
     std::string_view TypeName() const override { return "PlayerAnimationAuthoring"; }
 

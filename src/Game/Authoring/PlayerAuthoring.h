@@ -17,7 +17,8 @@ namespace Game {
 class PlayerAuthoring final : public engine::ComponentOf<PlayerAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<Player>(entity, Player{jumpSoundEvent});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<Player>(entity, Player{jumpSoundEvent});
     }
 
     void Set(engine::EventReference value) { jumpSoundEvent = value; }

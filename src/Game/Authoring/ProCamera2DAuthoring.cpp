@@ -11,7 +11,8 @@ ProCamera2DAuthoring::ProCamera2DAuthoring(const ProCamera2DAuthoring& other)
       ComponentOf(other),
       proCamera2D(other.proCamera2D),
       multiTarget(other.multiTarget),
-      targets(std::make_shared<std::vector<CameraTargets>>(other.targets ? *other.targets : std::vector<CameraTargets>{})) {}
+      targets(std::make_shared<std::vector<CameraTargets>>(other.targets ? *other.targets
+                                                                         : std::vector<CameraTargets>{})) {}
 
 void ProCamera2DAuthoring::Setup(ecs::Entity& entity) {
     // Scene data may give null for the list; the systems read it without a null test.

@@ -17,7 +17,8 @@
 namespace Game {
 
 // Writes ProCamera2DRailsRef with the assigned rails extension.
-class ProCamera2DRailsAuthoring final : public engine::ComponentOf<ProCamera2DRailsAuthoring, Arvix::ECS::ArAuthoring<>> {
+class ProCamera2DRailsAuthoring final
+    : public engine::ComponentOf<ProCamera2DRailsAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))

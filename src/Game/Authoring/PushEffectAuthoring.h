@@ -17,7 +17,10 @@ public:
     PushEffectAuthoring() = default;
     // A copy has not converted yet.
     PushEffectAuthoring(const PushEffectAuthoring& other)
-        : IArEntitySetup(other), IArAuthoring(other), ComponentOf(other), pushVelocity(other.pushVelocity),
+        : IArEntitySetup(other),
+          IArAuthoring(other),
+          ComponentOf(other),
+          pushVelocity(other.pushVelocity),
           pushCooldown(other.pushCooldown) {}
 
     void Setup(ecs::Entity& entity) override {

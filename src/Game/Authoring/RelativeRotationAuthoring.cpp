@@ -11,10 +11,8 @@ void RelativeRotationAuthoring::Setup(ecs::Entity& entity) {
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;
     engine::Vector2 start;
-    if (parentObject)
-        start = parentObject->transform()->position();
-    else
-        engine::Log::Warning("RelativeRotationAuthoring on '{}': parentObject is not set", gameObject()->name());
+    if (parentObject) start = parentObject->transform()->position();
+    else engine::Log::Warning("RelativeRotationAuthoring on '{}': parentObject is not set", gameObject()->name());
     world->Replace<RelativeRotation>(entity, RelativeRotation{parentObject, relativeMultiplier, start});
 }
 

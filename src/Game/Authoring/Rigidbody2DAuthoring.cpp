@@ -31,10 +31,8 @@ void Rigidbody2DAuthoring::Setup(ecs::Entity& entity) {
 void Rigidbody2DAuthoring::OnStep() {
     if (!limitRotation || !_rigidbody2D) return;
     const float rotation = _rigidbody2D->rotation();
-    if (rotation < minRotationAngle)
-        _rigidbody2D->MoveRotation(minRotationAngle);
-    else if (rotation > maxRotationAngle)
-        _rigidbody2D->MoveRotation(maxRotationAngle);
+    if (rotation < minRotationAngle) _rigidbody2D->MoveRotation(minRotationAngle);
+    else if (rotation > maxRotationAngle) _rigidbody2D->MoveRotation(maxRotationAngle);
 }
 
 } // namespace Game

@@ -21,9 +21,16 @@ public:
     ShooterAuthoring() = default;
     // A copy has not converted yet.
     ShooterAuthoring(const ShooterAuthoring& other)
-        : IArEntitySetup(other), IArAuthoring(other), ComponentOf(other), activeByDefault(other.activeByDefault),
-          burst(other.burst), burstObjCount(other.burstObjCount), cooldownInBurst(other.cooldownInBurst),
-          cooldown(other.cooldown), shotCount(other.shotCount), generatePrefab(other.generatePrefab),
+        : IArEntitySetup(other),
+          IArAuthoring(other),
+          ComponentOf(other),
+          activeByDefault(other.activeByDefault),
+          burst(other.burst),
+          burstObjCount(other.burstObjCount),
+          cooldownInBurst(other.cooldownInBurst),
+          cooldown(other.cooldown),
+          shotCount(other.shotCount),
+          generatePrefab(other.generatePrefab),
           spawnTransform(other.spawnTransform) {}
 
     void Setup(ecs::Entity& entity) override;

@@ -10,8 +10,8 @@ namespace Game {
 void SkeletonAnimationAuthoring::Setup(ecs::Entity& entity) {
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;
-    skeletonAnimation = overrideSkeletonAnimation ? overrideSkeletonAnimation.get()
-                                                  : GetComponent<engine::SkeletonAnimation>();
+    skeletonAnimation =
+        overrideSkeletonAnimation ? overrideSkeletonAnimation.get() : GetComponent<engine::SkeletonAnimation>();
     engine::Renderer* renderer = nullptr;
     if (skeletonAnimation) renderer = skeletonAnimation->gameObject()->GetComponent<engine::Renderer>();
     world->Replace<SkeletonAnimationRef>(entity, SkeletonAnimationRef{skeletonAnimation, renderer});

@@ -22,7 +22,10 @@ public:
     SkeletonAnimationAuthoring() = default;
     // A copy has not converted yet.
     SkeletonAnimationAuthoring(const SkeletonAnimationAuthoring& other)
-        : IArEntitySetup(other), IArAuthoring(other), ComponentOf(other), overrideSkeletonAnimation(other.overrideSkeletonAnimation) {}
+        : IArEntitySetup(other),
+          IArAuthoring(other),
+          ComponentOf(other),
+          overrideSkeletonAnimation(other.overrideSkeletonAnimation) {}
 
     void Setup(ecs::Entity& entity) override;
     void RemapRefs(const engine::RefRemap& remap) override {

@@ -18,8 +18,8 @@ class SlowMotionAuthoring final : public engine::ComponentOf<SlowMotionAuthoring
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<SlowMotion>(
-                entity, SlowMotion{targetTimeScale, inTime, slowTime, outTime, inEase, outEase, fixedDeltaTimeMultiplier});
+            world->Replace<SlowMotion>(entity, SlowMotion{targetTimeScale, inTime, slowTime, outTime, inEase, outEase,
+                                                          fixedDeltaTimeMultiplier});
     }
 
     std::string_view TypeName() const override { return "SlowMotionAuthoring"; }

@@ -38,8 +38,9 @@ void SpawnPointAuthoring::Setup(ecs::Entity& entity) {
 
     engine::CameraRig* rig = engine::CameraRig::Instance();
     if (!rig) {
-        engine::Log::Warning("SpawnPointAuthoring on '{}': no camera rig on the main camera, so no left camera boundary",
-                             gameObject()->name());
+        engine::Log::Warning(
+            "SpawnPointAuthoring on '{}': no camera rig on the main camera, so no left camera boundary",
+            gameObject()->name());
         return;
     }
     float left = 0.0f;

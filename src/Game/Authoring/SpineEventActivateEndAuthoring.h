@@ -10,7 +10,8 @@
 
 namespace Game {
 
-class SpineEventActivateEndAuthoring final : public engine::ComponentOf<SpineEventActivateEndAuthoring, SpineEventAuthoring<EndActivateSpineEvent>> {
+class SpineEventActivateEndAuthoring final
+    : public engine::ComponentOf<SpineEventActivateEndAuthoring, SpineEventAuthoring<EndActivateSpineEvent>> {
 public:
     std::string_view TypeName() const override { return "SpineEventActivateEndAuthoring"; }
     BOOST_DESCRIBE_CLASS(SpineEventActivateEndAuthoring, (SpineEventAuthoring<EndActivateSpineEvent>), (), (), ())

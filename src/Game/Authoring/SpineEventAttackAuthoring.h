@@ -10,7 +10,8 @@
 
 namespace Game {
 
-class SpineEventAttackAuthoring final : public engine::ComponentOf<SpineEventAttackAuthoring, SpineEventAuthoring<CanAttack>> {
+class SpineEventAttackAuthoring final
+    : public engine::ComponentOf<SpineEventAttackAuthoring, SpineEventAuthoring<CanAttack>> {
 public:
     std::string_view TypeName() const override { return "SpineEventAttackAuthoring"; }
     BOOST_DESCRIBE_CLASS(SpineEventAttackAuthoring, (SpineEventAuthoring<CanAttack>), (), (), ())

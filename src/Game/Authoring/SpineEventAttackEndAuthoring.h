@@ -10,7 +10,8 @@
 
 namespace Game {
 
-class SpineEventAttackEndAuthoring final : public engine::ComponentOf<SpineEventAttackEndAuthoring, SpineEventAuthoring<EndAttack>> {
+class SpineEventAttackEndAuthoring final
+    : public engine::ComponentOf<SpineEventAttackEndAuthoring, SpineEventAuthoring<EndAttack>> {
 public:
     std::string_view TypeName() const override { return "SpineEventAttackEndAuthoring"; }
     BOOST_DESCRIBE_CLASS(SpineEventAttackEndAuthoring, (SpineEventAuthoring<EndAttack>), (), (), ())

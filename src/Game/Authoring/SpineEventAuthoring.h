@@ -28,8 +28,11 @@ protected:
     SpineEventAuthoring() = default;
     // A copy listens on its own and waits for its own entity.
     SpineEventAuthoring(const SpineEventAuthoring& other)
-        : Arvix::ECS::IArEntitySetup(other), Arvix::ECS::IArAuthoring(other), ArAuthoring(other),
-          skeletonAnimation(other.skeletonAnimation), spineEvent(other.spineEvent) {}
+        : Arvix::ECS::IArEntitySetup(other),
+          Arvix::ECS::IArAuthoring(other),
+          ArAuthoring(other),
+          skeletonAnimation(other.skeletonAnimation),
+          spineEvent(other.spineEvent) {}
 
     void OnFirstFrame() override {
         ArAuthoring::OnFirstFrame();

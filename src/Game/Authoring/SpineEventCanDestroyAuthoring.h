@@ -10,7 +10,8 @@
 
 namespace Game {
 
-class SpineEventCanDestroyAuthoring final : public engine::ComponentOf<SpineEventCanDestroyAuthoring, SpineEventAuthoring<CanDestroy>> {
+class SpineEventCanDestroyAuthoring final
+    : public engine::ComponentOf<SpineEventCanDestroyAuthoring, SpineEventAuthoring<CanDestroy>> {
 public:
     std::string_view TypeName() const override { return "SpineEventCanDestroyAuthoring"; }
     BOOST_DESCRIBE_CLASS(SpineEventCanDestroyAuthoring, (SpineEventAuthoring<CanDestroy>), (), (), ())

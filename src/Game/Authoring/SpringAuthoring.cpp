@@ -12,10 +12,8 @@ void SpringAuthoring::Setup(ecs::Entity& entity) {
     if (!world) return;
     Spring spring;
     spring.GraphicTransform = graphicTransform;
-    if (graphicTransform)
-        spring.DefaultGraphicPosition = graphicTransform->localPosition();
-    else
-        engine::Log::Warning("SpringAuthoring on '{}': graphicTransform is not set", gameObject()->name());
+    if (graphicTransform) spring.DefaultGraphicPosition = graphicTransform->localPosition();
+    else engine::Log::Warning("SpringAuthoring on '{}': graphicTransform is not set", gameObject()->name());
     spring.Impulse = impulse;
     const engine::Vector3 up = transform()->up();
     spring.Direction = engine::Vector2(up.x, up.y);

@@ -18,10 +18,12 @@
 namespace Game {
 
 // Writes StudioEventEmitterRef with the assigned audio emitter.
-class StudioEventEmitterAuthoring final : public engine::ComponentOf<StudioEventEmitterAuthoring, Arvix::ECS::ArAuthoring<>> {
+class StudioEventEmitterAuthoring final
+    : public engine::ComponentOf<StudioEventEmitterAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<StudioEventEmitterRef>(entity, StudioEventEmitterRef{studioEventEmitter});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<StudioEventEmitterRef>(entity, StudioEventEmitterRef{studioEventEmitter});
     }
 
     void RemapRefs(const engine::RefRemap& remap) override {

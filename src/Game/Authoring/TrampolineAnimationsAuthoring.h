@@ -10,7 +10,8 @@
 
 namespace Game {
 
-class TrampolineAnimationsAuthoring final : public engine::ComponentOf<TrampolineAnimationsAuthoring, AnimationsAuthoring<TrampolineAnimationState>> {
+class TrampolineAnimationsAuthoring final
+    : public engine::ComponentOf<TrampolineAnimationsAuthoring, AnimationsAuthoring<TrampolineAnimationState>> {
 public:
     std::string_view TypeName() const override { return "TrampolineAnimationsAuthoring"; }
 

@@ -10,7 +10,8 @@
 
 namespace Game {
 
-class TrapAnimationsAuthoring final : public engine::ComponentOf<TrapAnimationsAuthoring, AnimationsAuthoring<TrapAnimationState>> {
+class TrapAnimationsAuthoring final
+    : public engine::ComponentOf<TrapAnimationsAuthoring, AnimationsAuthoring<TrapAnimationState>> {
 public:
     std::string_view TypeName() const override { return "TrapAnimationsAuthoring"; }
     BOOST_DESCRIBE_CLASS(TrapAnimationsAuthoring, (AnimationsAuthoring<TrapAnimationState>), (), (), ())

@@ -5,6 +5,8 @@
 
 namespace Game {
 
-void Trigger2DAuthoring::Setup(ecs::Entity& entity) { gameObject()->AddComponent<ArTrigger2DProvider>()->Setup(entity); }
+void Trigger2DAuthoring::Setup(ecs::Entity& entity) {
+    gameObject()->AddComponent<ArTrigger2DProvider>()->Setup(entity);
+}
 
 } // namespace Game

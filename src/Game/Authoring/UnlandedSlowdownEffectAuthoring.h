@@ -13,10 +13,12 @@
 namespace Game {
 
 // Switches on the slowdown in the air without input.
-class UnlandedSlowdownEffectAuthoring final : public engine::ComponentOf<UnlandedSlowdownEffectAuthoring, Arvix::ECS::ArAuthoring<>> {
+class UnlandedSlowdownEffectAuthoring final
+    : public engine::ComponentOf<UnlandedSlowdownEffectAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<UnlandedSlowdownEffect>(entity, UnlandedSlowdownEffect{});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<UnlandedSlowdownEffect>(entity, UnlandedSlowdownEffect{});
     }
     std::string_view TypeName() const override { return "UnlandedSlowdownEffectAuthoring"; }
 

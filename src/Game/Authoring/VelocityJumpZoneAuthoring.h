@@ -23,9 +23,10 @@ public:
     void Setup(ecs::Entity& entity) override {
         ecs::World* world = ecs::World::Find(entity.WorldId);
         if (!world) return;
-        world->Replace<VelocityJumpZone>(
-            entity, VelocityJumpZone{changeDefaultValue, parentRigidbodyObject, jumpVelocity, minJumpVelocity,
-                                     jumpVelocityMultiplierUp, jumpVelocityMultiplierDown, jumpCooldown});
+        world->Replace<VelocityJumpZone>(entity,
+                                         VelocityJumpZone{changeDefaultValue, parentRigidbodyObject, jumpVelocity,
+                                                          minJumpVelocity, jumpVelocityMultiplierUp,
+                                                          jumpVelocityMultiplierDown, jumpCooldown});
     }
     std::string_view TypeName() const override { return "VelocityJumpZoneAuthoring"; }
 

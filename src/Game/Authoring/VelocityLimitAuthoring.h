@@ -17,7 +17,8 @@ namespace Game {
 class VelocityLimitAuthoring final : public engine::ComponentOf<VelocityLimitAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<VelocityLimit>(entity, VelocityLimit{limit});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<VelocityLimit>(entity, VelocityLimit{limit});
     }
 
     void Set(float value) { limit = std::move(value); }

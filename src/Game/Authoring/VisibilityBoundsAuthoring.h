@@ -14,7 +14,8 @@ namespace Game {
 
 // Writes VisibilityBounds: a box of `size` centred on the object's world position at conversion
 // plus `offset`.
-class VisibilityBoundsAuthoring final : public engine::ComponentOf<VisibilityBoundsAuthoring, Arvix::ECS::ArAuthoring<>> {
+class VisibilityBoundsAuthoring final
+    : public engine::ComponentOf<VisibilityBoundsAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override;
 

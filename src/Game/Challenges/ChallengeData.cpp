@@ -35,7 +35,8 @@ ChallengeDataBase::ChallengeDataBase() { Live().insert(this); }
 ChallengeDataBase::~ChallengeDataBase() { Live().erase(this); }
 bool ChallengeDataBase::IsAlive(const IChallenge* challenge) { return Live().contains(challenge); }
 
-void ChallengeDataBase::Init(Arvix::ECS::IArWorldsService* worldsService, Arvix::Events::IArEventsService* eventsListener) {
+void ChallengeDataBase::Init(Arvix::ECS::IArWorldsService* worldsService,
+                             Arvix::Events::IArEventsService* eventsListener) {
     _worldsService = worldsService;
     _eventsListener = eventsListener;
     World = worldsService ? &worldsService->Default() : nullptr;
@@ -91,8 +92,8 @@ void CountChallengeData::Run() {
     if (!_hasBag || !World || !World->IsAlive(_bag)) return;
     const Bag* bag = World->Get<Bag>(_bag);
     if (!bag || !bag->BagItems) return;
-    _currentValue = static_cast<std::int32_t>(
-        std::count_if(bag->BagItems->begin(), bag->BagItems->end(), [this](const BagItem& item) { return Counts(item); }));
+    _currentValue = static_cast<std::int32_t>(std::count_if(bag->BagItems->begin(), bag->BagItems->end(),
+                                                            [this](const BagItem& item) { return Counts(item); }));
     SetIsComplete(_currentValue >= Model().targetValue);
 }
 
@@ -119,7 +120,9 @@ std::int64_t CoinChallengeData::CountInLevel(ecs::World& world) const {
     return count;
 }
 
-bool CoinChallengeData::Counts(const BagItem& item) const { return item.Tag == Arvix::Generated::ArTags::Pickable_x_Coin; }
+bool CoinChallengeData::Counts(const BagItem& item) const {
+    return item.Tag == Arvix::Generated::ArTags::Pickable_x_Coin;
+}
 
 std::int64_t EnemyChallengeData::CountInLevel(ecs::World& world) const {
     std::int64_t count = 0;

@@ -21,6 +21,7 @@ struct Checkpoint {
     engine::EventReference PickCheckpointPlayerSoundEvent;
     engine::EventReference PickCheckpointSoundEvent;
 };
-BOOST_DESCRIBE_STRUCT(Checkpoint, (), (GUID, ID, IsTriggered, Direction, PickCheckpointPlayerSoundEvent, PickCheckpointSoundEvent))
+BOOST_DESCRIBE_STRUCT(Checkpoint, (),
+                      (GUID, ID, IsTriggered, Direction, PickCheckpointPlayerSoundEvent, PickCheckpointSoundEvent))
 
 } // namespace Game

@@ -28,8 +28,8 @@ struct ConveyorMode {
     int TargetWaypointIndex = 0;
     int TargetPointIndex = 0;
 };
-BOOST_DESCRIBE_STRUCT(ConveyorMode, (), (Type, MaxVelocity, Waypoints, WaypointsPath, UpMultiplierVelocity,
-                      DownMultiplierVelocity, CurrentVelocity, Direction, TargetWaypointIndex,
-                      TargetPointIndex))
+BOOST_DESCRIBE_STRUCT(ConveyorMode, (),
+                      (Type, MaxVelocity, Waypoints, WaypointsPath, UpMultiplierVelocity, DownMultiplierVelocity,
+                       CurrentVelocity, Direction, TargetWaypointIndex, TargetPointIndex))
 
 } // namespace Game

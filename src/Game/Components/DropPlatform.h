@@ -22,6 +22,7 @@ struct DropPlatform {
     engine::TweenHandle DropTweener;
 };
 BOOST_DESCRIBE_STRUCT(DropPlatform, (),
-                      (TimeToDrop, TimeToReset, GraphicContainerTransform, ActivateDrop, Timer, ResetTimer, DropTweener))
+                      (TimeToDrop, TimeToReset, GraphicContainerTransform, ActivateDrop, Timer, ResetTimer,
+                       DropTweener))
 
 } // namespace Game

@@ -19,6 +19,7 @@ struct DynamicCoinGenerator {
     // Set when the burst has been thrown; there is never a second one.
     bool Activate = false;
 };
-BOOST_DESCRIBE_STRUCT(DynamicCoinGenerator, (), (CoinPrefab, StartVelocity, ParentObject, CoinCount, HorizontalAngle, Activate))
+BOOST_DESCRIBE_STRUCT(DynamicCoinGenerator, (),
+                      (CoinPrefab, StartVelocity, ParentObject, CoinCount, HorizontalAngle, Activate))
 
 } // namespace Game

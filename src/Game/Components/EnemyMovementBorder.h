@@ -19,6 +19,7 @@ struct EnemyMovementBorder {
     float JumpAngle = 0.0f;
     bool RelativeToDirection = false;
 };
-BOOST_DESCRIBE_STRUCT(EnemyMovementBorder, (), (Type, UseDirection, Direction, JumpImpulse, JumpAngle, RelativeToDirection))
+BOOST_DESCRIBE_STRUCT(EnemyMovementBorder, (),
+                      (Type, UseDirection, Direction, JumpImpulse, JumpAngle, RelativeToDirection))
 
 } // namespace Game

@@ -25,7 +25,7 @@ struct EnemyReactionMelee {
     engine::EventReference AttackSoundEvent;
 };
 BOOST_DESCRIBE_STRUCT(EnemyReactionMelee, (),
-                      (RunUpSpeed, AttackDistance, AttackHeight, AttackDelay, AttackCooldown, DelayToMove,
-                       AttackObject, HitVFX, AttackSoundEvent))
+                      (RunUpSpeed, AttackDistance, AttackHeight, AttackDelay, AttackCooldown, DelayToMove, AttackObject,
+                       HitVFX, AttackSoundEvent))
 
 } // namespace Game

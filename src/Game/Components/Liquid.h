@@ -19,7 +19,6 @@ struct Liquid {
     // Seconds.
     float JumpCooldown = 0.0f;
 };
-BOOST_DESCRIBE_STRUCT(Liquid, (), (BoxCollider2D, JumpZoneBorder, MinJumpMultiplier, MaxJumpMultiplier,
-                      JumpCooldown))
+BOOST_DESCRIBE_STRUCT(Liquid, (), (BoxCollider2D, JumpZoneBorder, MinJumpMultiplier, MaxJumpMultiplier, JumpCooldown))
 
 } // namespace Game

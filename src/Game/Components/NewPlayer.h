@@ -57,8 +57,9 @@ struct NewPlayer {
     float SlopeSideAngle = 0.0f;
     engine::Vector2 SlopeHitNormal;
 };
-BOOST_DESCRIBE_STRUCT(NewPlayer, (), (AirState, MovementState, HorizontalSpeed, VerticalSpeed, IsOnSlope,
-                      CanWalkOnSlope, Settings, IsGrounded, SurfaceFriction, V0, T, V1, SlopeForceVector,
-                      SlopeState, SlopeDownAngle, SlopeSideAngle, SlopeHitNormal))
+BOOST_DESCRIBE_STRUCT(NewPlayer, (),
+                      (AirState, MovementState, HorizontalSpeed, VerticalSpeed, IsOnSlope, CanWalkOnSlope, Settings,
+                       IsGrounded, SurfaceFriction, V0, T, V1, SlopeForceVector, SlopeState, SlopeDownAngle,
+                       SlopeSideAngle, SlopeHitNormal))
 
 } // namespace Game

@@ -21,7 +21,8 @@ struct RotateTo {
     bool UnscaledTime = false;
     float ElapsedTime = 0.0f;
 };
-BOOST_DESCRIBE_STRUCT(RotateTo, (), (PauseTime, RotationTime, LoopType, AnimationCurve, StartValue, EndValue,
-                      UnscaledTime, ElapsedTime))
+BOOST_DESCRIBE_STRUCT(RotateTo, (),
+                      (PauseTime, RotationTime, LoopType, AnimationCurve, StartValue, EndValue, UnscaledTime,
+                       ElapsedTime))
 
 } // namespace Game

@@ -18,6 +18,7 @@ struct SlowMotion {
     engine::Ease OutEase = engine::Ease::Unset;
     float FixedDeltaTimeMultiplier = 0.0f;
 };
-BOOST_DESCRIBE_STRUCT(SlowMotion, (), (TargetTimeScale, InTime, SlowTime, OutTime, InEase, OutEase, FixedDeltaTimeMultiplier))
+BOOST_DESCRIBE_STRUCT(SlowMotion, (),
+                      (TargetTimeScale, InTime, SlowTime, OutTime, InEase, OutEase, FixedDeltaTimeMultiplier))
 
 } // namespace Game

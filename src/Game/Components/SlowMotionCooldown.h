@@ -19,7 +19,8 @@ struct SlowMotionCooldown {
     // Seconds, counted in real time.
     float ElapsedTime = 0.0f;
 };
-BOOST_DESCRIBE_STRUCT(SlowMotionCooldown, (), (TargetTimeScale, InTime, SlowTime, OutTime, InEase, OutEase,
-                      FixedDeltaTimeMultiplier, ElapsedTime))
+BOOST_DESCRIBE_STRUCT(SlowMotionCooldown, (),
+                      (TargetTimeScale, InTime, SlowTime, OutTime, InEase, OutEase, FixedDeltaTimeMultiplier,
+                       ElapsedTime))
 
 } // namespace Game

@@ -32,7 +32,6 @@ struct Trap {
 BOOST_DESCRIBE_STRUCT(Trap, (),
                       (MoveOutByTrigger, MoveOut, SettleCooldown, ActivateCooldown, TorqueGroundMultiplier,
                        TorqueAirMultiplier, MaxAngularVelocityInAir, TimerSpriteRenderer, TimerParentTransform,
-                       Activate, EstimateSettleCooldown, EstimateActivateCooldown, SettleSoundEvent,
-                       SpitOutSoundEvent))
+                       Activate, EstimateSettleCooldown, EstimateActivateCooldown, SettleSoundEvent, SpitOutSoundEvent))
 
 } // namespace Game

@@ -36,7 +36,7 @@ struct Vase {
 };
 BOOST_DESCRIBE_STRUCT(Vase, (),
                       (MaxHealth, HealthPercent, CrackVaseSprite, FragmentVaseObject, FragmentsObjects,
-                       FragmentsDestroyTime, CoinGenerator, CoinVFX, FadeAnimationCurve, FadeValue, FadeTime,
-                       FadeDelay, ImpactSoundEvent, CrackSoundEvent, CrashSoundEvent, State))
+                       FragmentsDestroyTime, CoinGenerator, CoinVFX, FadeAnimationCurve, FadeValue, FadeTime, FadeDelay,
+                       ImpactSoundEvent, CrackSoundEvent, CrashSoundEvent, State))
 
 } // namespace Game

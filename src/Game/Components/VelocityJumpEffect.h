@@ -19,7 +19,8 @@ struct VelocityJumpEffect {
     // Seconds.
     float JumpCooldown = 0.0f;
 };
-BOOST_DESCRIBE_STRUCT(VelocityJumpEffect, (), (ChangeValue, ParentRigidbodyObject, JumpVelocity,
-                      MinJumpVelocity, JumpVelocityMultiplierUp, JumpVelocityMultiplierDown, JumpCooldown))
+BOOST_DESCRIBE_STRUCT(VelocityJumpEffect, (),
+                      (ChangeValue, ParentRigidbodyObject, JumpVelocity, MinJumpVelocity, JumpVelocityMultiplierUp,
+                       JumpVelocityMultiplierDown, JumpCooldown))
 
 } // namespace Game

@@ -157,16 +157,18 @@ void ContextRoot::BindDatabases(ArContainer& container) {
         const std::string_view className = engine::Assets::ClassNameOf(*asset);
         auto* object = dynamic_cast<engine::RootObject*>(asset);
         if (!object) {
-            engine::Log::Error("{}: asset '{}' of class {} cannot be bound; the entry is skipped", where, id, className);
+            engine::Log::Error("{}: asset '{}' of class {} cannot be bound; the entry is skipped", where, id,
+                               className);
             continue;
         }
         if (dynamic_cast<RemoteSettings*>(asset)) {
-            engine::Log::Error("{}: asset '{}' is the remote settings, which are bound on their own; the entry is skipped",
-                               where, id);
+            engine::Log::Error(
+                "{}: asset '{}' is the remote settings, which are bound on their own; the entry is skipped", where, id);
             continue;
         }
         if (!classes.insert(std::type_index(typeid(*asset))).second) {
-            engine::Log::Error("{}: asset '{}' is a second {} asset; only the first one is bound", where, id, className);
+            engine::Log::Error("{}: asset '{}' is a second {} asset; only the first one is bound", where, id,
+                               className);
             continue;
         }
         bindable.push_back(object);
@@ -182,8 +184,9 @@ void ContextRoot::Setup(ArContainer& container) {
 
     RemoteSettings* remoteSettings = _remoteSettings.get();
     if (!remoteSettings) {
-        engine::Log::Error("ContextRoot._remoteSettings: asset '{}' could not be loaded; default remote settings are used",
-                           _remoteSettings.id);
+        engine::Log::Error(
+            "ContextRoot._remoteSettings: asset '{}' could not be loaded; default remote settings are used",
+            _remoteSettings.id);
         remoteSettings = &s.fallbackRemoteSettings;
     }
     const RemoteConfigResponse* holder = RemoteConfigResponse::Instance();
@@ -230,15 +233,20 @@ Tq::Async::Routine ContextRoot::InitRoutine(IArContainer& container) {
     auto* debugSettings = container.Resolve<DebugSettings>();
 
     if (ArDebug::IsDebug()) {
-        if (!debugSettings) throw std::runtime_error("ContextRoot: no DebugSettings asset is bound; the debug scene cannot load");
-        auto load = engine::SceneManager::LoadSceneAsync(debugSettings->DebugScene(),
-                                                         engine::LoadMode{.additive = true, .activateOnLoad = true, .priority = 100});
+        if (!debugSettings)
+            throw std::runtime_error("ContextRoot: no DebugSettings asset is bound; the debug scene cannot load");
+        auto load =
+            engine::SceneManager::LoadSceneAsync(debugSettings->DebugScene(), engine::LoadMode{.additive = true,
+                                                                                               .activateOnLoad = true,
+                                                                                               .priority = 100});
         co_await Tq::Async::CompilerServices::AsyncOperationAwaiter(load);
         engine::SceneManager::SetActiveScene(load->result().scene);
         const auto& templates = debugSettings->DebugObjectAssetReferences();
         for (std::size_t i = 0; i < templates.size(); ++i) {
             if (const engine::GameObject* original = templates[i].get()) engine::Instantiate(original);
-            else engine::Log::Error("DebugSettings.debugObjectAssetReferences[{}]: the object is missing; nothing is created", i);
+            else
+                engine::Log::Error(
+                    "DebugSettings.debugObjectAssetReferences[{}]: the object is missing; nothing is created", i);
         }
         engine::SceneManager::SetActiveScene(gameObject()->scene());
     }
@@ -251,7 +259,8 @@ Tq::Async::Routine ContextRoot::InitRoutine(IArContainer& container) {
 
 void ContextRoot::InitECS(IArContainer& injectionContainer) {
     auto* worlds = injectionContainer.Resolve<Arvix::ECS::IArWorldsService>();
-    if (!worlds) throw std::runtime_error("ContextRoot: IArWorldsService is not bound; the system lists cannot be made");
+    if (!worlds)
+        throw std::runtime_error("ContextRoot: IArWorldsService is not bound; the system lists cannot be made");
     ecs::World& world = worlds->Default();
 
     DestroyLists();
@@ -279,9 +288,11 @@ void ContextRoot::InitECS(IArContainer& injectionContainer) {
         if (const SystemRegistry::Factory* factory = registry.Find(entry.Name)) {
             try {
                 system = (*factory)();
-                if (!system) engine::Log::Error("ContextRoot: the constructor of {} gave no system; it is left out", entry.Name);
+                if (!system)
+                    engine::Log::Error("ContextRoot: the constructor of {} gave no system; it is left out", entry.Name);
             } catch (const std::exception& e) {
-                engine::Log::Error("ContextRoot: the constructor of {} failed: {}; it is left out", entry.Name, e.what());
+                engine::Log::Error("ContextRoot: the constructor of {} failed: {}; it is left out", entry.Name,
+                                   e.what());
             }
             if (!system) continue;
         } else {

@@ -81,7 +81,8 @@ private:
     std::unique_ptr<ecs::Systems> _updateSystems;
     std::unique_ptr<ecs::Systems> _fixedUpdateSystems;
 
-    BOOST_DESCRIBE_CLASS(ContextRoot, (Arvix::Core::ArContextRoot), (_buildModel, _remoteSettings, _databases, _openInterface), (), ())
+    BOOST_DESCRIBE_CLASS(ContextRoot, (Arvix::Core::ArContextRoot),
+                         (_buildModel, _remoteSettings, _databases, _openInterface), (), ())
 };
 
 } // namespace Game

@@ -31,15 +31,15 @@ bool IsDevelopment() { return engine::Application::IsDevelopmentBuild() || engin
 
 void LogOrigin(engine::RemoteConfigOrigin origin) {
     switch (origin) {
-    case engine::RemoteConfigOrigin::Defaults:
-        engine::Log::Info("No settings loaded this session; using default values.");
-        break;
-    case engine::RemoteConfigOrigin::Cached:
-        engine::Log::Info("No settings loaded this session; using cached values from a previous session.");
-        break;
-    case engine::RemoteConfigOrigin::Fetched:
-        engine::Log::Info("New settings loaded this session; update values accordingly.");
-        break;
+        case engine::RemoteConfigOrigin::Defaults:
+            engine::Log::Info("No settings loaded this session; using default values.");
+            break;
+        case engine::RemoteConfigOrigin::Cached:
+            engine::Log::Info("No settings loaded this session; using cached values from a previous session.");
+            break;
+        case engine::RemoteConfigOrigin::Fetched:
+            engine::Log::Info("New settings loaded this session; update values accordingly.");
+            break;
     }
 }
 
@@ -74,8 +74,10 @@ Tq::Async::Routine LoaderBehaviour::Run() {
     engine::Social::Init([] { engine::Social::EnableAutoEventLogging(true); });
 
     try {
-        operation = engine::SceneManager::LoadSceneAsync(
-            contextScene, engine::LoadMode{.additive = true, .activateOnLoad = true, .priority = ContextScenePriority});
+        operation =
+            engine::SceneManager::LoadSceneAsync(contextScene, engine::LoadMode{.additive = true,
+                                                                                .activateOnLoad = true,
+                                                                                .priority = ContextScenePriority});
         co_await operation;
     } catch (const std::exception& error) {
         engine::Log::Exception(error, fmt::format("loading the context scene '{}'", contextScene.id));
@@ -94,9 +96,10 @@ Tq::Async::Task<> LoaderBehaviour::InitializeRemoteConfigAsync() {
     const std::string environment = IsDevelopment() ? "development" : "production";
     const std::string environmentId(engine::Sdk::Settings().EnvironmentId(environment));
     if (environmentId.empty()) {
-        engine::Log::Error("content/project/sdk.json: remoteConfig.environments.{} is missing; the remote "
-                           "configuration is not fetched",
-                           environment);
+        engine::Log::Error(
+            "content/project/sdk.json: remoteConfig.environments.{} is missing; the remote "
+            "configuration is not fetched",
+            environment);
         co_return;
     }
 

@@ -23,7 +23,7 @@ enum class EnemyAnimationState : std::int32_t {
     Jump = 11,
     Obstacle = 12,
 };
-BOOST_DESCRIBE_ENUM(EnemyAnimationState, Idle, Walk, Run, Attack, Death, Shock, LostTarget, Fall,
-                    FallHorizontal, Swim, Reaction, Jump, Obstacle)
+BOOST_DESCRIBE_ENUM(EnemyAnimationState, Idle, Walk, Run, Attack, Death, Shock, LostTarget, Fall, FallHorizontal, Swim,
+                    Reaction, Jump, Obstacle)
 
 } // namespace Game

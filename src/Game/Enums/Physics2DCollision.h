@@ -27,9 +27,9 @@ enum class Physics2DCollision : std::int32_t {
     AnyOppositeSide = 16384,
     AnyOpposite = 32768,
 };
-BOOST_DESCRIBE_ENUM(Physics2DCollision, None, Any, Bottom, BottomBounce, BottomLeftSide, BottomRightSide,
-                    BottomSides, BottomSolved, BottomWide, BottomWideSaved, MostStable, Left, Right, Top,
-                    AnyOppositeSide, AnyOpposite)
+BOOST_DESCRIBE_ENUM(Physics2DCollision, None, Any, Bottom, BottomBounce, BottomLeftSide, BottomRightSide, BottomSides,
+                    BottomSolved, BottomWide, BottomWideSaved, MostStable, Left, Right, Top, AnyOppositeSide,
+                    AnyOpposite)
 
 constexpr Physics2DCollision operator|(Physics2DCollision a, Physics2DCollision b) {
     return static_cast<Physics2DCollision>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));

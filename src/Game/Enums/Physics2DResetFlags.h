@@ -18,8 +18,7 @@ enum class Physics2DResetFlags : std::int32_t {
     LinearDrag = 32,
     PhysicsMaterial2D = 64,
 };
-BOOST_DESCRIBE_ENUM(Physics2DResetFlags, None, All, Position, Rotation, AngularDrag, LinearDrag,
-                    PhysicsMaterial2D)
+BOOST_DESCRIBE_ENUM(Physics2DResetFlags, None, All, Position, Rotation, AngularDrag, LinearDrag, PhysicsMaterial2D)
 
 constexpr Physics2DResetFlags operator|(Physics2DResetFlags a, Physics2DResetFlags b) {
     return static_cast<Physics2DResetFlags>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));

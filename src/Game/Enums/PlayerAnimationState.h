@@ -23,7 +23,7 @@ enum class PlayerAnimationState : std::int32_t {
     Push = 11,
     Victory = 14,
 };
-BOOST_DESCRIBE_ENUM(PlayerAnimationState, Respawn, Idle, Walk, Run, FastRun, JumpUp, JumpDown, LongJumpUp,
-                    Hit, Death, Fall, Push, Victory)
+BOOST_DESCRIBE_ENUM(PlayerAnimationState, Respawn, Idle, Walk, Run, FastRun, JumpUp, JumpDown, LongJumpUp, Hit, Death,
+                    Fall, Push, Victory)
 
 } // namespace Game

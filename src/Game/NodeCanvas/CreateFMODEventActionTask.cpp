@@ -12,8 +12,9 @@ void ReleaseWhenStopped(engine::EventInstance instance, float checkSeconds) {
         instance.Release();
         return;
     }
-    engine::Tweens::After(checkSeconds, [instance, checkSeconds] { ReleaseWhenStopped(instance, checkSeconds); })
-        .Unscaled();
+    engine::Tweens::After(checkSeconds, [instance, checkSeconds] {
+        ReleaseWhenStopped(instance, checkSeconds);
+    }).Unscaled();
 }
 
 void CreateFMODEventActionTask::OnExecute() {

@@ -4,7 +4,6 @@
 
 #include "Arvix/NodeCanvas/ArActionTask.h"
 
-
 namespace Game {
 
 class ILevelsService;
@@ -12,7 +11,6 @@ class ILevelsService;
 // Completes the current sub-level and ends at once, without waiting for the finish.
 class FinishLevelActionTask final : public Arvix::NodeCanvas::ArActionTask {
 public:
-
     void Init(Arvix::Core::IArContainer* container) override;
     std::string Info() const override;
 

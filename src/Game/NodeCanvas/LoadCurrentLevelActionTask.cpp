@@ -17,6 +17,8 @@ void LoadCurrentLevelActionTask::Start() {
                                     RunScope().Bind([this](const engine::SceneInstance&) { Succeed(); })));
 }
 
-std::string LoadCurrentLevelActionTask::NotDone() const { return fmt::format("level scene {} was not loaded", _levelIndex); }
+std::string LoadCurrentLevelActionTask::NotDone() const {
+    return fmt::format("level scene {} was not loaded", _levelIndex);
+}
 
 } // namespace Game

@@ -29,7 +29,8 @@ void PlayAnimationSpineActionTask::OnExecute() {
         return;
     }
     trackEntry->TimeScale = timeScale;
-    if (const engine::TrackEntryRef& previous = trackEntry->MixingFrom()) previous->EventThreshold = lastTrackEventThreshold;
+    if (const engine::TrackEntryRef& previous = trackEntry->MixingFrom())
+        previous->EventThreshold = lastTrackEventThreshold;
     desiredExitTime = trackEntry->Animation().Duration * exitTime;
 }
 

@@ -13,10 +13,12 @@ void ReloadLevelActionTask::Start() {
         return;
     }
     _levelIndex = static_cast<std::int32_t>(*index);
-    Watch(_scenesService->ReloadScene(levels[*index], [] {},
-                                      RunScope().Bind([this](const engine::SceneInstance&) { Succeed(); })));
+    Watch(_scenesService->ReloadScene(
+        levels[*index], [] {}, RunScope().Bind([this](const engine::SceneInstance&) { Succeed(); })));
 }
 
-std::string ReloadLevelActionTask::NotDone() const { return fmt::format("level scene {} was not reloaded", _levelIndex); }
+std::string ReloadLevelActionTask::NotDone() const {
+    return fmt::format("level scene {} was not reloaded", _levelIndex);
+}
 
 } // namespace Game

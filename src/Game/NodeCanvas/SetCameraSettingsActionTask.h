@@ -27,7 +27,8 @@ protected:
 private:
     ecs::World* _world = nullptr;
 
-    BOOST_DESCRIBE_CLASS(SetCameraSettingsActionTask, (Arvix::NodeCanvas::ArActionTask), (CameraState, CameraZOffset), (), ())
+    BOOST_DESCRIBE_CLASS(SetCameraSettingsActionTask, (Arvix::NodeCanvas::ArActionTask), (CameraState, CameraZOffset),
+                         (), ())
 };
 
 } // namespace Game

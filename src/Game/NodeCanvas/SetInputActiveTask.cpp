@@ -11,7 +11,9 @@ void SetInputActiveTask::Init(Arvix::Core::IArContainer* container) {
     _inputService = Arvix::NodeCanvas::detail::RequireService<IInputService>(container, "IInputService");
 }
 
-std::string SetInputActiveTask::Info() const { return fmt::format("<color=green>Set</color> Input <color=yellow>{0}</color> State", value); }
+std::string SetInputActiveTask::Info() const {
+    return fmt::format("<color=green>Set</color> Input <color=yellow>{0}</color> State", value);
+}
 
 void SetInputActiveTask::OnExecute() {
     _inputService->SetIsActive(value);

@@ -4,7 +4,6 @@
 
 #include "Arvix/NodeCanvas/ArActionTask.h"
 
-
 namespace Game {
 
 class IInputService;

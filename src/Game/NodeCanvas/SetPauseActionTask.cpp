@@ -11,7 +11,9 @@ void SetPauseActionTask::Init(Arvix::Core::IArContainer* container) {
     _timeService = Arvix::NodeCanvas::detail::RequireService<ITimeService>(container, "ITimeService");
 }
 
-std::string SetPauseActionTask::Info() const { return fmt::format("<color=green>Set</color> Pause <color=yellow>{0}</color> State", value); }
+std::string SetPauseActionTask::Info() const {
+    return fmt::format("<color=green>Set</color> Pause <color=yellow>{0}</color> State", value);
+}
 
 void SetPauseActionTask::OnExecute() {
     _timeService->SetPause(value);

@@ -18,8 +18,9 @@ std::vector<engine::Vector2> BakeSegment(const Point& start, const Point& end, s
     // Round half to even, as the count has always been taken.
     const double count = std::nearbyint(static_cast<double>(quotient));
     if (!(count <= MaxCurveSamplesPerSegment))
-        throw std::length_error(fmt::format("segment {} of the path would need {} curve samples; at most {} are allowed",
-                                            key, count, MaxCurveSamplesPerSegment));
+        throw std::length_error(
+            fmt::format("segment {} of the path would need {} curve samples; at most {} are allowed", key, count,
+                        MaxCurveSamplesPerSegment));
 
     const std::vector<engine::Vector2> curve =
         GetCubicBezierCurvePoints(start.position, end.position, start.position + start.rightTangentPosition,
@@ -83,8 +84,8 @@ void GetClosestPoint(const WaypointsPath& waypointsPath, engine::Vector2 positio
     float best = std::numeric_limits<float>::infinity();
     for (auto [key, samples] : waypointsPath) {
         for (std::size_t j = 1; j < samples.size(); ++j) {
-            const float distance = engine::Vector2::Distance(position, samples[j - 1]) +
-                                   engine::Vector2::Distance(position, samples[j]);
+            const float distance =
+                engine::Vector2::Distance(position, samples[j - 1]) + engine::Vector2::Distance(position, samples[j]);
             if (distance < best) {
                 best = distance;
                 waypointID = key;
@@ -106,8 +107,8 @@ float PathDistanceTo(std::span<const engine::Vector2> points, std::int32_t curre
     if (sign == 0) return distance;
     std::int64_t i = currentIndex;
     while (sign > 0 ? i + sign < length : i + sign >= 0) {
-        distance += engine::Vector2::Distance(points[static_cast<std::size_t>(i)],
-                                              points[static_cast<std::size_t>(i + sign)]);
+        distance +=
+            engine::Vector2::Distance(points[static_cast<std::size_t>(i)], points[static_cast<std::size_t>(i + sign)]);
         i += sign;
     }
     return distance;

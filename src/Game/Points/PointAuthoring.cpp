@@ -13,10 +13,7 @@
 namespace Game {
 
 PointAuthoring::PointAuthoring(const PointAuthoring& other)
-    : IArEntitySetup(other),
-      IArAuthoring(other),
-      ComponentOf(other),
-      PointPath(other) {}
+    : IArEntitySetup(other), IArAuthoring(other), ComponentOf(other), PointPath(other) {}
 
 void PointAuthoring::Setup(ecs::Entity& entity) {
     if (waypoints->size() < 2) return;

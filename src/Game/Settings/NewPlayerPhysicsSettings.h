@@ -61,13 +61,11 @@ private:
     float maxSlopeFriction = 0.0f;
 
     BOOST_DESCRIBE_CLASS(NewPlayerPhysicsSettings, (), (), (),
-                         (minSpeed, maxSpeed, minSpeedAir, maxSpeedAir, timeToMaxSpeed,
-                          timeToMaxSpeedOppositeDirection, timeToMaxSpeedAir,
-                          timeToMaxSpeedOppositeDirectionAir, brakingTime, maxSlopeMovementAngle,
-                          minSlopeAngle, maxSlopeAngle, slopesCheckRaycastOffset, maxJumpHeight,
-                          minJumpHeight, referenceGravityForce, jumpCooldown, jumpHelpCooldown,
-                          groundCheckRaycastOffset, defaultPlayerFriction, defaultGroundFriction,
-                          minSlopeFriction, maxSlopeFriction))
+                         (minSpeed, maxSpeed, minSpeedAir, maxSpeedAir, timeToMaxSpeed, timeToMaxSpeedOppositeDirection,
+                          timeToMaxSpeedAir, timeToMaxSpeedOppositeDirectionAir, brakingTime, maxSlopeMovementAngle,
+                          minSlopeAngle, maxSlopeAngle, slopesCheckRaycastOffset, maxJumpHeight, minJumpHeight,
+                          referenceGravityForce, jumpCooldown, jumpHelpCooldown, groundCheckRaycastOffset,
+                          defaultPlayerFriction, defaultGroundFriction, minSlopeFriction, maxSlopeFriction))
 };
 
 } // namespace Game

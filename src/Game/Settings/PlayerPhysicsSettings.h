@@ -18,11 +18,17 @@ namespace Game {
 class PlayerPhysicsSettings : public engine::DataAsset, public virtual engine::RootObject {
 public:
     // Given to the player body when it stops on a climb.
-    const std::shared_ptr<engine::PhysicsMaterial2D>& StopClimbPhysicsMaterial2D() const { return stopClimbPhysicsMaterial2D; }
+    const std::shared_ptr<engine::PhysicsMaterial2D>& StopClimbPhysicsMaterial2D() const {
+        return stopClimbPhysicsMaterial2D;
+    }
     // When it stops on ground inclined less than 30 degrees.
-    const std::shared_ptr<engine::PhysicsMaterial2D>& StopMoveLess30PhysicsMaterial2D() const { return stopMoveLess30PhysicsMaterial2D; }
+    const std::shared_ptr<engine::PhysicsMaterial2D>& StopMoveLess30PhysicsMaterial2D() const {
+        return stopMoveLess30PhysicsMaterial2D;
+    }
     // When it stops on ground inclined 30 degrees or more.
-    const std::shared_ptr<engine::PhysicsMaterial2D>& StopMoveMore30PhysicsMaterial2D() const { return stopMoveMore30PhysicsMaterial2D; }
+    const std::shared_ptr<engine::PhysicsMaterial2D>& StopMoveMore30PhysicsMaterial2D() const {
+        return stopMoveMore30PhysicsMaterial2D;
+    }
     // Vertical take-off velocity of a jump.
     float JumpVelocity() const { return jumpVelocity; }
     // Seconds after a jump before the next.
@@ -40,7 +46,9 @@ public:
     // Acceleration profile on the ground.
     const engine::AnimationCurve& LandedAccelerationCurve() const { return landedAccelerationCurve; }
     // Acceleration profile on the ground when not pushing an object.
-    const engine::AnimationCurve& LandedAccelerationNotPushingCurve() const { return landedAccelerationNotPushingCurve; }
+    const engine::AnimationCurve& LandedAccelerationNotPushingCurve() const {
+        return landedAccelerationNotPushingCurve;
+    }
     // Deceleration on the ground above AccelerationMaxVelocity.
     float LandedDeceleration() const { return landedDeceleration; }
     // Force factor of movement in the air and in liquids.
@@ -105,16 +113,14 @@ private:
     float moveInputStartDuration = 0.0f;
 
     BOOST_DESCRIBE_CLASS(PlayerPhysicsSettings, (), (), (),
-                         (stopClimbPhysicsMaterial2D, stopMoveLess30PhysicsMaterial2D,
-                          stopMoveMore30PhysicsMaterial2D, jumpVelocity, jumpCooldown,
-                          impulseJumpVelocityUpCurve, impulseJumpVelocityDownRatio, liquidJumpVelocity,
-                          accelerationMaxVelocity, landedAcceleration, landedAccelerationCurve,
+                         (stopClimbPhysicsMaterial2D, stopMoveLess30PhysicsMaterial2D, stopMoveMore30PhysicsMaterial2D,
+                          jumpVelocity, jumpCooldown, impulseJumpVelocityUpCurve, impulseJumpVelocityDownRatio,
+                          liquidJumpVelocity, accelerationMaxVelocity, landedAcceleration, landedAccelerationCurve,
                           landedAccelerationNotPushingCurve, landedDeceleration, unlandedAcceleration,
-                          unlandedDeceleration, unlandedInputFactorRatio, maxRotationDuration,
-                          landedStopVelocityLimit, debugMovementCurve, landedTurnVelocity,
-                          unlandedTurnVelocity, landedStopVelocityRatio, jumpStartVelocity,
-                          justLandedStopCurve, moveInputFactorAcceleration, moveInputFactorDeceleration,
-                          moveInputFactorMinVelocity, moveInputStartDuration))
+                          unlandedDeceleration, unlandedInputFactorRatio, maxRotationDuration, landedStopVelocityLimit,
+                          debugMovementCurve, landedTurnVelocity, unlandedTurnVelocity, landedStopVelocityRatio,
+                          jumpStartVelocity, justLandedStopCurve, moveInputFactorAcceleration,
+                          moveInputFactorDeceleration, moveInputFactorMinVelocity, moveInputStartDuration))
 };
 
 } // namespace Game

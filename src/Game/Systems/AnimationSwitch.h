@@ -17,7 +17,8 @@ void SwitchAnimation(AnimationsRef<T>& animations, T state, IRandom& random = Ra
     if (found == animations.AnimationStates->end() || found->second.empty()) return;
     engine::SkeletonAnimation* skeleton = animations.SkeletonAnimation.get();
     if (!skeleton) return;
-    const AnimationEntry& entry = found->second[static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(found->second.size())))];
+    const AnimationEntry& entry =
+        found->second[static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(found->second.size())))];
     skeleton->animationState().SetAnimation(0, entry.Name, entry.Loop);
 }
 

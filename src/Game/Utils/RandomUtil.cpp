@@ -37,9 +37,7 @@ float RandomUtil::UnityRNG::Next() { return detail::ScaleUnit(engine::Random::Va
 
 double RandomUtil::UnityRNG::NextDouble() { return detail::ScaleUnitDouble(engine::Random::Value()); }
 
-std::int32_t RandomUtil::UnityRNG::Next(std::int32_t size) {
-    return detail::ScaleIndex(engine::Random::Value(), size);
-}
+std::int32_t RandomUtil::UnityRNG::Next(std::int32_t size) { return detail::ScaleIndex(engine::Random::Value(), size); }
 
 std::int32_t RandomUtil::UnityRNG::Next(std::int32_t low, std::int32_t high) {
     return detail::ScaleIndex(engine::Random::Value(), low, high);

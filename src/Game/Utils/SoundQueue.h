@@ -29,7 +29,8 @@ inline void OneShotIfSet(ecs::World& world, ecs::Entity entity, const engine::Ev
 inline void OneShotOnce(ecs::World& world, ecs::Entity entity, const engine::EventReference& reference) {
     if (reference.IsNull()) return;
     if (const SoundEventContainer* container = world.Get<SoundEventContainer>(entity))
-        if (std::ranges::any_of(container->SoundEvents, [&](const SoundEvent& e) { return e.EventReference == reference; }))
+        if (std::ranges::any_of(container->SoundEvents,
+                                [&](const SoundEvent& e) { return e.EventReference == reference; }))
             return;
     OneShot(world, entity, reference);
 }

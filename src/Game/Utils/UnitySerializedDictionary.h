@@ -52,11 +52,11 @@ protected:
 
 namespace detail {
 template <class T>
-concept SerializedDictionary =
-    requires {
-        typename T::KeyType;
-        typename T::ValueType;
-    } && std::is_base_of_v<UnitySerializedDictionary<typename T::KeyType, typename T::ValueType>, T>;
+concept SerializedDictionary = requires {
+    typename T::KeyType;
+    typename T::ValueType;
+}
+&&std::is_base_of_v<UnitySerializedDictionary<typename T::KeyType, typename T::ValueType>, T>;
 } // namespace detail
 
 } // namespace Game

@@ -8,9 +8,12 @@ namespace Tq::Async {
 // Moves the rest of the coroutine to a pool thread (see BackgroundThreadType).
 class BackgroundThread {
 public:
-    explicit BackgroundThread(BackgroundThreadType type = BackgroundThreadType::SwitchOnlyInUnityThread) : _type(type) {}
+    explicit BackgroundThread(BackgroundThreadType type = BackgroundThreadType::SwitchOnlyInUnityThread)
+        : _type(type) {}
 
-    CompilerServices::BackgroundThreadAwaiter GetAwaiter() const { return CompilerServices::BackgroundThreadAwaiter(_type); }
+    CompilerServices::BackgroundThreadAwaiter GetAwaiter() const {
+        return CompilerServices::BackgroundThreadAwaiter(_type);
+    }
     CompilerServices::BackgroundThreadAwaiter operator co_await() const { return GetAwaiter(); }
 
 private:

@@ -52,8 +52,10 @@ private:
     // Checks the type first, so a bad value fails before anything is queued.
     bool StaysHere() const {
         switch (_type) {
-        case BackgroundThreadType::SwitchOnlyInUnityThread: return !UnityThreadContextCapture::IsUnityThread();
-        case BackgroundThreadType::SwitchAnyway: return false;
+            case BackgroundThreadType::SwitchOnlyInUnityThread:
+                return !UnityThreadContextCapture::IsUnityThread();
+            case BackgroundThreadType::SwitchAnyway:
+                return false;
         }
         throw InvalidType();
     }

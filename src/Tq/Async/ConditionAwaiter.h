@@ -31,16 +31,15 @@ public:
     template <class P>
     void await_suspend(std::coroutine_handle<P> handle) {
         // The awaiter lives in the suspended frame, and the frame lives as long as the task.
-        UnityLoops::ScheduleConditionalTask(UnityLoops::ConditionalTask{
-            [this] {
-                try {
-                    return _condition();
-                } catch (...) {
-                    _error = std::current_exception();
-                    return true;
-                }
-            },
-            Continuation::Of(handle)});
+        UnityLoops::ScheduleConditionalTask(UnityLoops::ConditionalTask{[this] {
+                                                                            try {
+                                                                                return _condition();
+                                                                            } catch (...) {
+                                                                                _error = std::current_exception();
+                                                                                return true;
+                                                                            }
+                                                                        },
+                                                                        Continuation::Of(handle)});
     }
     void await_resume() const { GetResult(); }
 

@@ -94,8 +94,9 @@ class Continuation {
 public:
     Continuation() = default;
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Continuation> && std::is_invocable_v<F&>)
-    Continuation(F&& callback) : _callback(std::forward<F>(callback)) {}
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Continuation> && std::is_invocable_v<F&>)
+        Continuation(F&& callback)
+        : _callback(std::forward<F>(callback)) {}
 
     template <class P>
     static Continuation Of(std::coroutine_handle<P> handle) {

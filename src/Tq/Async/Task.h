@@ -79,10 +79,8 @@ public:
     using TaskPromiseBase<T>::TaskPromiseBase;
     Task<T> get_return_object();
     template <class U = T>
-        requires std::is_convertible_v<U&&, T>
-    void return_value(U&& value) {
-        this->_state->value.emplace(std::forward<U>(value));
-    }
+    requires std::is_convertible_v<U&&, T>
+    void return_value(U&& value) { this->_state->value.emplace(std::forward<U>(value)); }
 };
 
 template <>

@@ -33,12 +33,12 @@ struct UnityAwaiterExts {
         return CompilerServices::ConditionAwaiter(std::move(condition));
     }
     template <class I>
-        requires std::derived_from<std::decay_t<I>, YieldInstruction>
+    requires std::derived_from<std::decay_t<I>, YieldInstruction>
     static CompilerServices::YieldableAwaiter GetAwaiter(I&& instruction) {
         return CompilerServices::YieldableAwaiter(std::make_unique<std::decay_t<I>>(std::forward<I>(instruction)));
     }
     template <class Operation>
-        requires std::derived_from<Operation, engine::AsyncOperation>
+    requires std::derived_from<Operation, engine::AsyncOperation>
     static CompilerServices::AsyncOperationAwaiter GetAwaiter(const std::shared_ptr<Operation>& operation) {
         return CompilerServices::AsyncOperationAwaiter(operation);
     }
@@ -52,13 +52,13 @@ CompilerServices::SourceAwaiter<std::decay_t<A>> operator co_await(engine::Event
     return UnityAwaiterExts::GetAwaiter(event);
 }
 template <class I>
-    requires std::derived_from<std::decay_t<I>, YieldInstruction>
-CompilerServices::YieldableAwaiter operator co_await(I&& instruction) {
+requires std::derived_from<std::decay_t<I>, YieldInstruction> CompilerServices::YieldableAwaiter operator co_await(
+    I&& instruction) {
     return UnityAwaiterExts::GetAwaiter(std::forward<I>(instruction));
 }
 template <class Operation>
-    requires std::derived_from<Operation, engine::AsyncOperation>
-CompilerServices::AsyncOperationAwaiter operator co_await(const std::shared_ptr<Operation>& operation) {
+requires std::derived_from<Operation, engine::AsyncOperation> CompilerServices::AsyncOperationAwaiter operator co_await(
+    const std::shared_ptr<Operation>& operation) {
     return UnityAwaiterExts::GetAwaiter(operation);
 }
 

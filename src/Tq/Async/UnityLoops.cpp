@@ -69,9 +69,12 @@ void EraseAt(List& list, std::size_t index) {
 
 bool UnityLoops::KeyInputTask::IsActive() const {
     switch (type) {
-    case KeyInputType::Down: return engine::Input::KeyDown(keyCode);
-    case KeyInputType::Up: return engine::Input::KeyUp(keyCode);
-    case KeyInputType::Any: return engine::Input::KeyHeld(keyCode);
+        case KeyInputType::Down:
+            return engine::Input::KeyDown(keyCode);
+        case KeyInputType::Up:
+            return engine::Input::KeyUp(keyCode);
+        case KeyInputType::Any:
+            return engine::Input::KeyHeld(keyCode);
     }
     return false;
 }

@@ -100,7 +100,7 @@ TEST_F(Container, AFreshContainerHoldsOnlyItselfAndResolvesAsTheRoot) {
 TEST_F(Container, BindFailuresReportInTheirOrderAndChangeNothing) {
     InputService input, otherInput;
     container.Bind(&input);
-    container.Bind<IInputService>(&otherInput);  // another key: fine
+    container.Bind<IInputService>(&otherInput); // another key: fine
     const auto before = container.Bindings();
 
     auto message = [](auto&& bind) -> std::string {
@@ -219,7 +219,7 @@ TEST_F(Container, InjectingAllRunsServicesInBindingOrderAndStopsAtAFailure) {
     Settings settings;
     container.Bind(firstPtr);
     container.Bind(&second);
-    container.Bind(&settings);  // bound after both: each still sees it
+    container.Bind(&settings); // bound after both: each still sees it
 
     container.Inject();
     EXPECT_EQ(trace, (std::vector<std::string>{"first sees settings", "second sees settings"}));

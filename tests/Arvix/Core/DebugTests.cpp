@@ -35,7 +35,7 @@ TEST_F(Debug, FormatFormsFillNumberedPlaceholdersOnlyWhenGivenArguments) {
     ArDebug::Log("level {0} of {1}", 3, "World");
     ArDebug::Log("raw {0} {");
     ArDebug::LogWarning("value {0}", 1.5f);
-    ArDebug::LogError("{1}", 1);  // a format that does not fit is written, never thrown
+    ArDebug::LogError("{1}", 1); // a format that does not fit is written, never thrown
     ArDebug::Log(42);
     ASSERT_EQ(log.Lines().size(), 5u);
     EXPECT_EQ(Texts()[0], "level 3 of World");
@@ -72,8 +72,9 @@ TEST_F(Debug, TheSwitchSilencesLogsAndRays) {
 
 TEST_F(Debug, SetDebugRaisesAfterEveryChangeAndNothingWithoutAValue) {
     std::vector<std::string> seen;
-    auto first = ArDebug::OnDebugStateSet().Subscribe(
-        [&](bool value) { seen.push_back(std::string("first ") + (value ? "on" : "off") + (ArDebug::IsDebug() == value ? "" : " stale")); });
+    auto first = ArDebug::OnDebugStateSet().Subscribe([&](bool value) {
+        seen.push_back(std::string("first ") + (value ? "on" : "off") + (ArDebug::IsDebug() == value ? "" : " stale"));
+    });
     auto second = ArDebug::OnDebugStateSet().Subscribe([&](bool) { seen.push_back("second"); });
 
     ArDebug::SetDebug();

@@ -33,8 +33,8 @@ protected:
         return root;
     }
 
-    Trace rootTrace;  // the context root and its service
-    Trace trace;      // the views
+    Trace rootTrace; // the context root and its service
+    Trace trace;     // the views
 };
 
 TEST_F(Views, ContextRootCreatesTheContainerAndRunsItsStepsInOrder) {
@@ -199,8 +199,8 @@ TEST_F(Views, ComponentFormInjectsTheCopiedComponentAtOnceAndItsChildrenLater) {
     EXPECT_FLOAT_EQ(copy->transform()->position().x, 4.0f);
 
     RunFrames(2);
-    EXPECT_EQ(trace, (Trace{"copy.PreInit", "child.PreInit", "copy.Init", "child.Init", "copy.PostInit",
-                            "child.PostInit"}))
+    EXPECT_EQ(trace,
+              (Trace{"copy.PreInit", "child.PreInit", "copy.Init", "child.Init", "copy.PostInit", "child.PostInit"}))
         << "the copy is not injected again; the child injects itself before its first frame";
 }
 

@@ -90,9 +90,7 @@ public:
 
 protected:
     void PreInit() override {}
-    void Setup(Arvix::Core::ArContainer& container) override {
-        container.Bind<Arvix::ECS::IArWorldsService>(&worlds);
-    }
+    void Setup(Arvix::Core::ArContainer& container) override { container.Bind<Arvix::ECS::IArWorldsService>(&worlds); }
     void Init(Arvix::Core::IArContainer&) override {}
 };
 

@@ -210,8 +210,8 @@ TEST_F(Entities, AnInstantiatedTemplateConvertsInsideTheCallWithItsReferencesRem
     prefab->AddComponent<ecs_fixtures::TargetAuthoring>()->Set(muzzle->transform());
     batch.KeepAsTemplates();
 
-    ArEntity* copy = Arvix::Core::ArExtensions::ArInstantiate(templateView, engine::Vector3{5, 0, 0},
-                                                                engine::Quaternion::identity);
+    ArEntity* copy =
+        Arvix::Core::ArExtensions::ArInstantiate(templateView, engine::Vector3{5, 0, 0}, engine::Quaternion::identity);
     ASSERT_NE(copy, nullptr);
     const ecs::Entity entity = Mapped(copy->gameObject());
     ASSERT_TRUE(World().IsAlive(entity));

@@ -28,8 +28,8 @@ TEST(WorldsService, CreatedWorldsAreFoundUntilDestroyedThenTheDefaultAnswers) {
     EXPECT_EQ(&service.GetWorld(first), &defaultWorld);
 
     service.DestroyWorld(first);           // no longer stored
-    service.DestroyWorld(Guid::NewGuid());  // never stored
-    service.DestroyWorld(Guid::Empty());    // the default world is never destroyed this way
+    service.DestroyWorld(Guid::NewGuid()); // never stored
+    service.DestroyWorld(Guid::Empty());   // the default world is never destroyed this way
     EXPECT_TRUE(defaultWorld.IsAlive());
     EXPECT_TRUE(b.IsAlive());
 }

@@ -31,8 +31,9 @@ TEST(ArEventsDatabaseTest, YieldsEveryEventByGroupAndName) {
     EXPECT_EQ(tables[0].ArType, engine::TypeId::Of<Arvix::Events::ArEvent>());
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& [id, path] : tables[0].Properties) rows.emplace_back(id, path);
-    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{
-                        {"e1", "Game/Player Death"}, {"e2", "Game/Reached Checkpoint"}, {"e3", "UI/UpdateMap"}}));
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"e1", "Game/Player Death"},
+                                                                      {"e2", "Game/Reached Checkpoint"},
+                                                                      {"e3", "UI/UpdateMap"}}));
 }
 
 } // namespace

@@ -60,9 +60,8 @@ TEST_F(ArEventsServiceTest, BroadcastCallsListenersInOrderWithTheEventAndItsArgu
     ArCallback<int, std::string> first([&](const ArEvent& e, int n, const std::string& s) {
         trace.push_back("first " + e.Name_() + " " + std::to_string(n) + " " + s);
     });
-    ArCallback<int, std::string> second([&](const ArEvent&, int n, const std::string&) {
-        trace.push_back("second " + std::to_string(n));
-    });
+    ArCallback<int, std::string> second(
+        [&](const ArEvent&, int n, const std::string&) { trace.push_back("second " + std::to_string(n)); });
     events.AddListener(death, first);
     events.AddListener(death, second);
     events.Broadcast<int, std::string>(ArEvent(death.Id_(), "another name"), 3, "spikes");
@@ -156,12 +155,10 @@ TEST_F(ArEventsServiceTest, ListenersOfAnotherSignatureAreRefusedWithTheTableUnc
     ArCallback<float> floatListener([&](const ArEvent&, float) { trace.push_back("float"); });
     events.AddListener(death, floatListener);
     const Case cases[] = {
-        {"add int to float",
-         [&] { events.AddListener(death, ArCallback<int>([](const ArEvent&, int) {})); },
+        {"add int to float", [&] { events.AddListener(death, ArCallback<int>([](const ArEvent&, int) {})); },
          "Attempting to add listener with inconsistent signature for event type Game/Player Death. Current listeners "
          "have type ArCallback`1 and listener being added has type ArCallback`1"},
-        {"add no-argument to float",
-         [&] { events.AddListener(death, ArCallback<>([](const ArEvent&) {})); },
+        {"add no-argument to float", [&] { events.AddListener(death, ArCallback<>([](const ArEvent&) {})); },
          "Attempting to add listener with inconsistent signature for event type Game/Player Death. Current listeners "
          "have type ArCallback`1 and listener being added has type ArCallback"},
         {"remove two-argument from float",
@@ -213,14 +210,14 @@ TEST_F(ArEventsServiceTest, AThrowingListenerStopsTheBroadcastAndReachesTheBroad
 
 TEST_F(ArEventsServiceTest, NestedBroadcastsRunInsideTheListenerThatSendsThem) {
     events.AddListener(death, ArCallback<>([&](const ArEvent&) {
-        trace.push_back("death 1");
-        events.Broadcast(checkpoint, 2);
-        trace.push_back("death 1 done");
-    }));
+                           trace.push_back("death 1");
+                           events.Broadcast(checkpoint, 2);
+                           trace.push_back("death 1 done");
+                       }));
     events.AddListener(death, ArCallback<>([&](const ArEvent&) { trace.push_back("death 2"); }));
     events.AddListener(checkpoint, ArCallback<int>([&](const ArEvent& e, int n) {
-        trace.push_back(e.Name_() + " " + std::to_string(n));
-    }));
+                           trace.push_back(e.Name_() + " " + std::to_string(n));
+                       }));
     events.Broadcast(death);
     EXPECT_THAT(trace, ElementsAre("death 1", "Game/Reached Checkpoint 2", "death 1 done", "death 2"));
 }

@@ -17,8 +17,8 @@ struct GeneratorRun {
 };
 
 GeneratorRun Generate(const std::filesystem::path& output, const std::filesystem::path& database) {
-    const std::string command = std::string("'") + AR_TABLES_GENERATOR + "' '" + output.string() + "' '" +
-                                database.string() + "' 2>&1";
+    const std::string command =
+        std::string("'") + AR_TABLES_GENERATOR + "' '" + output.string() + "' '" + database.string() + "' 2>&1";
     GeneratorRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -75,9 +75,14 @@ TEST_F(ArTablesTest, EveryTableRowIsItsDatabaseRecordInDatabaseOrder) {
             counts[table.FileName] = rows.size();
         }
     }
-    EXPECT_EQ(counts, (std::map<std::string, std::size_t>{{"ArButtons", 7}, {"ArEvents", 14}, {"ArScenes", 48},
-                                                           {"ArScenesGroups", 8}, {"ArScreens", 7}, {"ArTags", 19},
-                                                           {"ArTagsGroups", 4}, {"ArToggles", 1}}));
+    EXPECT_EQ(counts, (std::map<std::string, std::size_t>{{"ArButtons", 7},
+                                                          {"ArEvents", 14},
+                                                          {"ArScenes", 48},
+                                                          {"ArScenesGroups", 8},
+                                                          {"ArScreens", 7},
+                                                          {"ArTags", 19},
+                                                          {"ArTagsGroups", 4},
+                                                          {"ArToggles", 1}}));
 }
 
 TEST_F(ArTablesTest, NoRowIsNoneAndNoIdRepeatsWithinATable) {

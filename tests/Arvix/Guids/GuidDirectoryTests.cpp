@@ -122,11 +122,15 @@ TEST_F(GuidDirectory, CallbacksMayChangeTheDirectoryWhileTheyRun) {
     const Guid guid = Guid::NewGuid();
     const Guid other = Guid::NewGuid();
     int added = 0;
-    ArGuidManager::ResolveGuid(guid, [&](GameObject*) {
-        ++added;
-        for (int i = 0; i < 64; ++i) ArGuidManager::ResolveGuid(Guid::NewGuid());  // grows the map
-        ArGuidManager::ResolveGuid(guid, [&](GameObject*) { ++added; }, nullptr);
-    }, [&] { ArGuidManager::ResolveGuid(other); });
+    ArGuidManager::ResolveGuid(
+        guid,
+        [&](GameObject*) {
+            ++added;
+            for (int i = 0; i < 64; ++i) ArGuidManager::ResolveGuid(Guid::NewGuid()); // grows the map
+            ArGuidManager::ResolveGuid(
+                guid, [&](GameObject*) { ++added; }, nullptr);
+        },
+        [&] { ArGuidManager::ResolveGuid(other); });
     Marker* marker = Make("Busy", Bytes(guid));
     EXPECT_EQ(added, 1) << "a callback added while firing waits for the next registration";
     engine::Destroy(marker->gameObject());

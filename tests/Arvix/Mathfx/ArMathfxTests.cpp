@@ -117,23 +117,29 @@ TEST(ArMathfxHelperTest, CurvesByName) {
         float expected;
     };
     const std::vector<Case> cases = {
-        {TweenAnimationCurve::EaseInOut, 0.5f, 15},  {TweenAnimationCurve::EaseInOut, -1, 20},
-        {TweenAnimationCurve::EaseOut, 0.5f, 17.0711f}, {TweenAnimationCurve::EaseIn, 0.5f, 12.9289f},
-        {TweenAnimationCurve::Berp, 1, 20},          {TweenAnimationCurve::Bounce, 0, 10.031853f},
-        {TweenAnimationCurve::Bounce, 1, 10},        {TweenAnimationCurve::Lerp, 1.5f, 25},
-        {TweenAnimationCurve::Clerp, 0.5f, 15},      {static_cast<TweenAnimationCurve>(7), 0.5f, 0},
+        {TweenAnimationCurve::EaseInOut, 0.5f, 15},
+        {TweenAnimationCurve::EaseInOut, -1, 20},
+        {TweenAnimationCurve::EaseOut, 0.5f, 17.0711f},
+        {TweenAnimationCurve::EaseIn, 0.5f, 12.9289f},
+        {TweenAnimationCurve::Berp, 1, 20},
+        {TweenAnimationCurve::Bounce, 0, 10.031853f},
+        {TweenAnimationCurve::Bounce, 1, 10},
+        {TweenAnimationCurve::Lerp, 1.5f, 25},
+        {TweenAnimationCurve::Clerp, 0.5f, 15},
+        {static_cast<TweenAnimationCurve>(7), 0.5f, 0},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(ArMathfxHelper::CurvedValue(c.curve, 10, 20, c.t), c.expected, 1e-4f)
             << "curve " << static_cast<int>(c.curve) << " at " << c.t;
     }
-    const Vector3 none = ArMathfxHelper::CurvedValue(static_cast<TweenAnimationCurve>(-1), Vector3(1, 2, 3),
-                                                     Vector3(4, 5, 6), 0.5f);
+    const Vector3 none =
+        ArMathfxHelper::CurvedValue(static_cast<TweenAnimationCurve>(-1), Vector3(1, 2, 3), Vector3(4, 5, 6), 0.5f);
     EXPECT_EQ(none.x + none.y + none.z, 0.0f);
 }
 
 TEST(ArMathfxHelperTest, VectorClerpTakesTheShorterArcPerComponent) {
-    const Vector3 v = ArMathfxHelper::CurvedValue(TweenAnimationCurve::Clerp, Vector3(350, 10, 0), Vector3(10, 350, 90), 0.5f);
+    const Vector3 v =
+        ArMathfxHelper::CurvedValue(TweenAnimationCurve::Clerp, Vector3(350, 10, 0), Vector3(10, 350, 90), 0.5f);
     EXPECT_NEAR(v.x, 360, 1e-4f);
     EXPECT_NEAR(v.y, 0, 1e-4f);
     EXPECT_NEAR(v.z, 45, 1e-4f);

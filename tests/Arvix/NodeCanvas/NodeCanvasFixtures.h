@@ -316,7 +316,8 @@ protected:
     engine::BehaviourTreeOwner* RunAction(const std::string& task) {
         auto* owner = engine::GameObject::Create("Flow")->AddComponent<engine::BehaviourTreeOwner>();
         owner->SetGraphAsset(Parse(R"({"id": "5c0c5b8e-8d0e-4b8a-9a57-0c2c2a6d00a0", "kind": "flowgraph",
-            "graph": "behaviourTree", "root": {"node": "Action", "task": )" + task + "}}"));
+            "graph": "behaviourTree", "root": {"node": "Action", "task": )" +
+                                   task + "}}"));
         subscriptions.push_back(owner->finished.Subscribe([this](bool success) { result = success; }));
         owner->Start();
         return owner;

@@ -25,7 +25,8 @@ TEST_F(SceneTasks, ActionsRunUntilTheServiceCallsBackThenSucceed) {
         std::string scene;
     };
     const Case cases[] = {
-        {R"({"type": "LoadSceneActionTask", "_scene": )" + kScene + R"(, "SetActive": true})", "load", true, "Levels/One"},
+        {R"({"type": "LoadSceneActionTask", "_scene": )" + kScene + R"(, "SetActive": true})", "load", true,
+         "Levels/One"},
         {R"({"type": "UnloadSceneActionTask", "_scene": )" + kScene + "}", "unload", false, "Levels/One"},
         {R"({"type": "UnloadActiveSceneActionTask"})", "unload", false, "Levels/Active"},
         {R"({"type": "ReloadSceneActionTask"})", "reload", false, "Levels/Active"},
@@ -102,7 +103,7 @@ TEST_F(SceneTasks, ALateCallbackOfAnInterruptedRunDoesNotEndTheNextRun) {
     RunFrames(1);
     ASSERT_EQ(scenes.calls.size(), 1u);
     auto first = scenes.calls[0];
-    owner->Start();  // a fresh run interrupts the first
+    owner->Start(); // a fresh run interrupts the first
     RunFrames(1);
     ASSERT_EQ(scenes.calls.size(), 2u);
     result.reset();

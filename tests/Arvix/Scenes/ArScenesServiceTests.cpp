@@ -93,7 +93,8 @@ protected:
     }
 
     void Trace(IArScenesService::SceneEvent& event, std::string label) {
-        subscriptions.push_back(event.Subscribe([this, label](const ArScene& s) { trace.push_back(label + " " + s.ToString()); }));
+        subscriptions.push_back(
+            event.Subscribe([this, label](const ArScene& s) { trace.push_back(label + " " + s.ToString()); }));
     }
     std::function<void()> Note(std::string line) {
         return [this, line] { trace.push_back(line); };
@@ -146,9 +147,10 @@ TEST_F(ScenesServiceTest, InitComesFromTheContainerAndReportsBadRecords) {
     }
     EXPECT_EQ(injected.GetArScenes(ArScenesGroup(kLevelsGroupId, "Levels")).size(), 3u);
     // One line lists every scene without its file, rather than one warning each.
-    EXPECT_TRUE(log.Contains("scenes.json: 1 scenes have no scene reference yet, and loading them will fail: "
-                             "'General/Unset'",
-                             engine::LogLevel::Warning))
+    EXPECT_TRUE(
+        log.Contains("scenes.json: 1 scenes have no scene reference yet, and loading them will fail: "
+                     "'General/Unset'",
+                     engine::LogLevel::Warning))
         << log.Joined();
 
     log.Clear();
@@ -188,8 +190,8 @@ TEST_F(ScenesServiceTest, LoadNotifiesInOrderAndCompletesOnALaterFrame) {
 }
 
 TEST_F(ScenesServiceTest, RequestsForUnlistedOrClosedScenesEndAtOnceWithoutNotice) {
-    Task<SceneInstance> unlisted = service->LoadScene(ArScene("0f0e0d0c-0b0a-4908-8706-050403020100", "Nowhere"), true,
-                                                      NoteLoad("load callback"));
+    Task<SceneInstance> unlisted =
+        service->LoadScene(ArScene("0f0e0d0c-0b0a-4908-8706-050403020100", "Nowhere"), true, NoteLoad("load callback"));
     Task<void> unload = service->UnloadScene(Alpha(), Note("unload callback"));
     Task<SceneInstance> reload = service->ReloadScene(Alpha(), Note("unload callback"), NoteLoad("load callback"));
 
@@ -250,8 +252,9 @@ TEST_F(ScenesServiceTest, ReloadReplacesTheCopyAndKeepsOnlyTheActiveSceneActive)
     Task<SceneInstance> reloadAlpha = service->ReloadScene(Alpha(), Note("unload callback"), NoteLoad("load callback"));
     Settle();
     ASSERT_TRUE(reloadAlpha.IsCompleted() && !reloadAlpha.IsFaulted()) << ErrorOf(reloadAlpha);
-    EXPECT_EQ(trace, (Strings{"unload Levels/Alpha", "unload callback", "unloaded Levels/Alpha", "  unloaded while loading",
-                              "load Levels/Alpha", "  load while loading", "load callback", "loaded Levels/Alpha"}));
+    EXPECT_EQ(trace,
+              (Strings{"unload Levels/Alpha", "unload callback", "unloaded Levels/Alpha", "  unloaded while loading",
+                       "load Levels/Alpha", "  load while loading", "load callback", "loaded Levels/Alpha"}));
     EXPECT_FALSE(service->IsLoading());
     EXPECT_FALSE(alpha.IsLoaded());
     EXPECT_EQ(Copies(kAlphaFile), 1);
@@ -295,32 +298,40 @@ TEST_F(ScenesServiceTest, ThrowingSubscriberOrCallbackEndsTheOperationWhereItHap
     };
     auto errorOf = [](auto task) { return [task] { return task.IsCompleted() ? ErrorOf(task) : "(running)"; }; };
     const std::vector<Case> cases = {
-        {"subscriber of the load", false,
+        {"subscriber of the load",
+         false,
          [&] {
              throwOn(service->OnSceneLoad());
              return errorOf(service->LoadScene(Alpha(), true));
          },
-         {"load Levels/Alpha"}, false},
-        {"load callback", false,
-         [&] {
-             return errorOf(service->LoadScene(Alpha(), true, [boom](const SceneInstance&) { boom(); }));
-         },
-         {"load Levels/Alpha"}, true},
-        {"subscriber of the unload", true,
+         {"load Levels/Alpha"},
+         false},
+        {"load callback",
+         false,
+         [&] { return errorOf(service->LoadScene(Alpha(), true, [boom](const SceneInstance&) { boom(); })); },
+         {"load Levels/Alpha"},
+         true},
+        {"subscriber of the unload",
+         true,
          [&] {
              throwOn(service->OnSceneUnload());
              return errorOf(service->UnloadScene(Alpha()));
          },
-         {"unload Levels/Alpha"}, true},
-        {"reload's unload callback", true,
+         {"unload Levels/Alpha"},
+         true},
+        {"reload's unload callback",
+         true,
          [&] { return errorOf(service->ReloadScene(Alpha(), boom)); },
-         {"unload Levels/Alpha"}, false},
-        {"subscriber of the reload's load", true,
+         {"unload Levels/Alpha"},
+         false},
+        {"subscriber of the reload's load",
+         true,
          [&] {
              throwOn(service->OnSceneLoad());
              return errorOf(service->ReloadScene(Alpha()));
          },
-         {"unload Levels/Alpha", "unloaded Levels/Alpha", "load Levels/Alpha"}, false},
+         {"unload Levels/Alpha", "unloaded Levels/Alpha", "load Levels/Alpha"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -413,8 +424,8 @@ TEST_F(ScenesServiceTest, UnloadMeetingALoadOrReloadClosesTheCopyThatComesOfIt) 
     Task<void> unloadAfter = service->UnloadScene(Alpha());
     Settle();
     ASSERT_TRUE(reload.IsCompleted() && unloadAfter.IsCompleted());
-    EXPECT_EQ(trace, (Strings{"unload Levels/Alpha", "unloaded Levels/Alpha", "load Levels/Alpha", "loaded Levels/Alpha",
-                              "unload Levels/Alpha", "unloaded Levels/Alpha"}));
+    EXPECT_EQ(trace, (Strings{"unload Levels/Alpha", "unloaded Levels/Alpha", "load Levels/Alpha",
+                              "loaded Levels/Alpha", "unload Levels/Alpha", "unloaded Levels/Alpha"}));
     EXPECT_EQ(Copies(kAlphaFile), 0);
     EXPECT_FALSE(service->IsLoaded(Alpha()));
     EXPECT_FALSE(service->IsLoading());
@@ -429,8 +440,8 @@ TEST_F(ScenesServiceTest, RequestsMeetingOneTransitionEndInTheOrderTheyCame) {
     Settle();
     ASSERT_TRUE(first.IsCompleted() && unload.IsCompleted() && again.IsCompleted());
     ASSERT_FALSE(again.IsFaulted()) << ErrorOf(again);
-    EXPECT_EQ(trace, (Strings{"load Levels/Alpha", "loaded Levels/Alpha", "unload Levels/Alpha", "unloaded Levels/Alpha",
-                              "load Levels/Alpha", "loaded Levels/Alpha"}));
+    EXPECT_EQ(trace, (Strings{"load Levels/Alpha", "loaded Levels/Alpha", "unload Levels/Alpha",
+                              "unloaded Levels/Alpha", "load Levels/Alpha", "loaded Levels/Alpha"}));
     EXPECT_TRUE(service->IsLoaded(Alpha())) << "the last request was a load";
     EXPECT_TRUE(again.GetResult().IsLoaded()) << "its copy is open";
     EXPECT_EQ(service->GetScene(Alpha()), again.GetResult());

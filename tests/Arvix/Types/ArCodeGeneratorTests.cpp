@@ -43,15 +43,21 @@ TEST(ArCodeGeneratorTest, ReservedNamesAreRenamedByTheOneRule) {
         const char* renamed;
     };
     const Case cases[] = {
-        {"_StartLevelDateTime", "StartLevelDateTime_"}, {"a__b", "a_x_b"},     {"_Client_", "Client_x_"},
-        {"_Eyes", "Eyes_"},                             {"a___b", "a_x_x_b"},  {"_lower", "_lower"},
+        {"_StartLevelDateTime", "StartLevelDateTime_"},
+        {"a__b", "a_x_b"},
+        {"_Client_", "Client_x_"},
+        {"_Eyes", "Eyes_"},
+        {"a___b", "a_x_x_b"},
+        {"_lower", "_lower"},
     };
     for (const Case& c : cases) EXPECT_EQ(ArCodeGenerator::CppName(c.name), c.renamed) << c.name;
 }
 
 ArGenerationData Table(std::vector<std::pair<std::string, std::string>> rows) {
-    ArGenerationData table{
-        "ArScenes", {"#include \"Arvix/Types/ArScene.h\""}, engine::TypeId::Of<Arvix::Types::ArScene>(), {}};
+    ArGenerationData table{"ArScenes",
+                           {"#include \"Arvix/Types/ArScene.h\""},
+                           engine::TypeId::Of<Arvix::Types::ArScene>(),
+                           {}};
     for (auto& [id, path] : rows) table.Properties[id] = path;
     return table;
 }

@@ -61,8 +61,8 @@ protected:
         auto* view = object->AddComponent<FadingScreenView>();
         view->trace = &trace;
         engine::ReadContext context("screen");
-        engine::Read(boost::json::parse(R"({"_screen": {"id": ")" + screen.Id_() + R"(", "name": ")" +
-                                        screen.Name_() + R"("}})"),
+        engine::Read(boost::json::parse(R"({"_screen": {"id": ")" + screen.Id_() + R"(", "name": ")" + screen.Name_() +
+                                        R"("}})"),
                      *view, context);
         EXPECT_FALSE(context.HasErrors());
         object->SetActive(true);
@@ -107,13 +107,11 @@ TEST_F(ScreenViews, ShowAndCloseRunThroughTheViewWhileTheCanvasGroupFollows) {
     MakeRoot();
     LoadScreens();
     trace.clear();
-    Trace seen;  // what the rest of the game hears, with the state at that moment
-    engine::Subscription shown = Ui().OnScreenShown().Subscribe([&](const ArScreen& s) {
-        seen.push_back("shown " + std::string(engine::EnumName(Ui().GetScreenState(s))));
-    });
-    engine::Subscription closed = Ui().OnScreenClosed().Subscribe([&](const ArScreen& s) {
-        seen.push_back("closed " + std::string(engine::EnumName(Ui().GetScreenState(s))));
-    });
+    Trace seen; // what the rest of the game hears, with the state at that moment
+    engine::Subscription shown = Ui().OnScreenShown().Subscribe(
+        [&](const ArScreen& s) { seen.push_back("shown " + std::string(engine::EnumName(Ui().GetScreenState(s)))); });
+    engine::Subscription closed = Ui().OnScreenClosed().Subscribe(
+        [&](const ArScreen& s) { seen.push_back("closed " + std::string(engine::EnumName(Ui().GetScreenState(s)))); });
     engine::GameObject* resume = pause->gameObject()->transform()->GetChild(0)->gameObject();
     auto effective = [&] { return engine::CanvasGroup::Effective(*resume); };
 
@@ -130,7 +128,7 @@ TEST_F(ScreenViews, ShowAndCloseRunThroughTheViewWhileTheCanvasGroupFollows) {
     EXPECT_TRUE(effective().interactable);
     EXPECT_TRUE(effective().blocksHits);
 
-    pause->CloseScreen();  // a pop-up can close itself
+    pause->CloseScreen(); // a pop-up can close itself
     EXPECT_EQ(Ui().GetScreenState(kPause), ArScreenState::Closing);
     EXPECT_FALSE(effective().interactable) << "not interactable from the start of the close";
     RunFrames(1);
@@ -140,7 +138,8 @@ TEST_F(ScreenViews, ShowAndCloseRunThroughTheViewWhileTheCanvasGroupFollows) {
     EXPECT_EQ(Ui().GetScreenState(kPause), ArScreenState::Closed);
     EXPECT_FLOAT_EQ(effective().alpha, 0.0f);
 
-    EXPECT_EQ(trace, (Trace{"Pause.OnShowScreen", "Pause.OnScreenShown", "Pause.OnCloseScreen", "Pause.OnScreenClosed"}))
+    EXPECT_EQ(trace,
+              (Trace{"Pause.OnShowScreen", "Pause.OnScreenShown", "Pause.OnCloseScreen", "Pause.OnScreenClosed"}))
         << "the Menu view hears nothing of the Pause screen";
     EXPECT_EQ(seen, (Trace{"shown Shown", "closed Closed"}));
     EXPECT_EQ(Ui().GetScreenState(kMenu), ArScreenState::Closed);
@@ -200,7 +199,7 @@ TEST_F(ScreenViews, AViewOutlivingItsContextLeavesTheGoneServiceAlone) {
     RunFrames(1);
     ASSERT_EQ(Arvix::Core::ArContextRoot::Container(), nullptr);
     engine::Destroy(view->gameObject());
-    RunFrames(1);  // the sanitizer build catches any use of the freed service here
+    RunFrames(1); // the sanitizer build catches any use of the freed service here
 }
 
 TEST_F(ScreenViews, WithoutAServiceTheViewIsReportedAndStaysInert) {

@@ -37,8 +37,8 @@ struct EventLog {
         subscriptions.push_back(ui.OnCloseScreen().Subscribe(screen("close")));
         subscriptions.push_back(ui.OnScreenShown().Subscribe(screen("shown")));
         subscriptions.push_back(ui.OnScreenClosed().Subscribe(screen("closed")));
-        subscriptions.push_back(ui.OnButtonClick().Subscribe(
-            [this](const ArButton& b) { lines.push_back("button " + b.Name_()); }));
+        subscriptions.push_back(
+            ui.OnButtonClick().Subscribe([this](const ArButton& b) { lines.push_back("button " + b.Name_()); }));
         subscriptions.push_back(ui.OnToggleClick().Subscribe(
             [this](const ArToggle& t, bool on) { lines.push_back("toggle " + t.Name_() + (on ? " on" : " off")); }));
     }
@@ -134,7 +134,7 @@ TEST_F(UIService, RegistrationResetsTheStateReplacesTheRootAndLoadedStaysOn) {
     EXPECT_EQ(ui.GetScreenState(kPause), ArScreenState::Closed);
     EXPECT_EQ(ui.GetScreenRootGO(kPause), second);
 
-    ui.Unregister(kMenu);  // nothing to forget
+    ui.Unregister(kMenu); // nothing to forget
     ui.Unregister(kPause);
     EXPECT_EQ(ui.GetScreenRootGO(kPause), nullptr);
     EXPECT_EQ(ui.GetScreenState(kPause), ArScreenState::Closed);
@@ -209,7 +209,8 @@ TEST_F(ButtonData, TheFirstRecordOfTheButtonDecidesAndUnlistedButtonsGetFreshDef
 
 TEST_F(ButtonData, WithoutADatabaseNothingIsHandedOutAndTheCallIsReported) {
     engine::LogCapture log;
-    EXPECT_EQ(ui.GetButtonData<ui_fixtures::TestButtonData>(ArButton("0a1b2c3d-0000-4000-8000-000000000000", "Unlisted")),
+    EXPECT_EQ(ui.GetButtonData<ui_fixtures::TestButtonData>(
+                  ArButton("0a1b2c3d-0000-4000-8000-000000000000", "Unlisted")),
               nullptr);
     EXPECT_TRUE(log.Contains("no ArUIDatabase", engine::LogLevel::Error)) << log.Joined();
     EXPECT_TRUE(log.Contains("Unlisted", engine::LogLevel::Error));

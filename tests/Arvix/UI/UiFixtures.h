@@ -87,7 +87,7 @@ private:
         float elapsed = 0.0f;
         while (elapsed < duration) {
             co_await Tq::Async::CompilerServices::UpdateAwaiter{};
-            if (fade != _fade) co_return;  // a later transition took over
+            if (fade != _fade) co_return; // a later transition took over
             elapsed += engine::Time::UnscaledFrameDelta();
             if (group) group->alpha = from + (target - from) * std::min(1.0f, elapsed / duration);
         }

@@ -210,7 +210,8 @@ TEST_F(SkeletonPoseTests, EntriesOfAnEarlierSkeletonDoNotReachPastTheBones) {
 TEST_F(SkeletonPoseTests, FaultyDrawingDataIsReportedWhereItIsAndKeepsNothing) {
     const std::string bones = R"("bones": [{"name": "root"}, {"name": "arm", "parent": "root"}])";
     const std::string slots = R"("slots": [{"name": "hand", "bone": "arm", "attachment": "fist"}])";
-    const std::string attachments = R"("attachments": [{"name": "fist", "slot": "hand", "type": "circle", "radius": 0.5}])";
+    const std::string attachments =
+        R"("attachments": [{"name": "fist", "slot": "hand", "type": "circle", "radius": 0.5}])";
     auto skeleton = [&](std::string b, std::string s, std::string a, std::string animation) {
         return "{" + b + ", " + s + ", " + a + R"(, "animations": [{"name": "wave", "duration": 1)" + animation + "}]}";
     };
@@ -244,7 +245,8 @@ TEST_F(SkeletonPoseTests, FaultyDrawingDataIsReportedWhereItIsAndKeepsNothing) {
         {withAttachments(R"("attachments": [{"name": "fist", "slot": "hand", "type": "polygon",
                                              "points": [[0, 0], [1, 0], [0.2, 0.2], [0, 1]]}])"),
          "attachments[0].points", "convex"},
-        {withAttachments(R"("attachments": [{"name": "fist", "slot": "hand", "type": "polygon", "points": [[0, 0], [1, 0]]}])"),
+        {withAttachments(
+             R"("attachments": [{"name": "fist", "slot": "hand", "type": "polygon", "points": [[0, 0], [1, 0]]}])"),
          "attachments[0].points", "at least 3"},
         {withAttachments(R"("attachments": [{"name": "fist", "slot": "hand", "type": "polygon",
                                              "points": [[0, 0], [1, 0], [2, 0]]}])"),

@@ -28,10 +28,11 @@ protected:
     // Writes "frame:complete:animation" and "frame:event:animation:name" lines.
     void Record(SkeletonAnimation& skeleton) {
         auto& state = skeleton.animationState();
-        _subscriptions.push_back(state.onEvent.Subscribe([this](const TrackEntryRef& entry, const engine::SkeletonEvent& event) {
-            trace.push_back(std::to_string(engine::Time::FrameCount()) + ":event:" + entry->Animation().Name + ":" +
-                            event.Name);
-        }));
+        _subscriptions.push_back(
+            state.onEvent.Subscribe([this](const TrackEntryRef& entry, const engine::SkeletonEvent& event) {
+                trace.push_back(std::to_string(engine::Time::FrameCount()) + ":event:" + entry->Animation().Name + ":" +
+                                event.Name);
+            }));
         _subscriptions.push_back(state.onComplete.Subscribe([this](const TrackEntryRef& entry) {
             trace.push_back(std::to_string(engine::Time::FrameCount()) + ":complete:" + entry->Animation().Name);
         }));
@@ -242,8 +243,8 @@ TEST_F(SkeletonTests, FaultySkeletonDefinitionsAreReportedWhereTheyAreAndKeepNot
          "listed twice"},
         {R"({"animations": [{"name": "a", "duration": 1, "events": [{"name": "e", "time": 1.5}]}]})",
          "animations[0].events[0].time", "after the end"},
-        {R"({"animations": [{"name": "a", "duration": 1, "events": [{"time": 0.5}]}]})",
-         "animations[0].events[0].name", "is missing"},
+        {R"({"animations": [{"name": "a", "duration": 1, "events": [{"time": 0.5}]}]})", "animations[0].events[0].name",
+         "is missing"},
         {R"({"defaultMix": true, "animations": []})", "defaultMix", "expected a number"},
     };
     for (const Case& c : cases) {

@@ -75,55 +75,82 @@ TEST_F(TweenTests, EveryKindStartsFromItsTargetsValueAndEndsAtTheGivenOne) {
         Vector3 end;
     };
     const std::vector<Case> cases{
-        {"float", [](TweenHandle& tween) {
+        {"float",
+         [](TweenHandle& tween) {
              auto value = std::make_shared<float>(2.0f);
              tween = Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 4.0f, 1.0f);
              return [value] { return Vector3(*value, 0, 0); };
-         }, {3, 0, 0}, {4, 0, 0}},
-        {"canvas group alpha", [](TweenHandle& tween) {
+         },
+         {3, 0, 0},
+         {4, 0, 0}},
+        {"canvas group alpha",
+         [](TweenHandle& tween) {
              auto* group = engine::GameObject::Create("Group")->AddComponent<engine::CanvasGroup>();
              tween = Tweens::Fade(group, 0.0f, 1.0f);
              return [group] { return Vector3(group->alpha, 0, 0); };
-         }, {0.5f, 0, 0}, {0, 0, 0}},
-        {"image alpha", [](TweenHandle& tween) {
+         },
+         {0.5f, 0, 0},
+         {0, 0, 0}},
+        {"image alpha",
+         [](TweenHandle& tween) {
              auto* image = engine::GameObject::Create("Image")->AddComponent<engine::UiImage>();
              image->color.a = 0.5f;
              tween = Tweens::Fade(image, 1.0f, 1.0f);
              return [image] { return Vector3(image->color.a, 0, 0); };
-         }, {0.75f, 0, 0}, {1, 0, 0}},
-        {"sprite colour", [](TweenHandle& tween) {
+         },
+         {0.75f, 0, 0},
+         {1, 0, 0}},
+        {"sprite colour",
+         [](TweenHandle& tween) {
              engine::SpriteRenderer* sprite = MakeSprite();
              sprite->color = engine::Color(1, 1, 1, 1);
              tween = Tweens::ColorTo(sprite, engine::Color(0, 0.5f, 1, 0), 1.0f);
              return [sprite] { return Vector3(sprite->color.r, sprite->color.g, sprite->color.a); };
-         }, {0.5f, 0.75f, 0.5f}, {0, 0.5f, 0}},
-        {"world position under a moved parent", [](TweenHandle& tween) {
+         },
+         {0.5f, 0.75f, 0.5f},
+         {0, 0.5f, 0}},
+        {"world position under a moved parent",
+         [](TweenHandle& tween) {
              engine::Transform* parent = MakeTransform({10, 0, 0});
              engine::Transform* child = MakeTransform({12, 0, 0});
              child->SetParent(parent, true);
              tween = Tweens::Move(child, {12, 4, 0}, 1.0f);
              return [child] { return child->position(); };
-         }, {12, 2, 0}, {12, 4, 0}},
-        {"local position", [](TweenHandle& tween) {
+         },
+         {12, 2, 0},
+         {12, 4, 0}},
+        {"local position",
+         [](TweenHandle& tween) {
              engine::Transform* transform = MakeTransform({1, 1, 1});
              tween = Tweens::LocalMove(transform, {3, -1, 1}, 1.0f);
              return [transform] { return transform->localPosition(); };
-         }, {2, 0, 1}, {3, -1, 1}},
-        {"local x keeps y and z", [](TweenHandle& tween) {
+         },
+         {2, 0, 1},
+         {3, -1, 1}},
+        {"local x keeps y and z",
+         [](TweenHandle& tween) {
              engine::Transform* transform = MakeTransform({0, 5, 6});
              tween = Tweens::LocalMoveX(transform, -2.0f, 1.0f);
              return [transform] { return transform->localPosition(); };
-         }, {-1, 5, 6}, {-2, 5, 6}},
-        {"scale", [](TweenHandle& tween) {
+         },
+         {-1, 5, 6},
+         {-2, 5, 6}},
+        {"scale",
+         [](TweenHandle& tween) {
              engine::Transform* transform = MakeTransform();
              tween = Tweens::Scale(transform, {0.5f, 0.5f, 0.5f}, 1.0f);
              return [transform] { return transform->localScale(); };
-         }, {0.75f, 0.75f, 0.75f}, {0.5f, 0.5f, 0.5f}},
-        {"euler rotation", [](TweenHandle& tween) {
+         },
+         {0.75f, 0.75f, 0.75f},
+         {0.5f, 0.5f, 0.5f}},
+        {"euler rotation",
+         [](TweenHandle& tween) {
              engine::Transform* transform = MakeTransform();
              tween = Tweens::Rotate(transform, {0, 0, 90}, 1.0f);
              return [transform] { return transform->eulerAngles(); };
-         }, {0, 0, 45}, {0, 0, 90}},
+         },
+         {0, 0, 45},
+         {0, 0, 90}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,11 +184,9 @@ TEST_F(TweenTests, DelaysAndDurationsRunOnTheTweensOwnClock) {
         engine::Transform* transform = MakeTransform();
         int started = 0;
         int called = 0;
-        Tweens::Move(transform, {10, 0, 0}, 1.0f)
-                               .Ease(Ease::Linear)
-                               .Delay(0.5f)
-                               .Unscaled(c.unscaled)
-                               .OnStart([&] { ++started; });
+        Tweens::Move(transform, {10, 0, 0}, 1.0f).Ease(Ease::Linear).Delay(0.5f).Unscaled(c.unscaled).OnStart([&] {
+            ++started;
+        });
         TweenHandle call = Tweens::After(0.25f, [&] { ++called; }).Unscaled(c.unscaled);
         RunFrame();
         Play(0.25f);
@@ -221,10 +246,8 @@ TEST_F(TweenTests, LoopModesRepeatMirrorOrContinue) {
 
 TEST_F(TweenTests, EndlessIncrementalSpinPausedAtFirstRunsOnRealTimeOncePlayed) {
     engine::Transform* blades = MakeTransform();
-    TweenHandle spin = Tweens::LocalRotate(blades, {0, 0, -180}, 0.5f)
-                           .Ease(Ease::Linear)
-                           .Loops(-1, LoopMode::Incremental)
-                           .Unscaled();
+    TweenHandle spin =
+        Tweens::LocalRotate(blades, {0, 0, -180}, 0.5f).Ease(Ease::Linear).Loops(-1, LoopMode::Incremental).Unscaled();
     spin.Pause();
     engine::Time::SetScale(0.0f);
     RunFrames(10);
@@ -398,31 +421,41 @@ TEST_F(TweenTests, MisusedSequencesAreReportedAndUnchanged) {
     };
     auto fresh = [] { return Tweens::After(1.0f, [] {}); };
     const std::vector<Case> cases{
-        {"started tween", [&] {
+        {"started tween",
+         [&] {
              TweenHandle started = fresh();
              RunFrame();
              return Tweens::Sequence().Insert(0.0f, started);
-         }, 0.0f},
-        {"started sequence", [&] {
+         },
+         0.0f},
+        {"started sequence",
+         [&] {
              TweenHandle sequence = Tweens::Sequence().Insert(0.0f, fresh());
              RunFrame();
              return sequence.Insert(2.0f, fresh());
-         }, 1.0f},
-        {"itself", [] {
+         },
+         1.0f},
+        {"itself",
+         [] {
              TweenHandle sequence = Tweens::Sequence();
              return sequence.Insert(0.0f, sequence);
-         }, 0.0f},
+         },
+         0.0f},
         {"endless tween", [&] { return Tweens::Sequence().Insert(0.0f, fresh().Loops(-1)); }, 0.0f},
-        {"tween already in a sequence", [&] {
+        {"tween already in a sequence",
+         [&] {
              TweenHandle child = fresh();
              Tweens::Sequence().Insert(0.0f, child);
              return Tweens::Sequence().Insert(0.0f, child);
-         }, 0.0f},
-        {"sequence inside a sequence", [&] {
+         },
+         0.0f},
+        {"sequence inside a sequence",
+         [&] {
              TweenHandle inner = Tweens::Sequence();
              Tweens::Sequence().Insert(0.0f, inner);
              return inner.Insert(0.0f, fresh());
-         }, 0.0f},
+         },
+         0.0f},
         {"not a sequence", [&] { return fresh().Insert(0.0f, fresh()); }, 1.0f},
         {"negative time", [&] { return Tweens::Sequence().Insert(-1.0f, fresh()); }, 0.0f},
     };

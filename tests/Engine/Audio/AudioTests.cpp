@@ -131,8 +131,9 @@ TEST_F(AudioTests, ParameterLabelsMustBeKnown) {
         AudioResult expected;
     };
     EventInstance music = AudioSystem::CreateInstance(Music);
-    for (const Case& c : {Case{"location", "Forest", AudioResult::Ok}, Case{"Location", "Forest", AudioResult::ParameterNotFound},
-                          Case{"location", "forest", AudioResult::LabelNotFound}}) {
+    for (const Case& c :
+         {Case{"location", "Forest", AudioResult::Ok}, Case{"Location", "Forest", AudioResult::ParameterNotFound},
+          Case{"location", "forest", AudioResult::LabelNotFound}}) {
         SCOPED_TRACE(std::string(c.parameter) + "=" + c.label);
         engine::LogCapture log;
         EXPECT_EQ(music.SetParameterLabel(c.parameter, c.label), c.expected);

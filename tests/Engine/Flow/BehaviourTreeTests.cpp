@@ -30,7 +30,7 @@ TEST_F(BehaviourTreeFlow, NodesWalkTheirChildrenOverTicks) {
                 {"node": "Action", "task": {"type": "ProbeAction", "label": "b", "ticks": 2}},
                 {"node": "Condition", "task": {"type": "ProbeCondition", "label": "c2", "value": true}}]})",
          4,
-         {"c1.init", "a.init", "b.init", "c2.init", "c1.enable", "c2.enable", "c1.check", "a.execute",  // tick 1
+         {"c1.init", "a.init", "b.init", "c2.init", "c1.enable", "c2.enable", "c1.check", "a.execute", // tick 1
           "a.update", "a.stop", "b.execute",                                                           // tick 2
           "b.update",                                                                                  // tick 3
           "b.update", "b.stop", "c2.check", "c1.disable", "c2.disable"},                               // tick 4
@@ -80,7 +80,8 @@ TEST_F(BehaviourTreeFlow, NodesWalkTheirChildrenOverTicks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* owner = MakeOwner<BehaviourTreeOwner>(std::string(R"({"graph": "behaviourTree", "root": )") + c.root + "}");
+        auto* owner =
+            MakeOwner<BehaviourTreeOwner>(std::string(R"({"graph": "behaviourTree", "root": )") + c.root + "}");
         std::optional<bool> result;
         auto subscription = owner->finished.Subscribe([&](bool success) { result = success; });
         owner->Start();

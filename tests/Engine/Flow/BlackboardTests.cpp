@@ -72,9 +72,10 @@ TEST_F(Blackboards, TaskParametersReportMissingAndMistypedVariablesOnce) {
             {"to": "S", "condition": {"type": "ProbeCondition", "label": "missing", "value": {"var": "nowhere"}}},
             {"to": "S", "condition": {"type": "ProbeCondition", "label": "mistyped", "value": {"var": "count"}}}]}]})");
     owner->Start();
-    EXPECT_TRUE(log.Contains("Flow graph 'Checks' (test-graph.json), state 'S', condition ProbeCondition "
-                             "(states[0].transitions[1].condition), field 'value': names blackboard variable 'count', "
-                             "which holds a int, not a bool"))
+    EXPECT_TRUE(
+        log.Contains("Flow graph 'Checks' (test-graph.json), state 'S', condition ProbeCondition "
+                     "(states[0].transitions[1].condition), field 'value': names blackboard variable 'count', "
+                     "which holds a int, not a bool"))
         << "a clash is reported when the graph is built\n"
         << log.Joined();
     RunFrames(4);

@@ -23,7 +23,8 @@ TEST_F(GraphAssets, UnusableGraphsAreRefusedNamingFileAndPath) {
               {"node": "Action", "task": {"type": "Missing", "x": 1}}]}})",
          "graphs/bad.json: root.children[0].task.type: unknown task type 'Missing'"},
         {R"({"graph": "stateMachine", "start": "S", "states": [{"name": "S", "actions": [{"type": "ProbeCondition"}]}]})",
-         "graphs/bad.json: states[0].actions[0].type: 'ProbeCondition' is a condition task; an action task is needed here"},
+         "graphs/bad.json: states[0].actions[0].type: 'ProbeCondition' is a condition task; an action task is needed "
+         "here"},
         {R"({"graph": "stateMachine", "start": "S", "states": [{"name": "S", "transitions": [{"to": "Elsewhere"}]}]})",
          "graphs/bad.json: states[0].transitions[0].to: no state is named 'Elsewhere'"},
         {R"({"graph": "stateMachine", "start": "Nowhere", "states": [{"name": "S"}]})",
@@ -38,7 +39,8 @@ TEST_F(GraphAssets, UnusableGraphsAreRefusedNamingFileAndPath) {
         {R"({"graph": "behaviourTree", "blackboard": [{"name": "v", "type": "Quux"}],
              "root": {"node": "Wait", "seconds": 1}})",
          "graphs/bad.json: blackboard[0].type: unknown blackboard type 'Quux'"},
-        {R"({"graph": "flowchart"})", "graphs/bad.json: graph: expected \"stateMachine\" or \"behaviourTree\", got \"flowchart\""},
+        {R"({"graph": "flowchart"})",
+         "graphs/bad.json: graph: expected \"stateMachine\" or \"behaviourTree\", got \"flowchart\""},
         {R"({"kind": "scene", "graph": "behaviourTree", "root": {"node": "Wait", "seconds": 1}})",
          "graphs/bad.json: kind: expected \"flowgraph\", got \"scene\""},
     };
@@ -67,7 +69,8 @@ TEST_F(GraphAssets, FieldProblemsAreReportedOnceAndTheFieldKeepsItsDefault) {
         owner->Start();
         RunFrames(1);
     }
-    EXPECT_THAT(flow_test::Take(), testing::ElementsAre("p.init", "p.execute", "p.stop", "p.init", "p.execute", "p.stop"))
+    EXPECT_THAT(flow_test::Take(),
+                testing::ElementsAre("p.init", "p.execute", "p.stop", "p.init", "p.execute", "p.stop"))
         << "ticks kept its default: the action ends at once";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), reported) << "building graphs reports nothing again";
 }
@@ -80,7 +83,8 @@ TEST_F(GraphAssets, OwnersReportGraphsTheyCannotRun) {
     };
     const Case cases[] = {
         {"", false, "Object 'Owner': StateMachineOwner has no graph to run"},
-        {"11111111-2222-4333-8444-555555555555", false, "Flow graph 11111111-2222-4333-8444-555555555555 is not in the content index"},
+        {"11111111-2222-4333-8444-555555555555", false,
+         "Flow graph 11111111-2222-4333-8444-555555555555 is not in the content index"},
         {"0c9d8e7f-6a5b-4c3d-8e2f-1a0b9c8d7e6f", false, "not-a-graph.json: is a asset, not a flow graph"},
         {"6f1d2c3a-0b4e-4f5a-9c6d-7e8f9a0b1c2d", true, "BehaviourTreeOwner cannot run"},
         {"3b2a1c0d-9e8f-4a7b-8c6d-5e4f3a2b1c0d", false, "which is a behaviourTree"},
@@ -89,8 +93,9 @@ TEST_F(GraphAssets, OwnersReportGraphsTheyCannotRun) {
         SCOPED_TRACE(c.message);
         LogCapture log;
         auto* object = engine::GameObject::Create("Owner");
-        engine::GraphOwner* owner = c.tree ? static_cast<engine::GraphOwner*>(object->AddComponent<engine::BehaviourTreeOwner>())
-                                           : object->AddComponent<engine::StateMachineOwner>();
+        engine::GraphOwner* owner =
+            c.tree ? static_cast<engine::GraphOwner*>(object->AddComponent<engine::BehaviourTreeOwner>())
+                   : object->AddComponent<engine::StateMachineOwner>();
         owner->graph.id = c.id;
         owner->Start();
         EXPECT_FALSE(owner->IsRunning());

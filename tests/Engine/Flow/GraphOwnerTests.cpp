@@ -29,7 +29,9 @@ protected:
         owner()->Stop(true);
         End(true);
     }
-    void OnStop(bool interrupted) override { flow_test::Trace().push_back(interrupted ? "self.interrupt" : "self.stop"); }
+    void OnStop(bool interrupted) override {
+        flow_test::Trace().push_back(interrupted ? "self.interrupt" : "self.stop");
+    }
 };
 
 class GraphOwners : public flow_test::FlowTest {

@@ -29,8 +29,8 @@ TEST_F(StateMachineFlow, RunsItsAssetOverFramesEnteringAndLeavingStatesInOrder) 
     EXPECT_EQ(owner->blackboard.Get<bool>("play"), false) << "the asset's blackboard defaults reach the owner";
 
     RunFrames(1);
-    EXPECT_THAT(Take(), ElementsAre("intro.init", "spin.init", "once.init", "play.init", "a.init", "b.init", "back.init",
-                                    "intro.execute"));
+    EXPECT_THAT(Take(), ElementsAre("intro.init", "spin.init", "once.init", "play.init", "a.init", "b.init",
+                                    "back.init", "intro.execute"));
     EXPECT_EQ(State(owner), "Intro");
     RunFrames(1);
     EXPECT_THAT(Take(), ElementsAre("intro.update"));
@@ -55,7 +55,8 @@ TEST_F(StateMachineFlow, RunsItsAssetOverFramesEnteringAndLeavingStatesInOrder) 
     RunFrames(1);
     EXPECT_THAT(Take(), ElementsAre("a.update", "a.stop", "b.execute", "b.stop"));
     RunFrames(1);
-    EXPECT_THAT(Take(), ElementsAre("back.check", "back.disable", "play.enable", "spin.execute", "once.execute", "once.stop"));
+    EXPECT_THAT(Take(),
+                ElementsAre("back.check", "back.disable", "play.enable", "spin.execute", "once.execute", "once.stop"));
     EXPECT_EQ(State(owner), "Menu");
 }
 
@@ -104,8 +105,9 @@ TEST_F(StateMachineFlow, AThrowingHookFailsItsTaskAndTheGraphGoesOn) {
     RunFrames(1);
     EXPECT_THAT(Take(), ElementsAre("broken.init", "boom.init", "fine.init", "t.init", "boom.execute", "boom.stop",
                                     "fine.execute"));
-    EXPECT_TRUE(log.Contains("Flow graph 'Fragile' (test-graph.json), state 'S', action ProbeAction "
-                             "(states[0].actions[1]): OnExecute failed: execute exploded"))
+    EXPECT_TRUE(
+        log.Contains("Flow graph 'Fragile' (test-graph.json), state 'S', action ProbeAction "
+                     "(states[0].actions[1]): OnExecute failed: execute exploded"))
         << log.Joined();
     EXPECT_TRUE(log.Contains("state 'S', action ProbeAction (states[0].actions[0]): OnInit failed: init exploded"))
         << log.Joined();
@@ -139,9 +141,11 @@ TEST_F(StateMachineFlow, AnEndStateEndsTheRunOnceItsActionsHaveEnded) {
         SCOPED_TRACE(std::string(c.run) + ", second succeeds: " + c.secondSucceeds);
         auto* owner = MakeOwner<StateMachineOwner>(std::string(R"({"graph": "stateMachine", "start": "S", "states": [
             {"name": "S", "transitions": [{"to": "Done"}]},
-            {"name": "Done", "end": true, "run": ")") + c.run + R"(", "actions": [
+            {"name": "Done", "end": true, "run": ")") +
+                                                   c.run + R"(", "actions": [
                 {"type": "ProbeAction", "label": "slow", "ticks": 2},
-                {"type": "ProbeAction", "label": "quick", "succeed": )" + c.secondSucceeds + "}]}]}");
+                {"type": "ProbeAction", "label": "quick", "succeed": )" +
+                                                   c.secondSucceeds + "}]}]}");
         std::optional<bool> result;
         auto subscription = owner->finished.Subscribe([&](bool success) { result = success; });
         owner->Start();

@@ -59,7 +59,8 @@ TEST_F(Screenshots, LastFrameIsWrittenAtQuitWithItsDebugLines) {
     MakeCamera();
     struct Ray : engine::ComponentOf<Ray> {
         void OnFrame() override {
-            if (engine::Time::FrameCount() == 4) engine::Debug::DrawLine({-8, 4.25f, 0}, {8, 4.25f, 0}, engine::Color::green);
+            if (engine::Time::FrameCount() == 4)
+                engine::Debug::DrawLine({-8, 4.25f, 0}, {8, 4.25f, 0}, engine::Color::green);
         }
     };
     engine::SpriteRenderer* box = MakeSprite("Box", {-3, 0, 0}, engine::Color::red);

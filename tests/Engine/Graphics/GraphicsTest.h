@@ -24,9 +24,7 @@ protected:
         EngineTest::TearDown();
         ResetGraphics();
     }
-    static void ResetGraphics() {
-        engine::Screen::SetSize(960, 540);
-    }
+    static void ResetGraphics() { engine::Screen::SetSize(960, 540); }
 
     // A 2D main camera: at z = -10, half height 5, so one world unit is 54 pixels on screen.
     static engine::Camera* MakeCamera(engine::Vector3 position = {0, 0, -10}, std::string tag = "MainCamera") {

@@ -30,7 +30,7 @@ TEST_F(OneShotEffectTests, CopyIsSwitchedOnPlacedAndGoesWhenItsLongestBurstEnds)
     EXPECT_FALSE(effect->activeSelf()) << "the template is left switched off";
     EXPECT_EQ(effect->GetComponent<engine::DestroyAfter>(), nullptr);
 
-    RunFrames(13);  // about 0.22 s: the longer burst still plays
+    RunFrames(13); // about 0.22 s: the longer burst still plays
     EXPECT_NE(handle.get(), nullptr);
     RunFrames(4);
     EXPECT_EQ(handle.get(), nullptr);

@@ -162,9 +162,8 @@ TEST_F(SceneRendering, DebugLinesLastUntilTheEndOfTheFrameRender) {
     };
     engine::GameObject::Create("Drawer")->AddComponent<Drawer>();
     std::size_t seenInRender = 0;
-    auto hook = engine::MainLoop::Get().AddHook(engine::LoopStage::Render, 0, [&] {
-        seenInRender = engine::Debug::Lines().size();
-    });
+    auto hook = engine::MainLoop::Get().AddHook(engine::LoopStage::Render, 0,
+                                                [&] { seenInRender = engine::Debug::Lines().size(); });
     RunFrames(1);
     EXPECT_EQ(seenInRender, 1u);
     EXPECT_TRUE(engine::Debug::Lines().empty());

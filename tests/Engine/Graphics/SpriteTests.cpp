@@ -109,7 +109,8 @@ TEST_F(SpriteContent, RendererFieldsBindByNameIncludingTheSortingFields) {
     auto component = Bind("SpriteRenderer", R"({
         "sprite": {"rect": {"width": 200, "height": 50}, "pivot": [0, 1], "shape": "capsule"},
         "color": "#FF000080", "size": [2, 1], "drawMode": "Sliced", "flipY": true,
-        "sortingLayerName": "Default+1", "sortingOrder": 3})", context);
+        "sortingLayerName": "Default+1", "sortingOrder": 3})",
+                          context);
     auto* renderer = dynamic_cast<SpriteRenderer*>(component.get());
     ASSERT_NE(renderer, nullptr);
     EXPECT_FALSE(context.HasErrors()) << context.errors.front().message;
@@ -124,7 +125,8 @@ TEST_F(SpriteContent, RendererFieldsBindByNameIncludingTheSortingFields) {
 
     engine::ReadContext lineContext("level.json");
     auto line = Bind("LineRenderer", R"({"positions": [{"x": 1, "y": 2, "z": 0}], "startWidth": 0.2,
-                                         "sortingOrder": -4})", lineContext);
+                                         "sortingOrder": -4})",
+                     lineContext);
     auto* lineRenderer = dynamic_cast<engine::LineRenderer*>(line.get());
     ASSERT_NE(lineRenderer, nullptr);
     EXPECT_EQ(lineRenderer->positionCount(), 1);

@@ -127,7 +127,7 @@ TEST_F(InputTest, KeyDownHeldUpAcrossFrames) {
     EXPECT_FALSE(Input::KeyDown(KeyCode::B));
 
     Input::BeginFrame(2);
-    Input::PressKey(KeyCode::A);  // a repeat from the platform
+    Input::PressKey(KeyCode::A); // a repeat from the platform
     EXPECT_FALSE(Input::KeyDown(KeyCode::A));
     EXPECT_TRUE(Input::KeyHeld(KeyCode::A));
 
@@ -233,7 +233,8 @@ protected:
     std::filesystem::path Write(const std::string& text) {
         const auto dir = std::filesystem::path(::testing::TempDir()) / "input_axes";
         std::filesystem::create_directories(dir);
-        const auto file = dir / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
+        const auto file =
+            dir / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
         std::ofstream(file, std::ios::binary) << text;
         return file;
     }
@@ -265,7 +266,8 @@ TEST_F(AxisFileTest, BadFileIsReportedWithItsFieldAndChangesNothing) {
         std::string field;
     };
     const Case cases[] = {
-        {R"({"axes": {"Horizontal": {"negative": ["LeftArrow", "Lft"]}}})", "axes.Horizontal.negative[1]: unknown key 'Lft'"},
+        {R"({"axes": {"Horizontal": {"negative": ["LeftArrow", "Lft"]}}})",
+         "axes.Horizontal.negative[1]: unknown key 'Lft'"},
         {R"({"axes": {"Horizontal": {"negative": ["None"]}}})", "axes.Horizontal.negative[0]"},
         {R"({"axes": {"Horizontal": {"positive": [3]}}})", "axes.Horizontal.positive[0]"},
         {R"({"axes": {"Horizontal": {"positive": "D"}}})", "axes.Horizontal.positive"},

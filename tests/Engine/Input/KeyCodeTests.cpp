@@ -16,11 +16,19 @@ TEST(KeyCode, EveryCodeRoundTripsThroughItsName) {
 
 TEST(KeyCode, NamesAreTheEnumeratorsAsWritten) {
     const std::pair<KeyCode, std::string_view> cases[] = {
-        {KeyCode::None, "None"},           {KeyCode::A, "A"},           {KeyCode::Z, "Z"},
-        {KeyCode::Alpha0, "Alpha0"},       {KeyCode::Alpha9, "Alpha9"}, {KeyCode::Space, "Space"},
-        {KeyCode::BackQuote, "BackQuote"}, {KeyCode::LeftArrow, "LeftArrow"},
-        {KeyCode::DownArrow, "DownArrow"}, {KeyCode::RightControl, "RightControl"},
-        {KeyCode::F1, "F1"},               {KeyCode::F12, "F12"},       {KeyCode::Mouse0, "Mouse0"},
+        {KeyCode::None, "None"},
+        {KeyCode::A, "A"},
+        {KeyCode::Z, "Z"},
+        {KeyCode::Alpha0, "Alpha0"},
+        {KeyCode::Alpha9, "Alpha9"},
+        {KeyCode::Space, "Space"},
+        {KeyCode::BackQuote, "BackQuote"},
+        {KeyCode::LeftArrow, "LeftArrow"},
+        {KeyCode::DownArrow, "DownArrow"},
+        {KeyCode::RightControl, "RightControl"},
+        {KeyCode::F1, "F1"},
+        {KeyCode::F12, "F12"},
+        {KeyCode::Mouse0, "Mouse0"},
         {KeyCode::Mouse2, "Mouse2"},
     };
     for (const auto& [key, name] : cases) EXPECT_EQ(ToString(key), name);

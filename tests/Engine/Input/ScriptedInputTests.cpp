@@ -77,7 +77,9 @@ TEST_F(ScriptedInputTest, SampleDrivesInputFrameByFrame) {
             EXPECT_EQ(events[0].kind, PointerKind::Release);
         }
 
-        const std::optional<bool> focus = frame == 100 ? std::optional(false) : frame == 101 ? std::optional(true) : std::nullopt;
+        const std::optional<bool> focus = frame == 100   ? std::optional(false)
+                                          : frame == 101 ? std::optional(true)
+                                                         : std::nullopt;
         EXPECT_EQ(script.FocusChange(frame), focus);
 
         const auto commands = script.ConsoleCommands(frame);
@@ -151,7 +153,8 @@ TEST_F(ScriptedInputTest, ErrorsNameSourceLineAndFault) {
         {"1 press 0 1 inf\n", "test.input:1: y 'inf' is not a number"},
         {"1 press 0 1 1\n3 move 1 1 1\n", "test.input:2: pointer 1 is not down at frame 3, so it cannot move"},
         {"1 press 0 1 1\n2 focus lost\n3 release 0 1 1\n", "test.input:3: pointer 0 is not down at frame 3"},
-        {"5 press 0 1 1\n1 press 0 1 1\n", "test.input:1: pointer 0 is pressed at frame 5 but is still down from line 2"},
+        {"5 press 0 1 1\n1 press 0 1 1\n",
+         "test.input:1: pointer 0 is pressed at frame 5 but is still down from line 2"},
         {"1 focus away\n", "test.input:1: focus needs 'lost' or 'gained'"},
         {"1 console\n", "test.input:1: console needs a command"},
         {"5 quit\n\n7 quit\n", "test.input:3: quit is already given at line 1"},
@@ -167,8 +170,9 @@ TEST_F(ScriptedInputTest, ErrorsNameSourceLineAndFault) {
 // A huge word in a script is quoted by a short prefix and its length, never whole.
 TEST_F(ScriptedInputTest, ErrorsQuoteAShortPrefixOfAHugeWord) {
     const std::string huge(250000, 'Q');
-    for (const std::string& text : {huge + " down A\n", "1 " + huge + "\n", "1 down " + huge + "\n",
-                                    "1 down A " + huge + "\n", "1 axis H " + huge + "\n", "1 press " + huge + " 1 1\n"}) {
+    for (const std::string& text :
+         {huge + " down A\n", "1 " + huge + "\n", "1 down " + huge + "\n", "1 down A " + huge + "\n",
+          "1 axis H " + huge + "\n", "1 press " + huge + " 1 1\n"}) {
         std::string error;
         EXPECT_FALSE(ScriptedInput::Parse(text, "test.input", error).has_value());
         EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
@@ -181,7 +185,10 @@ TEST(Excerpt, KeepsShortTextAndCutsLongTextOnACharacterBoundary) {
     EXPECT_EQ(Excerpt(std::string(60, 'a')), std::string(60, 'a'));
     EXPECT_EQ(Excerpt("abcdef", 3), "abc... (6 bytes)");
     // "ü" is two bytes; a cut inside it backs up to before it.
-    EXPECT_EQ(Excerpt("ab\xc3\xbc" "cd", 3), "ab... (6 bytes)");
+    EXPECT_EQ(Excerpt("ab\xc3\xbc"
+                      "cd",
+                      3),
+              "ab... (6 bytes)");
 }
 
 TEST_F(ScriptedInputTest, LoadReadsAFileAndNamesItInErrors) {

@@ -68,11 +68,16 @@ std::vector<PointerEvent> Events() {
 
 TEST_F(SdlInputTest, KeysMapByScancodeAndRepeatsAreIgnored) {
     const std::pair<SDL_Scancode, KeyCode> cases[] = {
-        {SDL_SCANCODE_A, KeyCode::A},           {SDL_SCANCODE_Z, KeyCode::Z},
-        {SDL_SCANCODE_0, KeyCode::Alpha0},      {SDL_SCANCODE_1, KeyCode::Alpha1},
-        {SDL_SCANCODE_9, KeyCode::Alpha9},      {SDL_SCANCODE_F1, KeyCode::F1},
-        {SDL_SCANCODE_F12, KeyCode::F12},       {SDL_SCANCODE_GRAVE, KeyCode::BackQuote},
-        {SDL_SCANCODE_LEFT, KeyCode::LeftArrow}, {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
+        {SDL_SCANCODE_A, KeyCode::A},
+        {SDL_SCANCODE_Z, KeyCode::Z},
+        {SDL_SCANCODE_0, KeyCode::Alpha0},
+        {SDL_SCANCODE_1, KeyCode::Alpha1},
+        {SDL_SCANCODE_9, KeyCode::Alpha9},
+        {SDL_SCANCODE_F1, KeyCode::F1},
+        {SDL_SCANCODE_F12, KeyCode::F12},
+        {SDL_SCANCODE_GRAVE, KeyCode::BackQuote},
+        {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
+        {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
         {SDL_SCANCODE_RCTRL, KeyCode::RightControl},
     };
     for (const auto& [code, key] : cases) {
@@ -134,7 +139,7 @@ TEST_F(SdlInputTest, FingersBecomeTouchPointersInPixels) {
     Finger(SDL_FINGERMOTION, 501, 0.5f, 0.5f);
     Finger(SDL_FINGERUP, 501, 0.5f, 0.5f);
     Finger(SDL_FINGERDOWN, 503, 0.0f, 0.0f);
-    Finger(SDL_FINGERMOTION, 999, 0.1f, 0.1f);  // never went down
+    Finger(SDL_FINGERMOTION, 999, 0.1f, 0.1f); // never went down
 
     const auto events = Events();
     ASSERT_EQ(events.size(), 5u);

@@ -106,8 +106,8 @@ TEST(Color, ToRgba8ClampsAndRoundsHalfToEven) {
     };
     for (const Case& c : cases) {
         Rgba8 actual = c.c.ToRgba8();
-        EXPECT_TRUE(actual == c.expected) << int(actual.r) << " " << int(actual.g) << " " << int(actual.b) << " "
-                                          << int(actual.a);
+        EXPECT_TRUE(actual == c.expected)
+            << int(actual.r) << " " << int(actual.g) << " " << int(actual.b) << " " << int(actual.a);
     }
 }
 

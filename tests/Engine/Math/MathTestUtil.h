@@ -22,9 +22,8 @@ inline ::testing::AssertionResult SameRotation(Quaternion actual, Quaternion exp
     float angle = Quaternion::Angle(actual, expected);
     if (angle <= degrees) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "rotations differ by " << angle << " degrees: (" << actual.x << ", "
-                                         << actual.y << ", " << actual.z << ", " << actual.w << ") vs ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ", "
-                                         << expected.w << ")";
+                                         << actual.y << ", " << actual.z << ", " << actual.w << ") vs (" << expected.x
+                                         << ", " << expected.y << ", " << expected.z << ", " << expected.w << ")";
 }
 
 } // namespace engine::test

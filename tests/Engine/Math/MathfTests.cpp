@@ -27,16 +27,11 @@ TEST(Mathf, Approximately) {
         bool expected;
     };
     const Case cases[] = {
-        {1.0f, 1.0f + 1e-7f, true},
-        {1.0f, 1.00001f, false},
-        {0.0f, 0.0f, true},
+        {1.0f, 1.0f + 1e-7f, true},   {1.0f, 1.00001f, false},   {0.0f, 0.0f, true},
         {0.0f, 1e-45f, true},  // within 8 subnormal steps
         {0.0f, 1e-43f, false}, // beyond them
-        {0.0f, 1e-30f, false},
-        {1e6f, 1e6f + 0.5f, true},
-        {1e6f, 1e6f + 2.0f, false},
-        {-1.0f, -1.0f - 1e-7f, true},
-        {NaN, NaN, false},
+        {0.0f, 1e-30f, false},        {1e6f, 1e6f + 0.5f, true}, {1e6f, 1e6f + 2.0f, false},
+        {-1.0f, -1.0f - 1e-7f, true}, {NaN, NaN, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::Approximately(c.a, c.b), c.expected) << c.a << " vs " << c.b;
@@ -49,7 +44,7 @@ TEST(Mathf, RoundingGoesHalfToEven) {
         float value;
         int rounded;
     };
-    const Case cases[] = {{0.5f, 0},  {1.5f, 2},   {2.5f, 2},   {3.5f, 4},  {-0.5f, 0},
+    const Case cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2},        {3.5f, 4},       {-0.5f, 0},
                           {-1.5f, -2}, {-2.5f, -2}, {0.49999997f, 0}, {2.5000002f, 3}, {-7.0f, -7}};
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::RoundToInt(c.value), c.rounded) << c.value;
@@ -135,7 +130,8 @@ TEST(Mathf, Angles) {
         float current, target, delta;
     };
     const Case cases[] = {{0, 270, -90}, {10, 350, -20}, {350, 10, 20}, {0, 180, 180}, {0, -180, 180}, {720, 45, 45}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.current, c.target), c.delta) << c.current << "->" << c.target;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.current, c.target), c.delta) << c.current << "->" << c.target;
     EXPECT_FLOAT_EQ(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 360.0f);
     EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(350.0f, 10.0f, 5.0f), 355.0f);
     EXPECT_EQ(Mathf::MoveTowardsAngle(350.0f, 10.0f, 30.0f), 10.0f);

@@ -39,7 +39,8 @@ TEST(Matrix4x4, TrsMatchesScaleThenRotateThenTranslate) {
     EXPECT_TRUE(Near(trs.MultiplyPoint3x4(p), position + rotation * Vector3::Scale(scale, p), 1e-5f));
     EXPECT_TRUE(Near(trs.MultiplyPoint(p), trs.MultiplyPoint3x4(p), 1e-5f));
     EXPECT_TRUE(Near(trs.MultiplyVector(p), rotation * Vector3::Scale(scale, p), 1e-5f));
-    EXPECT_TRUE(NearMatrix(trs, Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(scale)));
+    EXPECT_TRUE(
+        NearMatrix(trs, Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(scale)));
 }
 
 TEST(Matrix4x4, Inverse) {

@@ -29,7 +29,8 @@ TEST(Quaternion, EulerTurnsFollowTheAxisConventions) {
         {{90, 90, 0}, Vector3::up, Vector3::right},      // y first would give forward
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.v, c.expected)) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+        EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.v, c.expected))
+            << c.euler.x << "," << c.euler.y << "," << c.euler.z;
 }
 
 TEST(Quaternion, EulerComposesYThenXThenZ) {
@@ -46,12 +47,8 @@ TEST(Quaternion, EulerAnglesRoundTrip) {
         Vector3 written, read;
     };
     const Case cases[] = {
-        {{30, 40, 50}, {30, 40, 50}},
-        {{0, 180, 0}, {0, 180, 0}},
-        {{-10, 0, 0}, {350, 0, 0}},
-        {{10, -170, 370}, {10, 190, 10}},
-        {{0, 0, -90}, {0, 0, 270}},
-        {{89, 20, 30}, {89, 20, 30}},
+        {{30, 40, 50}, {30, 40, 50}},       {{0, 180, 0}, {0, 180, 0}}, {{-10, 0, 0}, {350, 0, 0}},
+        {{10, -170, 370}, {10, 190, 10}},   {{0, 0, -90}, {0, 0, 270}}, {{89, 20, 30}, {89, 20, 30}},
         {{-60, 300, 200}, {300, 300, 200}},
     };
     for (const Case& c : cases) {
@@ -62,8 +59,8 @@ TEST(Quaternion, EulerAnglesRoundTrip) {
 
 TEST(Quaternion, EulerAnglesStayInRangeAndRebuildTheRotation) {
     const Vector3 cases[] = {
-        {120, 0, 0}, {90, 30, 20}, {-90, 10, 0}, {270, 45, 45}, {0, 0, -1e-5f}, {-1e-5f, -1e-5f, 0}, {180, 180, 180},
-        {45, 400, -725},
+        {120, 0, 0},    {90, 30, 20},        {-90, 10, 0},    {270, 45, 45},
+        {0, 0, -1e-5f}, {-1e-5f, -1e-5f, 0}, {180, 180, 180}, {45, 400, -725},
     };
     for (Vector3 written : cases) {
         Quaternion q = Quaternion::Euler(written);
@@ -99,12 +96,9 @@ TEST(Quaternion, FromToRotation) {
         Vector3 from, to;
     };
     const Case cases[] = {
-        {Vector3::right, Vector3::up},
-        {{2, 0, 0}, {0, 0, 5}},
-        {Vector3::up, Vector3::down},
-        {Vector3::right, Vector3::left},
-        {Vector3::forward, Vector3::back},
-        {{1, 2, 3}, {1, 2, 3}},
+        {Vector3::right, Vector3::up},     {{2, 0, 0}, {0, 0, 5}},
+        {Vector3::up, Vector3::down},      {Vector3::right, Vector3::left},
+        {Vector3::forward, Vector3::back}, {{1, 2, 3}, {1, 2, 3}},
         {{1, 2, 3}, {-3, 0.5f, 1}},
     };
     for (const Case& c : cases) {

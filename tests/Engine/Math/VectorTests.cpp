@@ -17,11 +17,8 @@ TEST(Vector, NormalizedHasAThresholdOf1em5) {
         Vector3 v, expected;
     };
     const Case cases[] = {
-        {{3, 4, 0}, {0.6f, 0.8f, 0}},
-        {{0, 0, -7}, {0, 0, -1}},
-        {{2e-5f, 0, 0}, {1, 0, 0}},
-        {{5e-6f, 0, 0}, {0, 0, 0}},
-        {{0, 0, 0}, {0, 0, 0}},
+        {{3, 4, 0}, {0.6f, 0.8f, 0}}, {{0, 0, -7}, {0, 0, -1}}, {{2e-5f, 0, 0}, {1, 0, 0}},
+        {{5e-6f, 0, 0}, {0, 0, 0}},   {{0, 0, 0}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Near(c.v.normalized(), c.expected)) << c.v.x << "," << c.v.y << "," << c.v.z;
@@ -37,7 +34,7 @@ TEST(Vector, EqualityIsSquaredDistanceBelow1em10) {
     EXPECT_TRUE(Vector2(1, 2) == Vector2(1 + 9e-6f, 2));
     EXPECT_FALSE(Vector2(1, 2) == Vector2(1 + 1.1e-5f, 2));
     EXPECT_TRUE(Vector2(1, 2) != Vector2(1 + 1.1e-5f, 2));
-    EXPECT_TRUE(Vector3(0, 0, 0) == Vector3(7e-6f, 0, 7e-6f)); // 9.8e-11
+    EXPECT_TRUE(Vector3(0, 0, 0) == Vector3(7e-6f, 0, 7e-6f));      // 9.8e-11
     EXPECT_FALSE(Vector3(0, 0, 0) == Vector3(7.2e-6f, 0, 7.2e-6f)); // 1.04e-10
 }
 
@@ -47,19 +44,16 @@ TEST(Vector, AngleAndSignedAngle) {
         float angle, signedAngle;
     };
     const Case cases[] = {
-        {{1, 0}, {0, 1}, 90, 90},
-        {{1, 0}, {0, -1}, 90, -90},
-        {{0, 1}, {1, 0}, 90, -90},
-        {{1, 0}, {-1, 0}, 180, 180},
-        {{2, 0}, {3, 3}, 45, 45},
-        {{1, 0}, {1, 0}, 0, 0},
-        {{0, 0}, {1, 0}, 0, 0},
-        {{1e-8f, 0}, {0, 1e-8f}, 0, 0}, // |a||b| = 1e-16: below the threshold
+        {{1, 0}, {0, 1}, 90, 90},         {{1, 0}, {0, -1}, 90, -90},     {{0, 1}, {1, 0}, 90, -90},
+        {{1, 0}, {-1, 0}, 180, 180},      {{2, 0}, {3, 3}, 45, 45},       {{1, 0}, {1, 0}, 0, 0},
+        {{0, 0}, {1, 0}, 0, 0},           {{1e-8f, 0}, {0, 1e-8f}, 0, 0}, // |a||b| = 1e-16: below the threshold
         {{1e-7f, 0}, {0, 1e-7f}, 90, 90},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(Vector2::Angle(c.from, c.to), c.angle, 1e-3f) << c.from.x << "," << c.from.y << " " << c.to.x << "," << c.to.y;
-        EXPECT_NEAR(Vector2::SignedAngle(c.from, c.to), c.signedAngle, 1e-3f) << c.from.x << "," << c.from.y << " " << c.to.x << "," << c.to.y;
+        EXPECT_NEAR(Vector2::Angle(c.from, c.to), c.angle, 1e-3f)
+            << c.from.x << "," << c.from.y << " " << c.to.x << "," << c.to.y;
+        EXPECT_NEAR(Vector2::SignedAngle(c.from, c.to), c.signedAngle, 1e-3f)
+            << c.from.x << "," << c.from.y << " " << c.to.x << "," << c.to.y;
         EXPECT_NEAR(Vector3::Angle(c.from, c.to), c.angle, 1e-3f);
     }
     EXPECT_NEAR(Vector3::SignedAngle(Vector3::right, Vector3::up, Vector3::forward), 90.0f, 1e-3f);

@@ -17,7 +17,8 @@ namespace {
 class FrameProbe : public engine::ComponentOf<FrameProbe> {
 public:
     FrameProbe() = default;
-    FrameProbe(std::string label_, Trace* trace_, int order_) : label(std::move(label_)), trace(trace_), order(order_) {}
+    FrameProbe(std::string label_, Trace* trace_, int order_)
+        : label(std::move(label_)), trace(trace_), order(order_) {}
     std::string label;
     Trace* trace = nullptr;
     int order = 0;
@@ -101,8 +102,8 @@ TEST_F(HookPass, ChangesDuringAPassFollowTheSnapshotRules) {
     Add(other, "d");
     FrameProbe* added = nullptr;
     a->action = [&] {
-        b->SetEnabled(false);        // disabled: skipped when reached
-        engine::Destroy(other);      // marked: skipped
+        b->SetEnabled(false);         // disabled: skipped when reached
+        engine::Destroy(other);       // marked: skipped
         added = Add(object, "x", -1); // added: waits for the next pass, though it sorts first
     };
     c->action = [] { throw std::runtime_error("boom"); };

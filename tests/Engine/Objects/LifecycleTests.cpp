@@ -299,8 +299,8 @@ TEST_F(Lifecycle, UnloadingASceneKeepsTheOtherScenesBehavioursAndTheOnesItsHooks
     Trace frames;
     for (const std::string& line : Take())
         if (line.ends_with(".Frame")) frames.push_back(line);
-    EXPECT_EQ(frames, (Trace{"kept0.Frame", "kept1.Frame", "kept2.Frame", "kept3.Frame", "kept4.Frame",
-                             "kept5.Frame", "spawned.Frame"}));
+    EXPECT_EQ(frames, (Trace{"kept0.Frame", "kept1.Frame", "kept2.Frame", "kept3.Frame", "kept4.Frame", "kept5.Frame",
+                             "spawned.Frame"}));
 }
 
 using Stage = ComponentLife::Stage;

@@ -26,8 +26,7 @@ TEST_F(MainLoopTest, FixedStepsFollowScaledTime) {
     } cases[] = {
         {1.0f, 0.02f, 60, 50}, // 1 s of 1/60 frames
         {0.0f, 0.02f, 60, 0},  // paused
-        {0.5f, 0.02f, 60, 25},
-        {1.0f, 0.01f, 60, 100},
+        {0.5f, 0.02f, 60, 25},  {1.0f, 0.01f, 60, 100},
         {0.6f, 0.012f, 60, 50}, // a slowed step under a slowed scale: 0.6 s of game time
     };
     for (const auto& c : cases) {
@@ -89,9 +88,8 @@ TEST_F(MainLoopTest, FrameDeltaInsideAStepIsTheStepDuration) {
 TEST_F(MainLoopTest, AsyncWorkCompletesOnALaterFrameAtThePump) {
     engine::AsyncOperation operation;
     int completedAtFrame = -1;
-    auto sub = operation.completed.Subscribe([&](engine::AsyncOperation&) {
-        completedAtFrame = static_cast<int>(Time::FrameCount());
-    });
+    auto sub = operation.completed.Subscribe(
+        [&](engine::AsyncOperation&) { completedAtFrame = static_cast<int>(Time::FrameCount()); });
     RunFrames(1);
     engine::AsyncScheduler::Schedule([&] { operation.Finish(); });
     EXPECT_FALSE(operation.isDone());
@@ -139,10 +137,10 @@ TEST_F(MainLoopTest, CatchUpBoundHoldsUnderFastTimeAndShortSteps) {
     struct Case {
         float scale;
         float step;
-        int maxSteps;        // ceil((1/3) / step), at most 64
-        int stepsNextFrame;  // one 1/60 s frame after the long one
+        int maxSteps;       // ceil((1/3) / step), at most 64
+        int stepsNextFrame; // one 1/60 s frame after the long one
     } cases[] = {
-        {2.0f, 0.02f, 17, 1},  // 2/3 s of game time pending, 17 steps allowed
+        {2.0f, 0.02f, 17, 1}, // 2/3 s of game time pending, 17 steps allowed
         {3.0f, 0.01f, 34, 5},
         {1.0f, 0.005f, 64, 3}, // the cap of 64
     };

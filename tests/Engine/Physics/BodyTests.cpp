@@ -198,14 +198,29 @@ TEST_F(BodyTest, NonFiniteValuesAreLoggedAndIgnored) {
         std::function<void(Rigidbody2D&)> write;
     };
     const Case cases[] = {
-        {"velocity", [&](Rigidbody2D& b) { b.SetVelocity({nan, 0.0f}); }},
+        {"velocity",
+         [&](Rigidbody2D& b) {
+             b.SetVelocity({nan, 0.0f});
+         }},
         {"angular velocity", [&](Rigidbody2D& b) { b.SetAngularVelocity(inf); }},
-        {"position", [&](Rigidbody2D& b) { b.SetPosition({0.0f, inf}); }},
+        {"position",
+         [&](Rigidbody2D& b) {
+             b.SetPosition({0.0f, inf});
+         }},
         {"rotation", [&](Rigidbody2D& b) { b.SetRotation(nan); }},
-        {"force", [&](Rigidbody2D& b) { b.AddForce({nan, nan}); }},
-        {"impulse", [&](Rigidbody2D& b) { b.AddForce({inf, 0.0f}, ForceMode2D::Impulse); }},
+        {"force",
+         [&](Rigidbody2D& b) {
+             b.AddForce({nan, nan});
+         }},
+        {"impulse",
+         [&](Rigidbody2D& b) {
+             b.AddForce({inf, 0.0f}, ForceMode2D::Impulse);
+         }},
         {"torque", [&](Rigidbody2D& b) { b.AddTorque(nan); }},
-        {"move target", [&](Rigidbody2D& b) { b.MovePosition({nan, 0.0f}); }},
+        {"move target",
+         [&](Rigidbody2D& b) {
+             b.MovePosition({nan, 0.0f});
+         }},
         {"mass", [&](Rigidbody2D& b) { b.SetMass(inf); }},
     };
     for (const Case& c : cases) {

@@ -123,7 +123,8 @@ const SequenceCase kSequences[] = {
      {{"Enter"}, {"Stay"}, {}, {}}},
 };
 
-class CallbackSequenceTest : public CallbackTest, public ::testing::WithParamInterface<std::tuple<SequenceCase, bool>> {};
+class CallbackSequenceTest : public CallbackTest,
+                             public ::testing::WithParamInterface<std::tuple<SequenceCase, bool>> {};
 
 TEST_P(CallbackSequenceTest, FollowsTheTouchingSet) {
     const auto& [c, trigger] = GetParam();
@@ -139,8 +140,7 @@ TEST_P(CallbackSequenceTest, FollowsTheTouchingSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, CallbackSequenceTest,
-                         ::testing::Combine(::testing::ValuesIn(kSequences), ::testing::Bool()),
-                         [](const auto& info) {
+                         ::testing::Combine(::testing::ValuesIn(kSequences), ::testing::Bool()), [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "Trigger" : "Collision");
                          });
@@ -372,7 +372,8 @@ TEST_F(CallbackTest, ValidateNamesTheIndexThatDisagrees) {
         {"body index", [](auto& w) { w.registry.bodies[0]->worldIndex = 7; }, "body 0 has index 7"},
         {"collider index", [](auto& w) { w.registry.colliders[1]->worldIndex = 0; }, "collider 1 has index 0"},
         {"move list", [](auto& w) { w.registry.moveRequests.push_back(w.registry.bodies[0]); }, "move request 0"},
-        {"key index", [solid](auto& w) { w.pairs.index.Erase(w.pairs.pairs[solid].key); }, "not the key index's record"},
+        {"key index", [solid](auto& w) { w.pairs.index.Erase(w.pairs.pairs[solid].key); },
+         "not the key index's record"},
         {"touching twice", [](auto& w) { w.pairs.touching.push_back(w.pairs.touching[0]); }, "listed twice"},
         {"sole contact", [solid](auto& w) { w.pairs.pairs[solid].touching = 2; }, "not its only touching one"},
         {"handler kind", [solid](auto& w) { w.dispatcher.handlerPairs[1].push_back(solid); }, "other kind's list"},

@@ -63,7 +63,7 @@ TEST_F(ColliderTest, BoundsAreTightAndFollowTheWorldScale) {
     ball->transform()->SetLocalScale(Vector3(2.0f, -3.0f, 1.0f));
     Step();
     auto* circle = ball->GetComponent<CircleCollider2D>();
-    EXPECT_FLOAT_EQ(circle->radius(), 0.5f); // as configured
+    EXPECT_FLOAT_EQ(circle->radius(), 0.5f);              // as configured
     EXPECT_NEAR(circle->bounds().extents.x, 1.5f, 1e-5f); // times the larger axis
 
     circle->SetEnabled(false);

@@ -74,13 +74,25 @@ TEST_F(ContactTest, RecordsStayAsTheStepLeftThemWhateverIsWrittenBeforeTheRead) 
         std::function<void(Rigidbody2D& ball, BoxCollider2D& floor)> write;
     };
     const Case cases[] = {
-        {"velocity", [](Rigidbody2D& b, BoxCollider2D&) { b.SetVelocity({3.0f, 4.0f}); }},
-        {"impulse", [](Rigidbody2D& b, BoxCollider2D&) { b.AddForce({0.0f, 50.0f}, ForceMode2D::Impulse); }},
-        {"position", [](Rigidbody2D& b, BoxCollider2D&) { b.SetPosition({0.0f, 5.0f}); }},
+        {"velocity",
+         [](Rigidbody2D& b, BoxCollider2D&) {
+             b.SetVelocity({3.0f, 4.0f});
+         }},
+        {"impulse",
+         [](Rigidbody2D& b, BoxCollider2D&) {
+             b.AddForce({0.0f, 50.0f}, ForceMode2D::Impulse);
+         }},
+        {"position",
+         [](Rigidbody2D& b, BoxCollider2D&) {
+             b.SetPosition({0.0f, 5.0f});
+         }},
         {"body type", [](Rigidbody2D& b, BoxCollider2D&) { b.SetBodyType(RigidbodyType2D::Static); }},
         {"mass", [](Rigidbody2D& b, BoxCollider2D&) { b.SetMass(5.0f); }},
         {"floor disabled", [](Rigidbody2D&, BoxCollider2D& f) { f.SetEnabled(false); }},
-        {"floor reshaped", [](Rigidbody2D&, BoxCollider2D& f) { f.SetSize({10.0f, 0.2f}); }},
+        {"floor reshaped",
+         [](Rigidbody2D&, BoxCollider2D& f) {
+             f.SetSize({10.0f, 0.2f});
+         }},
         {"ball not simulated, then simulated",
          [](Rigidbody2D& b, BoxCollider2D&) {
              b.SetSimulated(false);

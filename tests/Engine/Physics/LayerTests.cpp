@@ -20,10 +20,22 @@ TEST_F(LayerTest, ProjectFileNamesTheLayersAndReadsCleanly) {
     EXPECT_EQ(log.Lines().size(), 0u) << log.Joined();
 
     const std::pair<const char*, int> named[] = {
-        {"Default", 0},     {"TransparentFX", 1},       {"Ignore Raycast", 2},  {"Water", 4},
-        {"UI", 5},          {"Player", 8},              {"OnlyWithPlayer", 9},  {"JustNotWithPlayer", 10},
-        {"OnlyWithEachOther", 11}, {"WithNothing", 12}, {"JustNotWithEachOther", 13}, {"Special", 14},
-        {"OnlyWithSpecial", 15}, {"JustNotWithSpecial", 16}, {"Ground", 17}, {"JustWithGround", 18},
+        {"Default", 0},
+        {"TransparentFX", 1},
+        {"Ignore Raycast", 2},
+        {"Water", 4},
+        {"UI", 5},
+        {"Player", 8},
+        {"OnlyWithPlayer", 9},
+        {"JustNotWithPlayer", 10},
+        {"OnlyWithEachOther", 11},
+        {"WithNothing", 12},
+        {"JustNotWithEachOther", 13},
+        {"Special", 14},
+        {"OnlyWithSpecial", 15},
+        {"JustNotWithSpecial", 16},
+        {"Ground", 17},
+        {"JustWithGround", 18},
     };
     for (const auto& [name, layer] : named) {
         EXPECT_EQ(LayerMask::NameToLayer(name), layer) << name;
@@ -82,8 +94,8 @@ TEST_F(LayerTest, MatrixFiltersContactsAndALayerChangeRefilters) {
 TEST_F(LayerTest, MatrixMaskSelectsWhatARayHits) {
     Ground("Wall", {2.0f, 0.0f}, {1.0f, 1.0f})->gameObject()->SetLayer(Layer("JustNotWithPlayer"));
     Ground("Floor", {4.0f, 0.0f}, {1.0f, 1.0f})->gameObject()->SetLayer(Layer("Ground"));
-    RaycastHit2D hit = Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f,
-                                          Physics2D::GetLayerCollisionMask(Layer("Player")));
+    RaycastHit2D hit =
+        Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, Physics2D::GetLayerCollisionMask(Layer("Player")));
     ASSERT_TRUE(hit.collider);
     EXPECT_EQ(hit.collider->gameObject()->name(), "Floor");
 }

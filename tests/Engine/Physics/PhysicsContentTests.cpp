@@ -141,7 +141,8 @@ TEST_F(PhysicsContent, BadFieldsAreReportedWithFileAndPathAndKeepTheirDefaults) 
     EXPECT_FLOAT_EQ(bad->GetComponent<CircleCollider2D>()->radius(), 0.5f);
     EXPECT_EQ(bad->GetComponent<CircleCollider2D>()->sharedMaterial(), nullptr);
     EXPECT_EQ(bad->GetComponent<BoxCollider2D>()->size(), Vector2(1.0f, 1.0f));
-    EXPECT_EQ(bad->GetComponent<BoxCollider2D>()->sharedMaterial(), nullptr) << "a half-bad inline material is not applied";
+    EXPECT_EQ(bad->GetComponent<BoxCollider2D>()->sharedMaterial(), nullptr)
+        << "a half-bad inline material is not applied";
     EXPECT_EQ(bad->GetComponent<PolygonCollider2D>()->GetPath(0).size(), 4u);
     auto* hinge = bad->GetComponent<HingeJoint2D>();
     EXPECT_EQ(hinge->connectedBody().get(), nullptr);
@@ -162,8 +163,10 @@ TEST_F(PhysicsContent, HugeGeometryIsReportedAndKeptOutOfThePhysics) {
     for (const char* expected : {
              "huge.json: object 'Radius' objects[0].components[1].radius: 1e+23 is beyond the largest shape extent",
              "huge.json: object 'Size' objects[1].components[1].size: (1.8e+19, 1) is beyond the largest shape extent",
-             "huge.json: object 'Offset' objects[2].components[1].offset: (0, 1e+30) is beyond the largest shape extent",
-             "huge.json: object 'Points' objects[3].components[1].points[1]: the point is beyond the largest shape extent",
+             "huge.json: object 'Offset' objects[2].components[1].offset: (0, 1e+30) is beyond the largest shape "
+             "extent",
+             "huge.json: object 'Points' objects[3].components[1].points[1]: the point is beyond the largest shape "
+             "extent",
          })
         EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
     EXPECT_FLOAT_EQ(Find(scene, "Radius")->GetComponent<CircleCollider2D>()->radius(), 0.5f);
@@ -181,7 +184,8 @@ TEST_F(PhysicsContent, HugeGeometryIsReportedAndKeptOutOfThePhysics) {
     for (int i = 0; i < 50; ++i) Step();
     GameObject* fine = Find(scene, "Fine");
     EXPECT_LT(fine->transform()->position().y, 3.0f) << "the rest of the scene simulates on";
-    EXPECT_EQ(Physics2D::OverlapCircle({fine->transform()->position().x, fine->transform()->position().y}, 0.1f, found), 1);
+    EXPECT_EQ(Physics2D::OverlapCircle({fine->transform()->position().x, fine->transform()->position().y}, 0.1f, found),
+              1);
 }
 
 // Bodies placed or weighted beyond what Box2D's arithmetic holds are reported with the file, the

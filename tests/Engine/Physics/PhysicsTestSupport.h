@@ -78,9 +78,18 @@ public:
     explicit Recorder(std::vector<std::string>* events) : _events(events) {}
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Recorder>(_events); }
 
-    void OnCollisionEnter2D(const Collision2D& c) override { Add("CollisionEnter", Partner(c)); last = c; }
-    void OnCollisionStay2D(const Collision2D& c) override { Add("CollisionStay", Partner(c)); last = c; }
-    void OnCollisionExit2D(const Collision2D& c) override { Add("CollisionExit", Partner(c)); last = c; }
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        Add("CollisionEnter", Partner(c));
+        last = c;
+    }
+    void OnCollisionStay2D(const Collision2D& c) override {
+        Add("CollisionStay", Partner(c));
+        last = c;
+    }
+    void OnCollisionExit2D(const Collision2D& c) override {
+        Add("CollisionExit", Partner(c));
+        last = c;
+    }
     void OnTriggerEnter2D(Collider2D& other) override { Add("TriggerEnter", other.gameObject()->name()); }
     void OnTriggerStay2D(Collider2D& other) override { Add("TriggerStay", other.gameObject()->name()); }
     void OnTriggerExit2D(Collider2D* other) override {

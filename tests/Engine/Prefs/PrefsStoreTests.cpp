@@ -59,8 +59,15 @@ protected:
 };
 
 TEST_F(PrefsStoreTest, EveryTypeSurvivesSaveAndLoad) {
-    const std::vector<float> floats = {0.1f, -0.0f, 1.0f / 3.0f, FLT_MAX, -FLT_MAX, FLT_MIN,
-                                       std::numeric_limits<float>::denorm_min(), 16777216.0f, 3.4028e38f,
+    const std::vector<float> floats = {0.1f,
+                                       -0.0f,
+                                       1.0f / 3.0f,
+                                       FLT_MAX,
+                                       -FLT_MAX,
+                                       FLT_MIN,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       16777216.0f,
+                                       3.4028e38f,
                                        std::numeric_limits<float>::infinity(),
                                        -std::numeric_limits<float>::infinity()};
     const std::string unicode = "Grüße, 世界 🎮 \"quoted\" \\ \n\t";
@@ -161,7 +168,10 @@ TEST_F(PrefsStoreTest, ReadingWithAnotherTypeGivesTheDefault) {
         {"int", [](const PrefsStore& s, const std::string& k) { return s.GetInt(k, -7) == -7; }},
         {"float", [](const PrefsStore& s, const std::string& k) { return s.GetFloat(k, -7.5f) == -7.5f; }},
         {"string", [](const PrefsStore& s, const std::string& k) { return s.GetString(k, "dflt") == "dflt"; }},
-        {"vector2", [](const PrefsStore& s, const std::string& k) { return s.GetVector2(k, {9.0f, 9.0f}).x == 9.0f; }},
+        {"vector2",
+         [](const PrefsStore& s, const std::string& k) {
+             return s.GetVector2(k, {9.0f, 9.0f}).x == 9.0f;
+         }},
     };
     for (const auto& written : readers) {
         for (const auto& reader : readers) {
@@ -453,9 +463,12 @@ TEST_F(PrefsStoreTest, LoadReplacesWhatTheStoreHeld) {
 }
 
 TEST(PrefsChecksum, IgnoresKeyOrderButNotContent) {
-    json::object a{{"x", json::object{{"type", "int"}, {"value", 1}}}, {"y", json::object{{"type", "bool"}, {"value", true}}}};
-    json::object b{{"y", json::object{{"value", true}, {"type", "bool"}}}, {"x", json::object{{"type", "int"}, {"value", 1}}}};
-    json::object c{{"x", json::object{{"type", "int"}, {"value", 2}}}, {"y", json::object{{"type", "bool"}, {"value", true}}}};
+    json::object a{{"x", json::object{{"type", "int"}, {"value", 1}}},
+                   {"y", json::object{{"type", "bool"}, {"value", true}}}};
+    json::object b{{"y", json::object{{"value", true}, {"type", "bool"}}},
+                   {"x", json::object{{"type", "int"}, {"value", 1}}}};
+    json::object c{{"x", json::object{{"type", "int"}, {"value", 2}}},
+                   {"y", json::object{{"type", "bool"}, {"value", true}}}};
     EXPECT_EQ(engine::PrefsChecksum(a), engine::PrefsChecksum(b));
     EXPECT_NE(engine::PrefsChecksum(a), engine::PrefsChecksum(c));
     EXPECT_EQ(engine::PrefsChecksum(a).size(), 16u);

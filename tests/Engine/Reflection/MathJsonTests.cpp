@@ -86,19 +86,20 @@ TEST(MathJson, MalformedValuesAreReportedAndKept) {
         const char* json;
         const char* path;
     };
-    for (const auto& c : std::vector<Case>{{R"({"v2": [1, 2, 3]})", "v2"},
-                                           {R"({"v2": [1, "y"]})", "v2[1]"},
-                                           {R"({"v3": [1, 2, 3]})", "v3"},
-                                           {R"({"tint": "#12345"})", "tint"},
-                                           {R"({"tint": "#GG0000"})", "tint"},
-                                           {R"({"tint": "red"})", "tint"},
-                                           {R"({"tint": {}})", "tint"},
-                                           {R"({"tint": {"r": 2}})", "tint.r"},
-                                           {R"({"tint": {"r": 0.5, "g": -0.1}})", "tint.g"},
-                                           {R"({"tint": {"a": 1.5}})", "tint.a"},
-                                           {R"({"box": {"center": {"x": true}}})", "box.center.x"},
-                                           {R"({"curve": {"keys": [{"time": "inf", "value": 1}]}})", "curve.keys[0].time"},
-                                           {R"({"curve": {"keys": 3}})", "curve.keys"}}) {
+    for (const auto& c :
+         std::vector<Case>{{R"({"v2": [1, 2, 3]})", "v2"},
+                           {R"({"v2": [1, "y"]})", "v2[1]"},
+                           {R"({"v3": [1, 2, 3]})", "v3"},
+                           {R"({"tint": "#12345"})", "tint"},
+                           {R"({"tint": "#GG0000"})", "tint"},
+                           {R"({"tint": "red"})", "tint"},
+                           {R"({"tint": {}})", "tint"},
+                           {R"({"tint": {"r": 2}})", "tint.r"},
+                           {R"({"tint": {"r": 0.5, "g": -0.1}})", "tint.g"},
+                           {R"({"tint": {"a": 1.5}})", "tint.a"},
+                           {R"({"box": {"center": {"x": true}}})", "box.center.x"},
+                           {R"({"curve": {"keys": [{"time": "inf", "value": 1}]}})", "curve.keys[0].time"},
+                           {R"({"curve": {"keys": 3}})", "curve.keys"}}) {
         Shapes shapes;
         shapes.v2 = {5.0f, 6.0f};
         shapes.tint = engine::Color::white;

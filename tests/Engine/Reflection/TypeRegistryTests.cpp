@@ -47,8 +47,7 @@ protected:
                                           [](auto& type) { type.template Bases<Multi, IUnregistered>(); });
         engine::RegisterClass<Multi>(registry, "Multi",
                                      [](auto& type) { type.template Bases<IFirst, ISecond, RootObject>(); });
-        engine::RegisterClass<Unrelated>(registry, "Unrelated",
-                                         [](auto& type) { type.template Bases<RootObject>(); });
+        engine::RegisterClass<Unrelated>(registry, "Unrelated", [](auto& type) { type.template Bases<RootObject>(); });
     }
     template <class T>
     static TypeId Id() {
@@ -217,17 +216,15 @@ protected:
 TEST_F(RegistryInjection, MembersFollowTheCollectionOrderAcrossThreeLevels) {
     auto plan = registry.Injection(TypeId::Of<Bottom>());
     ASSERT_TRUE(plan);
-    EXPECT_EQ(Names(plan->fields), (std::vector<std::string>{"_bottomPrivate", "bottomPublic", "midPublic",
-                                                             "topPublic", "topProtected", "_midPrivate",
-                                                             "_topPrivate"}));
+    EXPECT_EQ(Names(plan->fields), (std::vector<std::string>{"_bottomPrivate", "bottomPublic", "midPublic", "topPublic",
+                                                             "topProtected", "_midPrivate", "_topPrivate"}));
     EXPECT_EQ(Names(plan->properties), std::vector<std::string>{"Gamma"});
     // Bottom's override and Top's declaration are one member, at Bottom's position; the two
     // private _inject methods are two members.
     EXPECT_EQ(Names(plan->methods), (std::vector<std::string>{"Init", "Connect", "_inject", "_inject"}));
     EXPECT_EQ(plan->methods[2].member->declaringClass, TypeId::Of<Middle>());
     EXPECT_EQ(plan->methods[3].member->declaringClass, TypeId::Of<Top>());
-    EXPECT_EQ(plan->methods[1].member->parameters,
-              (std::vector<TypeId>{TypeId::Of<Alpha>(), TypeId::Of<Beta>()}));
+    EXPECT_EQ(plan->methods[1].member->parameters, (std::vector<TypeId>{TypeId::Of<Alpha>(), TypeId::Of<Beta>()}));
 
     auto quiet = registry.Injection(TypeId::Of<Quiet>());
     EXPECT_EQ(Names(quiet->methods), (std::vector<std::string>{"Connect", "Init", "_inject", "_inject"}));
@@ -294,7 +291,8 @@ TEST(RegistryCreation, CreatesRegisteredClassesByNameAsTheAskedBase) {
     TypeRegistry registry;
     engine::RegisterClass<Gadget>(registry, "Gadget");
     engine::RegisterClass<Mover>(registry, "Mover");
-    engine::RegisterClass<AbstractGadget>(registry, "AbstractGadget", [](auto& type) { type.template Bases<Gadget>(); });
+    engine::RegisterClass<AbstractGadget>(registry, "AbstractGadget",
+                                          [](auto& type) { type.template Bases<Gadget>(); });
     engine::RegisterClass<Opaque>(registry, "Opaque", [](auto& type) { type.template Bases<Gadget>(); });
     engine::RegisterClass<Multi>(registry, "Multi", [](auto& type) { type.template Bases<IFirst, ISecond>(); });
     ASSERT_EQ(registry.Find<Mover>()->bases.size(), 1u) << "bases come from the description";

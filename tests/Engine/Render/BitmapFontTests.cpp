@@ -24,10 +24,10 @@ TEST(BitmapFontTests, MeasureCountsCharactersAndLines) {
         {"A", 1, {5, 9}},
         {"AB", 1, {11, 9}},
         {"AB", 2, {22, 18}},
-        {"abc\nd", 1, {17, 19}},      // widest line sets the width
-        {"a\r\nb", 1, {5, 19}},       // '\r' takes no room
+        {"abc\nd", 1, {17, 19}}, // widest line sets the width
+        {"a\r\nb", 1, {5, 19}},  // '\r' takes no room
         {"\n", 1, {0, 19}},
-        {"caf\xC3\xA9", 1, {23, 9}},  // a two-byte character is one cell
+        {"caf\xC3\xA9", 1, {23, 9}}, // a two-byte character is one cell
         {"\xE2\x82\xAC!", 1.5f, {16.5f, 13.5f}},
         {"AB", 0, {0, 0}},
         {"AB", -1, {0, 0}},

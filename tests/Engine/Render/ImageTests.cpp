@@ -50,12 +50,12 @@ TEST(ImageTests, BlendOverKnownValues) {
         Rgba8 destination, source, expected;
     };
     const Case cases[] = {
-        {{0, 0, 255, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}},     // opaque source replaces
-        {{0, 0, 255, 255}, {255, 0, 0, 0}, {0, 0, 255, 255}},       // transparent source keeps
-        {{0, 0, 255, 255}, {255, 0, 0, 128}, {128, 0, 127, 255}},   // half over opaque
-        {{10, 20, 30, 0}, {255, 0, 0, 128}, {255, 0, 0, 128}},      // anything over nothing is itself
-        {{0, 0, 255, 128}, {255, 0, 0, 128}, {170, 0, 85, 192}},    // both translucent
-        {{200, 100, 50, 255}, {0, 0, 0, 1}, {199, 100, 50, 255}},   // faint source still darkens
+        {{0, 0, 255, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}},   // opaque source replaces
+        {{0, 0, 255, 255}, {255, 0, 0, 0}, {0, 0, 255, 255}},     // transparent source keeps
+        {{0, 0, 255, 255}, {255, 0, 0, 128}, {128, 0, 127, 255}}, // half over opaque
+        {{10, 20, 30, 0}, {255, 0, 0, 128}, {255, 0, 0, 128}},    // anything over nothing is itself
+        {{0, 0, 255, 128}, {255, 0, 0, 128}, {170, 0, 85, 192}},  // both translucent
+        {{200, 100, 50, 255}, {0, 0, 0, 1}, {199, 100, 50, 255}}, // faint source still darkens
     };
     for (const Case& c : cases) {
         Rgba8 d = c.destination;

@@ -42,12 +42,12 @@ TEST_F(RasteriserTests, RectCoversPixelsByCentre) {
     };
     const Case cases[] = {
         {2, 3, 4, 2, {2, 3, 5, 4}},
-        {2.5f, 3.5f, 1, 1, {2, 3, 2, 3}},        // left/top edge through the centre: inside
+        {2.5f, 3.5f, 1, 1, {2, 3, 2, 3}}, // left/top edge through the centre: inside
         {2.6f, 3.6f, 1, 1, {3, 4, 3, 4}},
         {2.0f, 3.0f, 0.5f, 0.5f, {INT_MAX, INT_MAX, INT_MIN, INT_MIN}}, // right/bottom edge through the centre: outside
         {2.0f, 3.0f, 0.51f, 0.51f, {2, 3, 2, 3}},
-        {-5, -5, 8, 7, {0, 0, 2, 1}},            // clipped at the top left
-        {30, 20, 100, 100, {30, 20, 31, 23}},    // clipped at the bottom right
+        {-5, -5, 8, 7, {0, 0, 2, 1}},         // clipped at the top left
+        {30, 20, 100, 100, {30, 20, 31, 23}}, // clipped at the bottom right
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h);
@@ -95,7 +95,7 @@ TEST_F(RasteriserTests, HugeCoordinatesClipToTheImage) {
     EXPECT_EQ(Painted(), 32 * 24);
     _image.Clear(Black);
     _raster.DrawLine({-1e30f, 12}, {1e30f, 12}, 2, White, LineCap::Round); // rows 11 and 12
-    _raster.FillRect(-1e30f, 20, 2e30f, 2, White);                          // rows 20 and 21
+    _raster.FillRect(-1e30f, 20, 2e30f, 2, White);                         // rows 20 and 21
     EXPECT_EQ(Painted(), 32 * 4);
     EXPECT_TRUE(IsPainted(0, 11) && IsPainted(31, 12) && IsPainted(0, 20) && IsPainted(31, 21));
 }

@@ -45,9 +45,9 @@ class ComponentCopy : public EngineTest {};
 // Instantiate makes it, through Clone.
 using DescribedComponents =
     ::testing::Types<engine::Animator, engine::AudioEmitter, engine::BehaviourTreeOwner, engine::Button, engine::Camera,
-                     engine::CameraRig, engine::CameraRigRails, engine::Canvas, engine::CanvasGroup, engine::DestroyAfter,
-                     engine::HitTester, engine::LineRenderer, engine::ParticleSystem, engine::ScrollArea,
-                     engine::SkeletonAnimation, engine::SkeletonRenderer, engine::SpriteRenderer,
+                     engine::CameraRig, engine::CameraRigRails, engine::Canvas, engine::CanvasGroup,
+                     engine::DestroyAfter, engine::HitTester, engine::LineRenderer, engine::ParticleSystem,
+                     engine::ScrollArea, engine::SkeletonAnimation, engine::SkeletonRenderer, engine::SpriteRenderer,
                      engine::StateMachineOwner, engine::Text, engine::Toggle, engine::UiImage, engine::Rigidbody2D,
                      engine::BoxCollider2D, engine::CircleCollider2D, engine::EdgeCollider2D, engine::PolygonCollider2D,
                      engine::HingeJoint2D, engine::PlatformEffector2D>;

@@ -92,8 +92,10 @@ TEST_F(SceneLoading, FieldProblemsAreLoggedWithFileObjectAndPathAndTheRestLoads)
     ASSERT_TRUE(operation->isDone());
     ASSERT_FALSE(operation->failed());
     const std::string all = log.Joined();
-    EXPECT_NE(all.find("broken-fields.json: object 'Holder' objects[0].components[0].type: unknown component type 'NoSuchComponent'"),
-              std::string::npos) << all;
+    EXPECT_NE(all.find("broken-fields.json: object 'Holder' objects[0].components[0].type: unknown component type "
+                       "'NoSuchComponent'"),
+              std::string::npos)
+        << all;
     EXPECT_NE(all.find("objects[0].components[1].speed"), std::string::npos) << all;
     EXPECT_NE(all.find("no object has fileId 99"), std::string::npos) << all;
     EXPECT_NE(all.find("objects[0].components[1].sped: TestMover has no field 'sped'"), std::string::npos) << all;
@@ -125,11 +127,14 @@ TEST_F(SceneLoading, FailedLoadsCreateNothingAndCompleteWithAnError) {
     };
     engine::LogCapture log;
     std::vector<Case> cases;
-    cases.push_back({"bad json", SceneManager::LoadSceneFileAsync(kContent.parent_path() / "bad-json.json"), "bad-json.json:"});
+    cases.push_back(
+        {"bad json", SceneManager::LoadSceneFileAsync(kContent.parent_path() / "bad-json.json"), "bad-json.json:"});
     cases.push_back({"missing file", SceneManager::LoadSceneFileAsync(kContent / "nope.json"), "nope.json"});
-    cases.push_back({"unknown id", SceneManager::LoadSceneAsync(engine::SceneRef{"03c37876-bbd8-44c4-be42-ef8fa67d9a87"}),
+    cases.push_back({"unknown id",
+                     SceneManager::LoadSceneAsync(engine::SceneRef{"03c37876-bbd8-44c4-be42-ef8fa67d9a87"}),
                      "not in the content index"});
-    cases.push_back({"a prefab is not a scene", SceneManager::LoadSceneAsync(engine::SceneRef{"48ff87c3-e5cc-4aef-a62f-f9ce09d02191"}),
+    cases.push_back({"a prefab is not a scene",
+                     SceneManager::LoadSceneAsync(engine::SceneRef{"48ff87c3-e5cc-4aef-a62f-f9ce09d02191"}),
                      "not in the content index"});
     const auto objectsBefore = engine::ObjectSystem::Get().ObjectCount();
     RunFrames(1);
@@ -198,9 +203,10 @@ TEST_F(SceneLoading, AssetReferenceToAnUnindexedIdIsReportedWithFileAndField) {
         engine::AssetRef<engine::DataAsset> ref;
         engine::Read(boost::json::parse(c.json), ref, context);
         EXPECT_TRUE(context.errors.empty()) << "the reference itself is kept";
-        EXPECT_EQ(log.Contains("levels.json: icon: asset 0a1b2c3d-0000-4000-8000-00000000dead is not in the content index",
-                               engine::LogLevel::Error),
-                  c.reported)
+        EXPECT_EQ(
+            log.Contains("levels.json: icon: asset 0a1b2c3d-0000-4000-8000-00000000dead is not in the content index",
+                         engine::LogLevel::Error),
+            c.reported)
             << log.Joined();
         if (c.reported) EXPECT_EQ(ref.id, "0a1b2c3d-0000-4000-8000-00000000dead");
     }
@@ -210,7 +216,8 @@ TEST_F(SceneLoading, AssetIndexRejectsDuplicateIds) {
     auto folder = std::filesystem::temp_directory_path() / ("dup-assets-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     for (const char* name : {"a.json", "b.json"}) {
-        std::ofstream(folder / name) << R"({"id": "1c0269ee-a0fa-48d7-8c25-a308ea1bc914", "kind": "scene", "objects": []})";
+        std::ofstream(folder / name)
+            << R"({"id": "1c0269ee-a0fa-48d7-8c25-a308ea1bc914", "kind": "scene", "objects": []})";
     }
     std::vector<std::string> errors;
     EXPECT_FALSE(engine::AssetIndex::Build(folder, errors));

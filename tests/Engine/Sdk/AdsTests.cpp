@@ -23,7 +23,9 @@ protected:
     }
     void Watch(AdCallbacks& callbacks, const std::string& format) {
         auto on = [this, format](const char* what) {
-            return [this, format, what](const std::string& unit, const auto&...) { Note(format + "." + what + " " + unit); };
+            return [this, format, what](const std::string& unit, const auto&...) {
+                Note(format + "." + what + " " + unit);
+            };
         };
         keep.push_back(callbacks.loaded.Subscribe(on("loaded")));
         keep.push_back(callbacks.loadFailed.Subscribe(on("loadFailed")));
@@ -174,11 +176,11 @@ TEST_F(AdsTest, ShowFailsWhenNotReadyOrAnotherAdvertIsOnScreen) {
     auto reward = Ads::RewardedCallbacks().displayFailed.Subscribe(
         [&](const std::string&, const AdError& error, const AdInfo&) { codes.push_back(error.code); });
     Ads::ShowInterstitial(Inter);
-    Ads::ShowRewarded(Reward);   // the interstitial is about to show
-    Ads::ShowInterstitial(Inter);  // used up by the first show
+    Ads::ShowRewarded(Reward);    // the interstitial is about to show
+    Ads::ShowInterstitial(Inter); // used up by the first show
     RunFrames(1);
     EXPECT_EQ(codes, (std::vector<AdErrorCode>{AdErrorCode::AlreadyShowing, AdErrorCode::NotReady}));
-    EXPECT_FALSE(Ads::IsRewardedReady(Reward));  // a refused show still uses the advert up
+    EXPECT_FALSE(Ads::IsRewardedReady(Reward)); // a refused show still uses the advert up
 }
 
 TEST_F(AdsTest, ConfiguredDisplayFailureShowsNothing) {
@@ -197,7 +199,7 @@ TEST_F(AdsTest, ConfiguredDisplayFailureShowsNothing) {
 
 TEST_F(AdsTest, InAWindowTheAdvertStaysForItsSecondsOfRealTime) {
     SdkSettings settings;
-    settings.adCloseAfterSecondsInWindow = 0.1f;  // 6 frames of 1/60 s
+    settings.adCloseAfterSecondsInWindow = 0.1f; // 6 frames of 1/60 s
     Start(settings);
     Application::SetHeadless(false);
     Initialise();
@@ -218,7 +220,7 @@ TEST_F(AdsTest, BannerPlaceholderAndClicks) {
     Ads::SetBannerBackground(BannerUnit, Color(1, 1, 1, 1));
     Ads::SetBannerExtra(BannerUnit, "adaptive_banner", "false");
     Ads::ShowBanner(BannerUnit);
-    EXPECT_FALSE(Ads::CurrentBanner());  // not loaded yet
+    EXPECT_FALSE(Ads::CurrentBanner()); // not loaded yet
     RunFrames(1);
     auto banner = Ads::CurrentBanner();
     ASSERT_TRUE(banner);
@@ -229,12 +231,12 @@ TEST_F(AdsTest, BannerPlaceholderAndClicks) {
     RunFrames(2);
     Ads::HideBanner(BannerUnit);
     EXPECT_FALSE(Ads::CurrentBanner());
-    Ads::Click(BannerUnit);  // not on screen: nothing
+    Ads::Click(BannerUnit); // not on screen: nothing
     RunFrames(2);
     const std::string u = BannerUnit;
-    EXPECT_EQ(seen, (std::vector<std::string>{"2 banner.loaded " + u, "2 banner.revenuePaid " + u,
-                                              "3 banner.clicked " + u, "3 banner.expanded " + u,
-                                              "4 banner.collapsed " + u}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"2 banner.loaded " + u, "2 banner.revenuePaid " + u, "3 banner.clicked " + u,
+                                        "3 banner.expanded " + u, "4 banner.collapsed " + u}));
 }
 
 TEST_F(AdsTest, AThrowingSubscriberDoesNotStopTheOtherCallbacks) {

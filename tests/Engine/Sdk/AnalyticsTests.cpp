@@ -39,7 +39,8 @@ TEST_F(AnalyticsTest, LogReadsBackWithEveryParameterAndItsType) {
     const auto& properties = line.at("arguments").at("properties").as_object();
     std::vector<std::string> order;
     for (const auto& p : properties) order.push_back(std::string(p.key()));
-    EXPECT_EQ(order, (std::vector<std::string>{"replay_count", "level", "time_from_start", "whole", "tenth", "reason"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"replay_count", "level", "time_from_start", "whole", "tenth", "reason"}));
     EXPECT_TRUE(properties.at("replay_count").is_int64());
     EXPECT_EQ(properties.at("level").as_int64(), -1);
     ASSERT_TRUE(properties.at("whole").is_double());
@@ -89,8 +90,9 @@ TEST_F(AnalyticsTest, UserPropertiesAddAndSet) {
     EXPECT_EQ(ProductAnalytics::UserProperty("sessions_count"), 2);
     EXPECT_EQ(ProductAnalytics::UserProperty("level_max"), 5);
     EXPECT_FALSE(ProductAnalytics::UserProperty("death_total"));
-    EXPECT_EQ(Calls("productAnalytics"), (std::vector<std::string>{"AddUserProperty", "AddUserProperty", "SetUserProperty",
-                                                                    "SetUserProperty", "AddUserProperty"}));
+    EXPECT_EQ(Calls("productAnalytics"),
+              (std::vector<std::string>{"AddUserProperty", "AddUserProperty", "SetUserProperty", "SetUserProperty",
+                                        "AddUserProperty"}));
 }
 
 TEST_F(AnalyticsTest, DuplicateParameterNamesAreRefusedAndNothingIsSent) {

@@ -15,8 +15,9 @@ protected:
         SdkTest::SetUp();
         Start();
         DebugConsole::Register("SetDebug", {ConsoleArgType::Bool}, Recorder("SetDebug"));
-        DebugConsole::Register("LoadScene", {ConsoleArgType::String}, Recorder("LoadScene"),
-                               [] { return std::vector<std::string>{"Levels/Level 1", "Levels/Level 2", "Menus/Main"}; });
+        DebugConsole::Register("LoadScene", {ConsoleArgType::String}, Recorder("LoadScene"), [] {
+            return std::vector<std::string>{"Levels/Level 1", "Levels/Level 2", "Menus/Main"};
+        });
         DebugConsole::Register("Give", {ConsoleArgType::String, ConsoleArgType::Int}, Recorder("Give"));
         DebugConsole::Register("ShowVersion", {}, Recorder("ShowVersion"));
     }
@@ -92,14 +93,16 @@ TEST_F(DebugConsoleTest, MalformedLinesPrintWhyAndRunNothing) {
     for (const auto& c : cases) {
         LogCapture log;
         EXPECT_FALSE(DebugConsole::Execute(c.line)) << c.line;
-        EXPECT_TRUE(log.Contains(std::string("Console: ") + c.message, LogLevel::Warning)) << c.line << "\n" << log.Joined();
+        EXPECT_TRUE(log.Contains(std::string("Console: ") + c.message, LogLevel::Warning)) << c.line << "\n"
+                                                                                           << log.Joined();
     }
     EXPECT_TRUE(ran.empty());
     EXPECT_FALSE(DebugConsole::Execute("   "));
 }
 
 TEST_F(DebugConsoleTest, AThrowingCommandIsLoggedAndTheConsoleGoesOn) {
-    DebugConsole::Register("TestException", {}, [](const auto&) { throw std::runtime_error("test exception please ignore"); });
+    DebugConsole::Register("TestException", {},
+                           [](const auto&) { throw std::runtime_error("test exception please ignore"); });
     LogCapture log;
     EXPECT_FALSE(DebugConsole::Execute("TestException"));
     EXPECT_TRUE(log.Contains("test exception please ignore", LogLevel::Exception));
@@ -121,7 +124,8 @@ TEST_F(DebugConsoleTest, CompletesCommandsThenArguments) {
     EXPECT_EQ(DebugConsole::Complete("s"), (std::vector<std::string>{"SetDebug", "ShowVersion"}));
     EXPECT_EQ(DebugConsole::Complete("LoadScene "),
               (std::vector<std::string>{"Levels/Level 1", "Levels/Level 2", "Menus/Main"}));
-    EXPECT_EQ(DebugConsole::Complete("LoadScene \"lev"), (std::vector<std::string>{"Levels/Level 1", "Levels/Level 2"}));
+    EXPECT_EQ(DebugConsole::Complete("LoadScene \"lev"),
+              (std::vector<std::string>{"Levels/Level 1", "Levels/Level 2"}));
     EXPECT_EQ(DebugConsole::Complete("LoadScene M"), (std::vector<std::string>{"Menus/Main"}));
     EXPECT_TRUE(DebugConsole::Complete("SetDebug ").empty());
 }
@@ -149,11 +153,11 @@ TEST_F(DebugConsoleTest, InAWindowBackQuoteOpensAndTheTextLineRuns) {
     ASSERT_TRUE(DebugConsole::IsOpen());
     EXPECT_EQ(aboutToOpen, 1);
 
-    DebugConsole::TypeText("`Load");  // the toggling back-quote also arrives as text
+    DebugConsole::TypeText("`Load"); // the toggling back-quote also arrives as text
     Tap(KeyCode::Tab);
     EXPECT_EQ(DebugConsole::InputLine(), "LoadScene ");
     DebugConsole::TypeText("Menus/Main\xC3\xA9");
-    Tap(KeyCode::Backspace);  // one whole character, not one byte
+    Tap(KeyCode::Backspace); // one whole character, not one byte
     Tap(KeyCode::Return);
     EXPECT_EQ(ran, std::vector<std::string>{"LoadScene string:Menus/Main"});
     EXPECT_EQ(DebugConsole::InputLine(), "");

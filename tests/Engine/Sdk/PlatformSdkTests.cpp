@@ -135,7 +135,7 @@ TEST_F(PlatformSdkTest, AttributionConnectFailsBeforeAStartOrWhenConfigured) {
     SdkSettings settings;
     settings.Call("attribution", "Connect").fail.sequence = {false, true};
     Start(settings);
-    Attribution::Connect();  // not started: refused, and it counts as the first connect
+    Attribution::Connect(); // not started: refused, and it counts as the first connect
     Attribution::Start("key");
     Attribution::SetStoreType(AppStoreType::GooglePlay);
     Attribution::OptIn();

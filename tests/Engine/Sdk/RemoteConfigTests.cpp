@@ -57,7 +57,7 @@ TEST_F(RemoteConfigTest, FetchReturnsTheDocumentAndKeepsItForTheNextRun) {
 TEST_F(RemoteConfigTest, ConfiguredOrigins) {
     WriteFile("remote-config.json", Document);
     Start();
-    FetchAndWait();  // fills the cache
+    FetchAndWait(); // fills the cache
 
     struct Case {
         RemoteConfigOrigin mode;
@@ -81,7 +81,8 @@ TEST_F(RemoteConfigTest, BadDocumentIsReportedAndTheDefaultsAreKept) {
         const char* text;
         const char* fault;
     };
-    for (const Case& c : {Case{"{\"settings_remote\": ", "remote-config.json:1"}, Case{"[1, 2]", "<root>: expected an object"}}) {
+    for (const Case& c :
+         {Case{"{\"settings_remote\": ", "remote-config.json:1"}, Case{"[1, 2]", "<root>: expected an object"}}) {
         RestartEngine();
         std::filesystem::remove(dataDir / "remote-config-cache.json");
         WriteFile("remote-config.json", c.text);

@@ -41,7 +41,7 @@ TEST_F(SdkSettingsTest, CallsAndServiceFieldsOverlay) {
     EXPECT_FALSE(load.fail.Fails(3));
     EXPECT_TRUE(settings.CallOrDefault("ads", "ShowInterstitial").fail.Fails(1));
     EXPECT_FALSE(settings.CallOrDefault("ads", "ShowInterstitial").fail.Fails(2));
-    EXPECT_EQ(settings.CallOrDefault("ads", "LoadRewarded").latency, 4);  // kept from before
+    EXPECT_EQ(settings.CallOrDefault("ads", "LoadRewarded").latency, 4); // kept from before
     EXPECT_TRUE(settings.CallOrDefault("ads", "LoadRewarded").fail.Fails(100));
     EXPECT_EQ(settings.adCloseAfterFrames, 5);
     EXPECT_EQ(settings.remoteConnected, false);
@@ -79,7 +79,8 @@ TEST_F(SdkSettingsTest, FaultsNameTheFieldAndApplyNothing) {
         std::string text = c.json;
         if (text.front() == '{') text = R"({"keys": {"probe": "applied"}, )" + text.substr(1);
         EXPECT_FALSE(ApplyText(text, settings)) << c.json;
-        EXPECT_TRUE(log.Contains(std::string("test.json: ") + c.field, LogLevel::Error)) << c.json << "\n" << log.Joined();
+        EXPECT_TRUE(log.Contains(std::string("test.json: ") + c.field, LogLevel::Error)) << c.json << "\n"
+                                                                                         << log.Joined();
         EXPECT_EQ(settings.Key("probe"), "") << c.json;
     }
 }

@@ -25,9 +25,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  (std::string("sdk-tests-") + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" +
-                   info->name());
+        dataDir = std::filesystem::temp_directory_path() / (std::string("sdk-tests-") + std::to_string(::getpid()) +
+                                                            "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
     }

@@ -58,10 +58,8 @@ TEST_F(Dispatch, ClickNeedsTheReleaseOverTheElementThePressFound) {
         bool click;
     };
     const Case cases[] = {
-        {"released where pressed", {10, 10}, true},
-        {"released elsewhere on it", {45, 90}, true},
-        {"released on a child of it", {25, 25}, true},
-        {"released on another element", {110, 10}, false},
+        {"released where pressed", {10, 10}, true},    {"released elsewhere on it", {45, 90}, true},
+        {"released on a child of it", {25, 25}, true}, {"released on another element", {110, 10}, false},
         {"released over nothing", {75, 10}, false},
     };
     MakePanel(a->GetComponent<engine::RectTransform>(), "AChild", 20, 20, 10, 10);
@@ -73,14 +71,17 @@ TEST_F(Dispatch, ClickNeedsTheReleaseOverTheElementThePressFound) {
         Frame();
         const bool clicked = std::find(trace.begin(), trace.end(), "a.Click") != trace.end();
         EXPECT_EQ(clicked, c.click) << c.what;
-        EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const std::string& s) { return s.starts_with("a.Up"); }), 1)
+        EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const std::string& s) { return s.starts_with("a.Up"); }),
+                  1)
             << c.what << ": the release always reaches the pressed element";
     }
 }
 
 TEST_F(Dispatch, EachKindGoesToTheNearestAncestorThatHandlesIt) {
     // Root (up) > Middle (down, drag) > Leaf (image only).
-    class DownDrag : public engine::ComponentOf<DownDrag>, public engine::IPointerDownHandler, public engine::IDragHandler {
+    class DownDrag : public engine::ComponentOf<DownDrag>,
+                     public engine::IPointerDownHandler,
+                     public engine::IDragHandler {
     public:
         Trace* trace = nullptr;
         void OnPointerDown(const PointerEventData&) override { trace->push_back("middle.Down"); }
@@ -203,7 +204,8 @@ TEST_F(Dispatch, AHandlerThatGoesInactiveOrIsDestroyedGetsItsReleaseAtOnce) {
         Move(0, 72, 50);
         Release(0, 72, 50);
         Frame();
-        EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const std::string& s) { return s.starts_with("h.Up"); }), 0)
+        EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const std::string& s) { return s.starts_with("h.Up"); }),
+                  0)
             << c.what;
         engine::Destroy(holder);
         engine::ObjectSystem::Get().FlushDestroys();

@@ -77,8 +77,8 @@ TEST_F(Elements, AToggleReportsEveryChangeFromClicksAndCodeButNotRepeatsOrSilent
     Click(15, 15);
     EXPECT_FALSE(toggle->IsOn());
     Click(15, 15);
-    toggle->SetIsOn(true);   // already on: nothing
-    toggle->SetIsOn(false);  // from code: reported
+    toggle->SetIsOn(true);  // already on: nothing
+    toggle->SetIsOn(false); // from code: reported
     toggle->SetIsOn(true, false);
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_EQ(changes, (std::vector<bool>{false, true, false}));

@@ -24,15 +24,13 @@ TEST_F(HitTest, TopmostIsTheLastDrawnAcrossSiblingsChildrenAndCanvasOrder) {
         const char* expected;
     };
     const Case cases[] = {
-        {5, 5, "Back"},        // only the first sibling
-        {15, 35, "BackChild"}, // a child draws over its parent
-        {25, 25, "Front"},     // a later sibling covers an earlier one's child
-        {65, 65, "Overlay"},   // the higher canvas wins
-        {20, 0, "Front"},      // bottom and left edges inside ...
-        {69.9f, 49.9f, "Front"},
-        {69.9f, 50, "Back"},   // ... top and right edges outside
-        {70, 10, "Back"},
-        {150, 50, "-"},
+        {5, 5, "Back"},                               // only the first sibling
+        {15, 35, "BackChild"},                        // a child draws over its parent
+        {25, 25, "Front"},                            // a later sibling covers an earlier one's child
+        {65, 65, "Overlay"},                          // the higher canvas wins
+        {20, 0, "Front"},                             // bottom and left edges inside ...
+        {69.9f, 49.9f, "Front"}, {69.9f, 50, "Back"}, // ... top and right edges outside
+        {70, 10, "Back"},        {150, 50, "-"},
     };
     for (const Case& c : cases) EXPECT_EQ(HitName(c.x, c.y), c.expected) << c.x << "," << c.y;
 }

@@ -40,11 +40,13 @@ TEST(RichText, SizeTagsNestAndAnythingUnderstoodNotIsKeptAsText) {
         {"open <", "open <:10"},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Describe(engine::ParseRichText(c.markup, 10.0f, Color::white)), c.expected) << c.markup;
+    for (const Case& c : cases)
+        EXPECT_EQ(Describe(engine::ParseRichText(c.markup, 10.0f, Color::white)), c.expected) << c.markup;
 }
 
 TEST(RichText, ColourTagsTakeHexAndNamesAndRestoreTheBaseColour) {
-    const auto lines = engine::ParseRichText("a<color=#FF000080>b<color=blue>c</color>d</color>e<color=#12>f", 10.0f, Color::white);
+    const auto lines =
+        engine::ParseRichText("a<color=#FF000080>b<color=blue>c</color>d</color>e<color=#12>f", 10.0f, Color::white);
     ASSERT_EQ(lines.size(), 1u);
     const auto& runs = lines[0].runs;
     ASSERT_EQ(runs.size(), 5u) << Describe(lines);

@@ -61,8 +61,11 @@ TEST_F(AnimationAuthoring, RowsBecomeMainInAndOutListsPerState) {
     authoring->defaultState = State::Angry;
     authoring->animations = {
         Row{State::Idle, {{"A", AnimationType::Loop}}},
-        Row{State::Eat, {{"B", AnimationType::In}, {"C", AnimationType::None}, {"D", AnimationType::Out},
-                         {"X", static_cast<AnimationType>(9)}}},
+        Row{State::Eat,
+            {{"B", AnimationType::In},
+             {"C", AnimationType::None},
+             {"D", AnimationType::Out},
+             {"X", static_cast<AnimationType>(9)}}},
     };
     engine::LogCapture log;
     RunFrames(1);
@@ -73,8 +76,8 @@ TEST_F(AnimationAuthoring, RowsBecomeMainInAndOutListsPerState) {
     EXPECT_EQ(ref->State, State::Angry);
     EXPECT_EQ(ref->PrevState, State::Idle);
     EXPECT_EQ(ref->SkeletonAnimation.get(), skeleton);
-    EXPECT_EQ(*ref->AnimationStates, (AnimationStateMap<State>{{State::Idle, Entries{{"A", true}}},
-                                                               {State::Eat, Entries{{"C", false}}}}));
+    EXPECT_EQ(*ref->AnimationStates,
+              (AnimationStateMap<State>{{State::Idle, Entries{{"A", true}}}, {State::Eat, Entries{{"C", false}}}}));
     EXPECT_EQ(*ref->InAnimationStates, (AnimationStateMap<State>{{State::Eat, Entries{{"B", false}}}}));
     EXPECT_EQ(*ref->OutAnimationStates, (AnimationStateMap<State>{{State::Eat, Entries{{"D", false}}}}));
     EXPECT_FALSE(ref->AnimationStates->contains(State::Angry)) << "a state without rows has no key";
@@ -140,7 +143,9 @@ protected:
         authoring->spineEvent = "hit";
         RunFrames(1);
     }
-    void Fire(const char* name) { skeleton->animationState().onEvent.Raise(nullptr, engine::SkeletonEvent{name, 0.0f}); }
+    void Fire(const char* name) {
+        skeleton->animationState().onEvent.Raise(nullptr, engine::SkeletonEvent{name, 0.0f});
+    }
 
     SpineEventAttackAuthoring* authoring = nullptr;
 };

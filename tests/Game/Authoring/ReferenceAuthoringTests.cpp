@@ -205,14 +205,17 @@ TEST_F(ReferenceAuthoring, PlayAfterTheEntityDiedTouchesNoOtherEntity) {
 
 TEST_F(ReferenceAuthoring, RegistrationOffersEveryConverterAndPlayAsASceneCallback) {
     Game::RegisterReferenceAuthoringTypes();
-    for (const char* name : {"Collider2DRefAuthoring", "CircleCollider2DRefAuthoring", "BoxCollider2DRefAuthoring",
-                             "HingeJoint2DAuthoring", "SpriteRendererAuthoring", "LineRendererAuthoring",
-                             "SkeletonAnimationAuthoring", "AnimatorAuthoring", "StudioEventEmitterAuthoring",
-                             "ProCamera2DAuthoring", "ProCamera2DRailsAuthoring", "TagAuthoring",
-                             "PrimitiveObjectAuthoring", "VelocityLimitAuthoring", "FacingDirectionAuthoring",
-                             "RotateToAuthoring", "CollisionDetectionAuthoring", "Collision2DAuthoring",
-                             "Trigger2DAuthoring", "Rigidbody2DAuthoring", "VisibilityBoundsAuthoring",
-                             "SoundEventAuthoring"})
+    for (const char* name : {"Collider2DRefAuthoring",      "CircleCollider2DRefAuthoring",
+                             "BoxCollider2DRefAuthoring",   "HingeJoint2DAuthoring",
+                             "SpriteRendererAuthoring",     "LineRendererAuthoring",
+                             "SkeletonAnimationAuthoring",  "AnimatorAuthoring",
+                             "StudioEventEmitterAuthoring", "ProCamera2DAuthoring",
+                             "ProCamera2DRailsAuthoring",   "TagAuthoring",
+                             "PrimitiveObjectAuthoring",    "VelocityLimitAuthoring",
+                             "FacingDirectionAuthoring",    "RotateToAuthoring",
+                             "CollisionDetectionAuthoring", "Collision2DAuthoring",
+                             "Trigger2DAuthoring",          "Rigidbody2DAuthoring",
+                             "VisibilityBoundsAuthoring",   "SoundEventAuthoring"})
         EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
 
     const auto* play = engine::SceneCallbackRegistry::Find(typeid(Game::SoundEventAuthoring), "Play");

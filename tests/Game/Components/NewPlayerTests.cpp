@@ -15,10 +15,22 @@ TEST(NewPlayerShape, FieldsInDeclaredOrder) {
     std::vector<std::string> names;
     boost::mp11::mp_for_each<boost::describe::describe_members<Game::NewPlayer, boost::describe::mod_public>>(
         [&](auto member) { names.emplace_back(member.name); });
-    const std::vector<std::string> expected{"AirState",        "MovementState",  "HorizontalSpeed", "VerticalSpeed",
-                                            "IsOnSlope",       "CanWalkOnSlope", "Settings",        "IsGrounded",
-                                            "SurfaceFriction", "V0",             "T",               "V1",
-                                            "SlopeForceVector", "SlopeState",    "SlopeDownAngle",  "SlopeSideAngle",
+    const std::vector<std::string> expected{"AirState",
+                                            "MovementState",
+                                            "HorizontalSpeed",
+                                            "VerticalSpeed",
+                                            "IsOnSlope",
+                                            "CanWalkOnSlope",
+                                            "Settings",
+                                            "IsGrounded",
+                                            "SurfaceFriction",
+                                            "V0",
+                                            "T",
+                                            "V1",
+                                            "SlopeForceVector",
+                                            "SlopeState",
+                                            "SlopeDownAngle",
+                                            "SlopeSideAngle",
                                             "SlopeHitNormal"};
     EXPECT_EQ(names, expected);
     // Stored numbers of the states the classifier writes.

@@ -17,7 +17,8 @@ TEST(ReferenceFreshValues, ReusedSlotsStartEmpty) {
     Game::SoundEventContainer sounds;
     sounds.SoundEvents.resize(2);
     world.Replace<Game::SoundEventContainer>(first, sounds);
-    world.Replace<Game::TagRef>(first, Game::TagRef{Arvix::Tags::ArTag("9d2e4c6a-1b3f-4a5d-8e7c-6f0a1b2c3d4e", "Player")});
+    world.Replace<Game::TagRef>(first,
+                                Game::TagRef{Arvix::Tags::ArTag("9d2e4c6a-1b3f-4a5d-8e7c-6f0a1b2c3d4e", "Player")});
     world.Del<Game::Physics2DReset>(first);
     world.Del<Game::SoundEventContainer>(first);
     world.Del<Game::TagRef>(first);

@@ -55,7 +55,7 @@ public:
     Game::GravityService* gravity = nullptr;
     Game::GameSettings* gameSettings = nullptr;
     IUnboundService* unbound = nullptr;
-    engine::RootObject* anyBinding = nullptr;  // every binding fits: the first bound wins
+    engine::RootObject* anyBinding = nullptr; // every binding fits: the first bound wins
 
     void Inject(ecs::Injector& injector) override {
         injector.Slot(world);
@@ -117,8 +117,9 @@ protected:
     // Loads the context scene only: its root has bound everything, and Init runs at the next frame.
     Game::ContextRoot* LoadContextScene() {
         std::string error;
-        const bool loaded = engine::SceneManager::LoadSceneFileNow(
-            std::filesystem::path(GAME_CONTENT_DIR) / "scenes" / "context.json", scene, error);
+        const bool loaded =
+            engine::SceneManager::LoadSceneFileNow(std::filesystem::path(GAME_CONTENT_DIR) / "scenes" / "context.json",
+                                                   scene, error);
         EXPECT_TRUE(loaded) << error;
         if (!loaded) return nullptr;
         for (engine::GameObject* object : scene.GetRootGameObjects())

@@ -130,7 +130,7 @@ TEST_F(ContextTest, PreInitTakesTheRefreshRateAndSetsTweenSafeModeAgainstTheDebu
     EXPECT_EQ(engine::Screen::TargetFrameRate(), 75);
     EXPECT_EQ(engine::Tweens::SafeMode(), !Arvix::Core::ArDebug::IsDebug());
 
-    engine::Screen::SetRefreshRate(0);  // the platform reports none
+    engine::Screen::SetRefreshRate(0); // the platform reports none
     EXPECT_GT(engine::Screen::RefreshRate(), 0);
 }
 
@@ -143,9 +143,9 @@ TEST_F(ContextTest, FaultyDatabaseEntriesAreNamedAndLeftOutWhole) {
     root->_buildModel.id = "04494262-5b71-4bb8-b88b-7232e7c61f42";
     root->_databases = {{gameSettings},
                         {"c245d228-d2bd-4767-874f-293d6c474f9f"},
-                        {gameSettings},                            // a second GameSettings
-                        {root->_remoteSettings.id},                // bound on its own
-                        {"0b6f0f7e-0000-4000-8000-000000000000"},  // no such asset
+                        {gameSettings},                           // a second GameSettings
+                        {root->_remoteSettings.id},               // bound on its own
+                        {"0b6f0f7e-0000-4000-8000-000000000000"}, // no such asset
                         {"08d8c11d-9c3e-4475-ab75-509a1ebfab61"}};
     engine::LogCapture log;
     object->SetActive(true);
@@ -165,7 +165,7 @@ TEST_F(ContextTest, FaultyDatabaseEntriesAreNamedAndLeftOutWhole) {
 
 struct RemoteCase {
     const char* name;
-    std::optional<const char*> entries;  // the configuration's entries; none: no configuration
+    std::optional<const char*> entries; // the configuration's entries; none: no configuration
     float cooldown;
     int level;
     bool failureLine;
@@ -191,7 +191,8 @@ TEST(RemoteSettingsOverwrite, AppliesTheEntryWhollyOrNotAtAll) {
         settings.InterAdsEnableAfterLevel.Level = 2;
         std::optional<engine::RemoteConfigDocument> config;
         if (c.entries)
-            config.emplace(engine::RemoteConfigOrigin::Fetched, boost::json::parse(*c.entries).as_object(), "remote.json");
+            config.emplace(engine::RemoteConfigOrigin::Fetched, boost::json::parse(*c.entries).as_object(),
+                           "remote.json");
         engine::LogCapture log;
         Game::ContextRoot::ApplyRemoteSettings(settings, config ? &*config : nullptr);
         EXPECT_EQ(settings.InterAdsCooldown, c.cooldown) << c.name;
@@ -203,11 +204,11 @@ TEST(RemoteSettingsOverwrite, AppliesTheEntryWhollyOrNotAtAll) {
 
 TEST_F(ContextTest, ListsRunInScheduleOrderWithInjectedBindings) {
     // Registered out of order: the schedule decides.
-    auto*& collisions = Register("CollisionsPhysicsSystem");  // physics 4, has an init step
-    Register("PhysicsRotateToSystem");                         // physics 1
-    Register("RotatorSystem");                                 // physics 2
-    auto*& eyes = Register("EyesSystem");                      // frame 38
-    Register("SlowMotionCooldownSystem");                      // frame 25, has an init step
+    auto*& collisions = Register("CollisionsPhysicsSystem"); // physics 4, has an init step
+    Register("PhysicsRotateToSystem");                       // physics 1
+    Register("RotatorSystem");                               // physics 2
+    auto*& eyes = Register("EyesSystem");                    // frame 38
+    Register("SlowMotionCooldownSystem");                    // frame 25, has an init step
     ASSERT_NE(LoadContext(), nullptr);
     ASSERT_NE(collisions, nullptr);
 
@@ -229,11 +230,13 @@ TEST_F(ContextTest, ListsRunInScheduleOrderWithInjectedBindings) {
         auto* worlds = container->Resolve<Arvix::ECS::IArWorldsService>();
         EXPECT_EQ(collisions->world, &worlds->Default());
         EXPECT_EQ(collisions->input, container->Resolve<Game::IInputService>());
-        EXPECT_EQ(collisions->gravity, dynamic_cast<Game::GravityService*>(container->Resolve<Game::IGravityService>()));
+        EXPECT_EQ(collisions->gravity,
+                  dynamic_cast<Game::GravityService*>(container->Resolve<Game::IGravityService>()));
         EXPECT_NE(collisions->gravity, nullptr) << "a concrete-class slot is filled by the interface-bound service";
         EXPECT_EQ(collisions->gameSettings, container->Resolve<Game::GameSettings>());
         EXPECT_EQ(collisions->unbound, nullptr);
-        EXPECT_EQ(collisions->anyBinding, dynamic_cast<engine::RootObject*>(container)) << "the container is bound first";
+        EXPECT_EQ(collisions->anyBinding, dynamic_cast<engine::RootObject*>(container))
+            << "the container is bound first";
         EXPECT_EQ(eyes->input, collisions->input);
     }
 }
@@ -246,7 +249,7 @@ TEST_F(ContextTest, FrameListReadsThisFramesInput) {
     eyes->onRun = [&seen](context_test::TraceSystem& system) { seen.push_back(system.input->Horizontal().Value); };
 
     ArContextRoot::Container()->Resolve<Game::IInputService>()->SetHorizontalAxis(1.0f);
-    engine::Time::SetScale(0.0f);  // a frame with no physics step before it
+    engine::Time::SetScale(0.0f); // a frame with no physics step before it
     RunFrames(1);
     EXPECT_EQ(seen, std::vector<float>{1.0f});
 }
@@ -315,7 +318,6 @@ TEST_F(ContextTest, DestroyingTheRootDestroysTheListsAndSavesThePreferences) {
     EXPECT_FALSE(engine::Prefs::Store().Dirty()) << "the preference store is flushed";
     EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.json"));
     EXPECT_EQ(ArContextRoot::Container(), nullptr);
-
 }
 
 } // namespace

@@ -60,7 +60,9 @@ protected:
         return entity;
     }
     NewPlayer& State(ecs::Entity entity) { return *World().Get<NewPlayer>(entity); }
-    const Game::NewPlayerPhysicsSettings& Tuning() { return *engine::Assets::Load<Game::NewPlayerPhysicsSettings>(Settings); }
+    const Game::NewPlayerPhysicsSettings& Tuning() {
+        return *engine::Assets::Load<Game::NewPlayerPhysicsSettings>(Settings);
+    }
     void Step() {
         RunFixedOnce();
         engine::PhysicsWorld::Get().Step();
@@ -313,10 +315,8 @@ TEST_F(UnlistedPlayerPhysics, RotationFacesTheStickAndStandsAgainstGravityUnless
         float scaleX;
     };
     const Case cases[] = {
-        {{0, -9.81f}, -1, 0, Game::Direction::Left, -1},
-        {{9.81f, 0}, 0, 90, Game::Direction::Left, -1},
-        {{0, 9.81f}, 0.5f, 180, Game::Direction::Right, 1},
-        {{-9.81f, 0}, 0, 270, Game::Direction::Right, 1},
+        {{0, -9.81f}, -1, 0, Game::Direction::Left, -1},    {{9.81f, 0}, 0, 90, Game::Direction::Left, -1},
+        {{0, 9.81f}, 0.5f, 180, Game::Direction::Right, 1}, {{-9.81f, 0}, 0, 270, Game::Direction::Right, 1},
         {{0, 0}, -1, 270, Game::Direction::Left, -1},
     };
     for (const Case& c : cases) {

@@ -58,10 +58,11 @@ TEST_F(EnemyAuthoring, OnlyAnEnemyThatIsNeitherAsleepNorStaticMayWalk) {
         const char* flags;
         bool canMove;
     };
-    for (const Case& c : {Case{"0", true}, Case{"1", false}, Case{"2", false}, Case{"4", true}, Case{"5", false},
-                          Case{"6", false}}) {
+    for (const Case& c :
+         {Case{"0", true}, Case{"1", false}, Case{"2", false}, Case{"4", true}, Case{"5", false}, Case{"6", false}}) {
         ecs::Entity enemy = world.NewEntity();
-        Authored<Game::EnemyFlagsAuthoring>(GameObject::Create("Walker"), (std::string(R"({"flags": )") + c.flags + "}").c_str())
+        Authored<Game::EnemyFlagsAuthoring>(GameObject::Create("Walker"),
+                                            (std::string(R"({"flags": )") + c.flags + "}").c_str())
             ->Setup(enemy);
         EXPECT_EQ(world.Has<Game::CanMove>(enemy), c.canMove) << "flags " << c.flags;
         EXPECT_EQ(static_cast<int>(world.Get<Game::EnemyFlagsRef>(enemy)->Flags), std::stoi(c.flags));
@@ -159,7 +160,8 @@ TEST_F(VisionAreas, AreasStartAtTheBodysEdgeAndWidenToAFlatFarSide) {
     vision->Setup(entity);
     const Game::EnemyVisionArea& area = *world.Get<Game::EnemyVisionArea>(entity);
     ExpectQuad(*area.FarVisionArea, {Vector2{0.5f, -0.5f}, {-4, -2.3094f}, {-4, 2.3094f}, {0.5f, 0.5f}}, "far");
-    ExpectQuad(*area.NearVisionArea, {Vector2{0.5f, -0.5f}, {-2, 0}, {-2, 0}, {0.5f, 0.5f}}, "near, angle 0: a triangle");
+    ExpectQuad(*area.NearVisionArea, {Vector2{0.5f, -0.5f}, {-2, 0}, {-2, 0}, {0.5f, 0.5f}},
+               "near, angle 0: a triangle");
     ExpectQuad(*area.BehindVisionArea, {Vector2{-0.5f, -0.5f}, {1, -1}, {1, 1}, {-0.5f, 0.5f}}, "behind");
     EXPECT_EQ(area.FarVisionAreaDistance, 4.0f);
     EXPECT_EQ(area.TimeToLostVision, 1.5f);
@@ -170,7 +172,8 @@ TEST_F(VisionAreas, AreasStartAtTheBodysEdgeAndWidenToAFlatFarSide) {
 }
 
 TEST_F(VisionAreas, TheColliderOffsetMovesEveryPoint) {
-    Authored<Game::EnemyVisionAreaAuthoring>(Enemy(0.25f, {1, 2}), R"({"farVisionAreaAngle": 90, "farVisionAreaDistance": 3})")
+    Authored<Game::EnemyVisionAreaAuthoring>(Enemy(0.25f, {1, 2}),
+                                             R"({"farVisionAreaAngle": 90, "farVisionAreaDistance": 3})")
         ->Setup(entity);
     ExpectQuad(*world.Get<Game::EnemyVisionArea>(entity)->FarVisionArea,
                {Vector2{1.25f, 1.75f}, {-2, -1}, {-2, 5}, {1.25f, 2.25f}}, "far");
@@ -194,7 +197,8 @@ TEST_F(VisionAreas, TheBodyIsTheObjectsOwnColliderEvenWhileInactiveElseAnActiveC
 
 TEST_F(VisionAreas, ACopyBuildsItsOwnAreas) {
     GameObject* original = Enemy(0.5f, {0, 0});
-    auto* vision = Authored<Game::EnemyVisionAreaAuthoring>(original, R"({"farVisionAreaAngle": 60, "farVisionAreaDistance": 4})");
+    auto* vision =
+        Authored<Game::EnemyVisionAreaAuthoring>(original, R"({"farVisionAreaAngle": 60, "farVisionAreaDistance": 4})");
     vision->Setup(entity);
     const Game::VisionQuad before = *world.Get<Game::EnemyVisionArea>(entity)->FarVisionArea;
 
@@ -211,7 +215,8 @@ TEST_F(VisionAreas, ACopyBuildsItsOwnAreas) {
     original->GetComponent<engine::CircleCollider2D>()->SetRadius(1.0f);
     ecs::Entity again = world.NewEntity();
     vision->Setup(again);
-    ExpectQuad(*world.Get<Game::EnemyVisionArea>(entity)->FarVisionArea, before, "the first entity's sight is untouched");
+    ExpectQuad(*world.Get<Game::EnemyVisionArea>(entity)->FarVisionArea, before,
+               "the first entity's sight is untouched");
     EXPECT_NEAR((*world.Get<Game::EnemyVisionArea>(again)->FarVisionArea)[0].x, 1.0f, 1e-5f);
     EXPECT_EQ(world.Get<Game::EnemyVisionArea>(again)->FarVisionArea.get(), vision->FarVisionArea().get());
 }
@@ -278,7 +283,8 @@ TEST_F(EnemyAuthoring, BossMovementHeadsForTheSecondWaypointAndSwitchesOnlyALive
     CheckSwitch<Game::BossMovementAuthoring, Game::CanMove>(world, boss, &Game::BossMovementAuthoring::SetMoveState);
 
     ecs::Entity moving = world.NewEntity();
-    Authored<Game::BossMovementAuthoring>(GameObject::Create("Eager"), R"({"canMoveByDefault": true, "maxSpeed": 7})")->Setup(moving);
+    Authored<Game::BossMovementAuthoring>(GameObject::Create("Eager"), R"({"canMoveByDefault": true, "maxSpeed": 7})")
+        ->Setup(moving);
     EXPECT_TRUE(world.Has<Game::CanMove>(moving));
     boss->Setup(moving);
     const Game::BossMovement& movement = *world.Get<Game::BossMovement>(moving);

@@ -74,8 +74,8 @@ protected:
         const GameObject* prefab = engine::Prefabs::Get(id);
         EXPECT_NE(prefab, nullptr) << log.Joined();
         if (!prefab) return {};
-        GameObject* placed = Arvix::Core::ArExtensions::ArInstantiate(prefab, engine::Vector3{4, 1, 0},
-                                                                       engine::Quaternion::identity);
+        GameObject* placed =
+            Arvix::Core::ArExtensions::ArInstantiate(prefab, engine::Vector3{4, 1, 0}, engine::Quaternion::identity);
         EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u) << log.Joined();
         if (copy) *copy = placed;
         const auto* view = placed ? placed->GetComponent<Arvix::ECS::ArEntity>() : nullptr;

@@ -52,28 +52,30 @@ TEST_P(FlagTest, EveryBitOfTheFlagMustBeSet) {
     EXPECT_EQ(TriggerTypeExtensions::IsSet(Bits<TriggerType>(c.value), Bits<TriggerType>(c.flag)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    IrregularValues, FlagTest,
-    ::testing::Values(FlagCase{"zero flag in zero", 0, 0, true}, FlagCase{"zero flag in anything", 0x2A, 0, true},
-                      FlagCase{"one of two", 0b011, 0b001, true}, FlagCase{"two of one", 0b001, 0b011, false},
-                      FlagCase{"undeclared bit set", 1 << 20, 1 << 20, true},
-                      FlagCase{"undeclared bit missing", 0b111, 1 << 20, false},
-                      FlagCase{"all bits hold everything", -1, 0x7FFF, true},
-                      FlagCase{"sign bit as a flag", INT32_MIN, INT32_MIN, true},
-                      FlagCase{"sign bit missing", 0x7FFFFFFF, INT32_MIN, false}),
-    [](const auto& info) {
-        std::string name = info.param.label;
-        for (char& ch : name)
-            if (ch == ' ') ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(IrregularValues, FlagTest,
+                         ::testing::Values(FlagCase{"zero flag in zero", 0, 0, true},
+                                           FlagCase{"zero flag in anything", 0x2A, 0, true},
+                                           FlagCase{"one of two", 0b011, 0b001, true},
+                                           FlagCase{"two of one", 0b001, 0b011, false},
+                                           FlagCase{"undeclared bit set", 1 << 20, 1 << 20, true},
+                                           FlagCase{"undeclared bit missing", 0b111, 1 << 20, false},
+                                           FlagCase{"all bits hold everything", -1, 0x7FFF, true},
+                                           FlagCase{"sign bit as a flag", INT32_MIN, INT32_MIN, true},
+                                           FlagCase{"sign bit missing", 0x7FFFFFFF, INT32_MIN, false}),
+                         [](const auto& info) {
+                             std::string name = info.param.label;
+                             for (char& ch : name)
+                                 if (ch == ' ') ch = '_';
+                             return name;
+                         });
 
 TEST(FlagMembers, SpecificMembersAndTheirOddValues) {
     EXPECT_TRUE(EnemyFlagsExtensions::IsSet(EnemyFlags::Sleep | EnemyFlags::Static, EnemyFlags::Sleep));
     EXPECT_FALSE(EnemyFlagsExtensions::IsSet(EnemyFlags::Sleep, EnemyFlags::Sleep | EnemyFlags::Static));
     // None is bit 0, not the empty set: a set without it does not hold it.
     EXPECT_FALSE(CollisionExtensions::IsSet(Physics2DCollision::Bottom, Physics2DCollision::None));
-    EXPECT_TRUE(CollisionExtensions::IsSet(Physics2DCollision::None | Physics2DCollision::Top, Physics2DCollision::None));
+    EXPECT_TRUE(
+        CollisionExtensions::IsSet(Physics2DCollision::None | Physics2DCollision::Top, Physics2DCollision::None));
     EXPECT_FALSE(Physics2DResetExtensions::IsSet(Physics2DResetFlags::All, Physics2DResetFlags::Position));
     // Trigger phases start at bit 1, so bit 0 holds none of them.
     EXPECT_FALSE(TriggerTypeExtensions::IsSet(Bits<TriggerType>(1), TriggerType::Enter));

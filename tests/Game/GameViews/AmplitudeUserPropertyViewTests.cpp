@@ -43,7 +43,7 @@ TEST_F(UserPropertyView, StoredPlayTimeCarriesOverAndMinutesRoundHalfToEven) {
         float stored;
         std::int64_t minutes;
     };
-    for (const Case c : {Case{90.0f, 2}, Case{150.0f, 4}}) {  // 150 s and 210 s at the next step
+    for (const Case c : {Case{90.0f, 2}, Case{150.0f, 4}}) { // 150 s and 210 s at the next step
         SCOPED_TRACE(c.stored);
         TearDown();
         SetUp();
@@ -135,7 +135,7 @@ TEST_F(UserPropertyView, ViewWithoutContextLeavesTheStoredPlayTimeAlone) {
     engine::Prefs::SetFloat("game_time", 500.0f);
     engine::Log::SetStderrEnabled(false);
     AddView<AmplitudeUserPropertyView>();
-    RunFrames(300);  // 75 s
+    RunFrames(300); // 75 s
     engine::MainLoop::Get().NotifyFocus(false);
     engine::Log::SetStderrEnabled(true);
     EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("game_time"), 500.0f);

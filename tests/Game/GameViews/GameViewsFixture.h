@@ -70,7 +70,8 @@ protected:
     }
 
     static void UseFrameSeconds(double seconds) {
-        engine::Clock::UseVirtual(std::chrono::duration_cast<engine::Clock::Duration>(std::chrono::duration<double>(seconds)));
+        engine::Clock::UseVirtual(
+            std::chrono::duration_cast<engine::Clock::Duration>(std::chrono::duration<double>(seconds)));
     }
 
     // A new object carrying the view, injected at the next frame.

@@ -117,7 +117,8 @@ TEST_F(HazardConversion, AFuseIsWrittenOnlyForAPositiveTimerAndStartsUnlit) {
     Place(2, "Boom", barrel);
     Place(3, "Dust", barrel);
     Author<Game::CanExplosionAuthoring>(barrel, R"({"explosionRadius": 4, "deathRadius": 1, "force": 10,
-        "timerToExplosion": 0, "explosionVFX": {"ref": 2}, "dustVFX": {"ref": 3}})")->Setup(entity);
+        "timerToExplosion": 0, "explosionVFX": {"ref": 2}, "dustVFX": {"ref": 3}})")
+        ->Setup(entity);
     const Game::CanExplosion& explosion = *world.Get<Game::CanExplosion>(entity);
     EXPECT_FLOAT_EQ(explosion.ExplosionCooldown, 0.2f) << "default";
     EXPECT_EQ(explosion.EaseType, engine::Ease::Linear) << "default";
@@ -289,7 +290,8 @@ TEST_F(HazardConversion, LaserWidthGoesToBothEndsAndAMissingLineIsReported) {
     GameObject* emitter = Place(1, "Laser");
     auto* line = emitter->AddComponent<engine::LineRenderer>();
     Author<Game::LaserAuthoring>(emitter, R"({"lineRenderer": {"ref": 1}, "width": 0.08, "maxDistance": 20,
-        "reflectCount": 3, "layerMask": 131073})")->Setup(entity);
+        "reflectCount": 3, "layerMask": 131073})")
+        ->Setup(entity);
     EXPECT_FLOAT_EQ(line->startWidth, 0.08f);
     EXPECT_FLOAT_EQ(line->endWidth, 0.08f);
     const Game::Laser& laser = *world.Get<Game::Laser>(entity);

@@ -217,7 +217,7 @@ public:
     GameObject* spawned = nullptr;
     void Setup(ecs::Entity&) override {
         spawned = Arvix::Core::ArExtensions::ArInstantiate(engine::Prefabs::Get(kBreakable), engine::Vector3{1, 0, 0},
-                                                          engine::Quaternion::identity);
+                                                           engine::Quaternion::identity);
     }
 };
 

@@ -59,8 +59,9 @@ TEST_F(LevelDesign, AGeneratedSceneKeepsItsCopiesAndDropsItsGenerators) {
     engine::Scene scene;
     std::string error;
     engine::LogCapture log;
-    ASSERT_TRUE(engine::SceneManager::LoadSceneFileNow(
-        std::filesystem::path(GAME_TEST_DATA_DIR) / "LevelDesign" / "generated.json", scene, error))
+    ASSERT_TRUE(engine::SceneManager::LoadSceneFileNow(std::filesystem::path(GAME_TEST_DATA_DIR) / "LevelDesign" /
+                                                           "generated.json",
+                                                       scene, error))
         << error;
     RunFrames(1);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u) << log.Joined();

@@ -132,7 +132,8 @@ TEST_F(Loader, LogsTheOriginOfTheConfigurationInDevelopmentBuilds) {
         ASSERT_TRUE(RunUntilLoaderGone(LoadLoaderScene()));
         EXPECT_TRUE(log.Contains(c.line)) << log.Joined();
         int originLines = 0;
-        for (const auto& line : log.Lines()) originLines += line.text.find("settings loaded this session") != std::string::npos;
+        for (const auto& line : log.Lines())
+            originLines += line.text.find("settings loaded this session") != std::string::npos;
         EXPECT_EQ(originLines, 1) << log.Joined();
     }
 }
@@ -144,7 +145,7 @@ TEST_F(Loader, RemoteConfigurationFailuresStillReachTheContextScene) {
         std::function<void(engine::SdkSettings&)> configure;
         bool holder;
         bool config;
-        const char* logged;  // at error level or above
+        const char* logged; // at error level or above
     };
     auto failing = [](const char* sdk, const char* call) {
         return [=](engine::SdkSettings& settings) {
@@ -214,7 +215,7 @@ TEST_F(Loader, SecondHolderDestroysItselfAndKeepsTheFirst) {
 
 TEST_F(Loader, ShippedLoaderSceneLetsThePlayerAccept) {
     LogCapture log;
-    Game::RegisterGameTypes();  // again: harmless
+    Game::RegisterGameTypes(); // again: harmless
     engine::Scene scene = LoadLoaderScene(std::filesystem::path(GAME_CONTENT_DIR) / "scenes" / "loader.json");
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u) << log.Joined();
     RunFrames(1);

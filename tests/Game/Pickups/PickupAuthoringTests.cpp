@@ -403,8 +403,8 @@ TEST_F(PickupConversion, EveryConverterOfTheFamilyLoadsByName) {
     Game::RegisterPickupAuthoringTypes();
     for (const char* name :
          {"AppleAuthoring", "PickupAuthoring", "DynamicCoinGeneratorAuthoring", "CheckpointAuthoring",
-          "TriggerSenderAuthoring", "TriggerReceiverAuthoring", "CoinAnimationsAuthoring", "CheckpointAnimationAuthoring",
-          "CoinAuthoring", "HeartAuthoring", "FinishAuthoring", "SpawnPointAuthoring"})
+          "TriggerSenderAuthoring", "TriggerReceiverAuthoring", "CoinAnimationsAuthoring",
+          "CheckpointAnimationAuthoring", "CoinAuthoring", "HeartAuthoring", "FinishAuthoring", "SpawnPointAuthoring"})
         EXPECT_TRUE(engine::ComponentRegistry::Find(name)) << name;
 }
 

@@ -78,7 +78,8 @@ protected:
         GameObject* prefab = engine::Prefabs::Get(id);
         EXPECT_NE(prefab, nullptr) << id;
         if (!prefab) return nullptr;
-        ArEntity* copy = Arvix::Core::ArExtensions::ArInstantiate<ArEntity>(prefab, position, engine::Quaternion::identity);
+        ArEntity* copy =
+            Arvix::Core::ArExtensions::ArInstantiate<ArEntity>(prefab, position, engine::Quaternion::identity);
         EXPECT_NE(copy, nullptr);
         if (copy) {
             EXPECT_TRUE(World().IsAlive(copy->Entity())) << id;

@@ -185,7 +185,8 @@ TEST_F(PlatformPrefabs, ReferencesInsideAPlacedCopyPointAtTheCopy) {
 
     GameObject* liquid = Place(kLiquid);
     EXPECT_FALSE(Child(liquid, 0)->activeSelf()) << "the copy's own bubbles are switched off";
-    EXPECT_FLOAT_EQ(World().Get<LiquidZone>(EntityOf(liquid))->DamageLineVerticalOffset, -100.0f) << "water hurts nothing";
+    EXPECT_FLOAT_EQ(World().Get<LiquidZone>(EntityOf(liquid))->DamageLineVerticalOffset, -100.0f)
+        << "water hurts nothing";
 
     GameObject* drop = Place(kDropPlatform);
     EXPECT_EQ(World().Get<DropPlatform>(EntityOf(drop))->GraphicContainerTransform.get(), Child(drop, 0)->transform());
@@ -218,8 +219,9 @@ TEST_F(PlatformPrefabs, ShadowsAreMadeWhileASceneIsStillLoading) {
     engine::Scene scene;
     std::string error;
     engine::LogCapture log;
-    ASSERT_TRUE(engine::SceneManager::LoadSceneFileNow(
-        std::filesystem::path(GAME_TEST_DATA_DIR) / "Platforms" / "casters.json", scene, error))
+    ASSERT_TRUE(
+        engine::SceneManager::LoadSceneFileNow(std::filesystem::path(GAME_TEST_DATA_DIR) / "Platforms" / "casters.json",
+                                               scene, error))
         << error;
     RunFrames(1);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u) << log.Joined();
@@ -237,13 +239,16 @@ TEST_F(PlatformPrefabs, ShadowsAreMadeWhileASceneIsStillLoading) {
 }
 
 TEST_F(PlatformPrefabs, SceneFilesCanNameEveryConverterOfTheFamily) {
-    for (const char* name :
-         {"PlatformAuthoring", "CirclePathMovementObjectsAuthoring", "RotatorAuthoring", "RelativeRotationAuthoring",
-          "PhasePlatformAuthoring", "DropPlatformAuthoring", "FollowPlayerAuthoring", "BounceEffectAuthoring",
-          "VelocityJumpZoneAuthoring", "TrampolineProjectileAuthoring", "ShadowIgnoreAuthoring",
-          "TrampolineAnimationsAuthoring", "PathMovementAuthoring", "PathMovementMultiplyAuthoring",
-          "ConveyorAuthoring", "ForceStreamAuthoring", "SpringAuthoring", "TrampolineAuthoring", "LiquidZoneAuthoring",
-          "ShadowAuthoring"})
+    for (const char* name : {"PlatformAuthoring",         "CirclePathMovementObjectsAuthoring",
+                             "RotatorAuthoring",          "RelativeRotationAuthoring",
+                             "PhasePlatformAuthoring",    "DropPlatformAuthoring",
+                             "FollowPlayerAuthoring",     "BounceEffectAuthoring",
+                             "VelocityJumpZoneAuthoring", "TrampolineProjectileAuthoring",
+                             "ShadowIgnoreAuthoring",     "TrampolineAnimationsAuthoring",
+                             "PathMovementAuthoring",     "PathMovementMultiplyAuthoring",
+                             "ConveyorAuthoring",         "ForceStreamAuthoring",
+                             "SpringAuthoring",           "TrampolineAuthoring",
+                             "LiquidZoneAuthoring",       "ShadowAuthoring"})
         EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
 }
 

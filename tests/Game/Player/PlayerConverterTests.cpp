@@ -38,9 +38,7 @@ using engine::GameObject;
 
 class ContentTest : public testing_support::EngineTest {
 protected:
-    void UseContent(const std::filesystem::path& folder) {
-        engine::AssetIndex::SetContentRoot(folder);
-    }
+    void UseContent(const std::filesystem::path& folder) { engine::AssetIndex::SetContentRoot(folder); }
 };
 
 TEST_F(ContentTest, JumpAttackWithoutAnEffectConvertsToAnEmptyOne) {
@@ -135,7 +133,8 @@ TEST_F(ContentTest, SettingsMaterialsAreSharedFromMaterialFilesOrKeptOnABadRefer
                             R"({"asset": "x", "friction": 1})", R"("Bouncy")"}) {
         engine::ReadContext badContext("PlayerPhysicsSettings.json");
         badContext.logErrors = false;
-        engine::Read(boost::json::parse(fmt::format(R"({{"stopClimbPhysicsMaterial2D": {}}})", bad)), settings, badContext);
+        engine::Read(boost::json::parse(fmt::format(R"({{"stopClimbPhysicsMaterial2D": {}}})", bad)), settings,
+                     badContext);
         ASSERT_TRUE(badContext.HasErrors()) << bad;
         EXPECT_NE(badContext.errors.front().path.find("stopClimbPhysicsMaterial2D"), std::string::npos)
             << badContext.errors.front().path;

@@ -177,7 +177,8 @@ TEST_F(PlayerPrefab, ASpawnedPlayerCarriesEveryComponentItsSystemsRead) {
     ASSERT_NE(data, nullptr);
     EXPECT_FALSE(data->Slots().empty()) << "the player is drawn";
     for (const auto& [state, entries] : *animations.AnimationStates)
-        for (const Game::AnimationEntry& entry : entries) EXPECT_NE(data->FindAnimation(entry.Name), nullptr) << entry.Name;
+        for (const Game::AnimationEntry& entry : entries)
+            EXPECT_NE(data->FindAnimation(entry.Name), nullptr) << entry.Name;
     auto death = data->FindAnimation("death");
     ASSERT_NE(death, nullptr);
     EXPECT_TRUE(std::any_of(death->Events.begin(), death->Events.end(),
@@ -187,8 +188,9 @@ TEST_F(PlayerPrefab, ASpawnedPlayerCarriesEveryComponentItsSystemsRead) {
 TEST_F(PlayerPrefab, TheDeathAnimationOfTheSpawnedPlayerMarksItDestroyable) {
     GameObject* prefab = engine::Prefabs::Get(PlayerPrefabId);
     ASSERT_NE(prefab, nullptr);
-    Arvix::ECS::ArEntity* view = Arvix::Core::ArExtensions::ArInstantiate(
-        prefab->GetComponent<Arvix::ECS::ArEntity>(), engine::Vector3{0, 0, 0}, engine::Quaternion::identity);
+    Arvix::ECS::ArEntity* view =
+        Arvix::Core::ArExtensions::ArInstantiate(prefab->GetComponent<Arvix::ECS::ArEntity>(), engine::Vector3{0, 0, 0},
+                                                 engine::Quaternion::identity);
     ASSERT_NE(view, nullptr);
     ecs::World& world = root->worlds.Default();
     const ecs::Entity player = view->Entity();

@@ -13,8 +13,8 @@
 namespace {
 
 using engine::Vector2;
-using Game::Point;
 using Game::PaletteShapeTangentMode;
+using Game::Point;
 using Game::WaypointsPath;
 namespace Ext = Game::Extensions;
 
@@ -200,8 +200,8 @@ TEST(PathDistance, AddsThePolylineInTheDirectionOfTheSign) {
         int sign;
         float expected;
     };
-    for (const Case c : {Case{0, {0, -1}, 1, 1 + 3 + 4}, Case{2, {3, 5}, -1, 1 + 4 + 3},
-                         Case{2, {3, 5}, 1, 1}, Case{0, {0, -1}, -1, 1},
+    for (const Case c : {Case{0, {0, -1}, 1, 1 + 3 + 4}, Case{2, {3, 5}, -1, 1 + 4 + 3}, Case{2, {3, 5}, 1, 1},
+                         Case{0, {0, -1}, -1, 1},
                          // A sign of 0 would never move; it adds nothing after the first distance.
                          Case{1, {3, 1}, 0, 1},
                          // Larger signs stride over the points.

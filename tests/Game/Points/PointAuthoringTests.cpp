@@ -88,8 +88,8 @@ TEST_F(PointAuthoringTest, FewerThanTwoWaypointsLeaveTheEntityWithoutAPath) {
 }
 
 TEST_F(PointAuthoringTest, APathThatCannotBeBakedIsLoggedAndLeftAsAuthored) {
-    PointAuthoring* authoring = MakePath(
-        {Waypoint(PaletteShapeTangentMode::Broken, 0, 0), Waypoint(PaletteShapeTangentMode::Broken, 4, 0)});
+    PointAuthoring* authoring =
+        MakePath({Waypoint(PaletteShapeTangentMode::Broken, 0, 0), Waypoint(PaletteShapeTangentMode::Broken, 4, 0)});
     authoring->SetAccuracyPath(0.0f);
     engine::LogCapture log;
     authoring->Setup(entity);

@@ -35,8 +35,9 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         settings.InterAdsCooldown = 30.0f;
-        Arvix::Core::RegisterTypeOnce<FakeProgress>(
-            "FakeProgress", [](auto& type) { type.template Bases<Game::ILevelCompletionSource>(); });
+        Arvix::Core::RegisterTypeOnce<FakeProgress>("FakeProgress", [](auto& type) {
+            type.template Bases<Game::ILevelCompletionSource>();
+        });
     }
 
     // Binds the service with its dependencies and injects, which runs Init.
@@ -91,13 +92,16 @@ TEST_F(AdsServiceTest, ProgressGateComparesTheHighestCompletedPointWithTheSettin
         {"a later level completed, (0, 1)", Levels({{false, {}}, {true, {}}}), {0, 1}, true},
         {"levels 0 and 1 of three sub-levels, (1, 3)", Levels({done3, done3}), {1, 3}, false},
         {"levels 0 and 1 of three sub-levels, (0, 5)", Levels({done3, done3}), {0, 5}, true},
-        {"uncompleted levels are skipped with their sub-levels", Levels({done3, {false, {true, true, true, true}}}),
-         {0, 3}, false},
-        {"b comes from the last completed level with any", Levels({{true, {true, true, true}}, {true, {}}}), {1, 2},
+        {"uncompleted levels are skipped with their sub-levels",
+         Levels({done3, {false, {true, true, true, true}}}),
+         {0, 3},
+         false},
+        {"b comes from the last completed level with any",
+         Levels({{true, {true, true, true}}, {true, {}}}),
+         {1, 2},
          true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(AdsService::ProgressGatePasses(c.levels, c.after), c.passes) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(AdsService::ProgressGatePasses(c.levels, c.after), c.passes) << c.name;
 }
 
 TEST_F(AdsServiceTest, InitStartsTheSdkAndSetsTheUnitsUpOnceItIsInitialised) {
@@ -218,7 +222,7 @@ TEST_F(AdsServiceTest, ClosedInterstitialStartsACooldownOnGameTimeAndLoadsTheNex
 
     RunFrames(10 * 60);
     Time::SetScale(0.0f);
-    RunFrames(60 * 60);  // a minute of pause
+    RunFrames(60 * 60); // a minute of pause
     EXPECT_FALSE(ads->CanShowInterstitial()) << "the cooldown stands still during a pause";
     Time::SetScale(1.0f);
 
@@ -297,7 +301,7 @@ TEST_F(AdsServiceTest, RewardedAdvertShowsOnlyWhenLoadedAndIsReplacedAfterClosin
     EXPECT_EQ(CountOf("OnRewardReceived"), 1u);
     EXPECT_EQ(CountOf("LoadRewarded"), 2u);
 
-    ads->Show(AdType::Reward);  // the next one is still loading
+    ads->Show(AdType::Reward); // the next one is still loading
     EXPECT_EQ(CountOf("ShowRewarded"), 1u);
     RunFrames(1);
     ads->Show(AdType::Reward);

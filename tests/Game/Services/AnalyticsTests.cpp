@@ -80,7 +80,7 @@ TEST_F(AnalyticsTest, GameEventsReachBothSdksWithTheirNamesParametersAndKinds) {
     struct Case {
         const ArCustomAnalyticsEvent& event;
         const char* name;
-        const char* properties;  // as both SDKs receive them, in order
+        const char* properties; // as both SDKs receive them, in order
     };
     const Game::LevelStartAnalyticsEvent start(2, 5, 1);
     const Game::LevelFinishAnalyticsEvent finish(3, 4, 12.5f, 60, 2);
@@ -130,10 +130,11 @@ TEST_F(AnalyticsTest, SpacesInNamesBecomeUnderscoresAndEmptyEventsDifferPerSdk) 
 }
 
 TEST_F(AnalyticsTest, WiderFrameworkValuesAreNarrowedForTheSdks) {
-    analytics.SendCustomAnalyticsEvent(FreeEvent("wide")
-                                           .Add(ArAnalyticsEventParameterTypes::Long, "big", std::int64_t{5'000'000'000})
-                                           .Add(ArAnalyticsEventParameterTypes::Long, "small", std::int64_t{-7})
-                                           .Add(ArAnalyticsEventParameterTypes::Double, "ratio", 0.5));
+    analytics.SendCustomAnalyticsEvent(
+        FreeEvent("wide")
+            .Add(ArAnalyticsEventParameterTypes::Long, "big", std::int64_t{5'000'000'000})
+            .Add(ArAnalyticsEventParameterTypes::Long, "small", std::int64_t{-7})
+            .Add(ArAnalyticsEventParameterTypes::Double, "ratio", 0.5));
     EXPECT_EQ(LastTrackedProperties(), R"({"big":2147483647,"small":-7,"ratio":5E-1})");
 }
 

@@ -100,11 +100,11 @@ TEST_F(GravityAndTimeTest, UnpairedPauseCallsNeverLeaveTimeStopped) {
     TimeService time;
     time.Init();
     time.SetScale(0.7f);
-    time.SetPause(false);  // no pause in force
+    time.SetPause(false); // no pause in force
     EXPECT_EQ(time.Scale(), 0.7f);
 
     time.SetPause(true);
-    time.SetPause(true);  // must not remember the frozen scale
+    time.SetPause(true); // must not remember the frozen scale
     time.SetPause(false);
     EXPECT_EQ(time.Scale(), 0.7f);
 }

@@ -33,7 +33,7 @@ TEST_F(ReviewTest, AFailedRequestIsLoggedAndNothingIsLaunched) {
     {
         Game::AndroidReviewService review;
         EXPECT_NO_THROW(review.ShowRateUs());
-    }  // the flow does not need the service to stay alive
+    } // the flow does not need the service to stay alive
     RunFrames(3);
     EXPECT_TRUE(SdkJournal::EntriesOf("review", "LaunchPrompt").empty());
     EXPECT_TRUE(log.Contains("review prompt", engine::LogLevel::Warning));

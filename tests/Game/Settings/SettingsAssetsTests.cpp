@@ -51,8 +51,8 @@ TEST_F(SettingsContentTest, ShippedSettingsFilesLoadCleanly) {
         engine::DataAsset* asset = engine::Assets::LoadAny(id);
         ASSERT_NE(asset, nullptr) << entry.path() << "\n" << log.Joined();
         EXPECT_EQ(engine::Assets::ClassNameOf(*asset), className);
-        EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u)
-            << entry.path() << "\n" << log.Joined();
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u) << entry.path() << "\n"
+                                                                                                 << log.Joined();
     }
     EXPECT_GE(files, 6);
 }
@@ -70,7 +70,8 @@ TEST_F(SettingsContentTest, AMisspeltSettingsFieldIsAWarning) {
     engine::DataAsset* asset = engine::Assets::LoadAny("0a6c1f0e-2b7d-4c59-9f3e-5d8a7b6c4e21");
     ASSERT_NE(asset, nullptr) << log.Joined();
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << log.Joined();
-    EXPECT_TRUE(log.Contains("GameSettings.json: data.jumpHelpDuraton: unknown member ignored", engine::LogLevel::Warning))
+    EXPECT_TRUE(
+        log.Contains("GameSettings.json: data.jumpHelpDuraton: unknown member ignored", engine::LogLevel::Warning))
         << log.Joined();
     std::filesystem::remove_all(folder);
 }
@@ -82,11 +83,11 @@ TEST(PhysicsMaterialContent, InlineMaterialsAreCheckedWhole) {
         float friction;
         float bounciness;
     };
-    for (const Case c : {Case{R"({"friction": 0.05, "bounciness": 0.5})", true, 0.05f, 0.5f},
-                         Case{R"({})", true, 0.4f, 0.0f}, Case{R"({"friction": -1})", false, 0, 0},
-                         Case{R"({"name": "Ice", "friction": 0.05})", false, 0, 0},
-                         Case{R"({"friction": 0.2, "bounciness": "inf"})", false, 0, 0},
-                         Case{R"({"friction": "grippy"})", false, 0, 0}, Case{R"("Ice")", false, 0, 0}}) {
+    for (const Case c :
+         {Case{R"({"friction": 0.05, "bounciness": 0.5})", true, 0.05f, 0.5f}, Case{R"({})", true, 0.4f, 0.0f},
+          Case{R"({"friction": -1})", false, 0, 0}, Case{R"({"name": "Ice", "friction": 0.05})", false, 0, 0},
+          Case{R"({"friction": 0.2, "bounciness": "inf"})", false, 0, 0},
+          Case{R"({"friction": "grippy"})", false, 0, 0}, Case{R"("Ice")", false, 0, 0}}) {
         const auto previous = engine::PhysicsMaterial2D::Create("Previous", 0.9f, 0.1f);
         std::shared_ptr<engine::PhysicsMaterial2D> material = previous;
         engine::ReadContext context("settings.json");

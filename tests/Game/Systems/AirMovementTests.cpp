@@ -121,7 +121,7 @@ struct SlowdownCase {
     int tags;
     bool gravityUp;
     Vector2 velocity;
-    Vector2 after;  // after one step: the bleed at once, the pull through the simulation
+    Vector2 after; // after one step: the bleed at once, the pull through the simulation
 };
 
 // r = |v.x| / 5; the bleed takes r * 20 * dt = 0.4 r off |v.x|; the pull adds

@@ -51,8 +51,12 @@ const RayCase RayCases[] = {
     {"WallsOnBothSides", {{0.6f, Left}, {0.7f, Right}}, false, false, 0.6f, 0.7f},
     {"TheNearestWallCounts", {{0.6f, Left}, {0.3f, Left}}, false, false, 0.3f, {}},
     {"TriggersAreNotHit", {{0.6f, Left, true}, {0.6f, Below, true}}, false, false, {}, {}},
-    {"LayersThePlayerIgnoresAreNotHit", {{0.6f, Right, false, "JustNotWithPlayer"}, {0.6f, Left, false, "Ground"}},
-     false, false, 0.6f, {}},
+    {"LayersThePlayerIgnoresAreNotHit",
+     {{0.6f, Right, false, "JustNotWithPlayer"}, {0.6f, Left, false, "Ground"}},
+     false,
+     false,
+     0.6f,
+     {}},
     {"UnderUpwardGravityTheBottomRayPointsUp", {{0.6f, Above}}, true, true, {}, {}},
     {"UnderUpwardGravityTheFloorIsNotBelow", {{0.6f, Below}}, true, false, {}, {}},
     {"UnderUpwardGravityTheSideRaysStayWorldSides", {{0.6f, Left}, {0.5f, Right}}, true, false, 0.6f, 0.5f},
@@ -74,7 +78,8 @@ protected:
         object->SetLayer(engine::LayerMask::NameToLayer("Player"));
         object->GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
         WithBody(object);
-        object->AddComponent<Game::CircleCollider2DRefAuthoring>()->Set(object->GetComponent<engine::CircleCollider2D>());
+        object->AddComponent<Game::CircleCollider2DRefAuthoring>()->Set(
+            object->GetComponent<engine::CircleCollider2D>());
         object->AddComponent<Game::PlayerAuthoring>();
         player = Convert(object);
     }

@@ -53,7 +53,8 @@ protected:
     }
 
     // A kinematic boss on a straight path through the given waypoints, sampled every unit.
-    ecs::Entity Boss(engine::Vector2 at, std::vector<engine::Vector2> waypoints, engine::GameObject** object = nullptr) {
+    ecs::Entity Boss(engine::Vector2 at, std::vector<engine::Vector2> waypoints,
+                     engine::GameObject** object = nullptr) {
         engine::GameObject* ball = Ball(at, 0.5f, "Boss");
         ball->GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
         const ecs::Entity entity = Convert(ball);
@@ -102,12 +103,14 @@ TEST_F(BossTest, TargetSpeedFollowsTheHorizontalDistanceToThePlayer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.playerX);
         target->transform()->SetPosition({c.playerX, 5, 0});
-        Game::BossMovementSystem::Move(movement, path, *bossObject->GetComponent<engine::Rigidbody2D>(), *target->transform());
+        Game::BossMovementSystem::Move(movement, path, *bossObject->GetComponent<engine::Rigidbody2D>(),
+                                       *target->transform());
         EXPECT_FLOAT_EQ(movement.TargetSpeed, c.expected);
     }
     movement.MaxDistanceToTarget = movement.MinDistanceToTarget = 4;
     target->transform()->SetPosition({4, 0, 0});
-    Game::BossMovementSystem::Move(movement, path, *bossObject->GetComponent<engine::Rigidbody2D>(), *target->transform());
+    Game::BossMovementSystem::Move(movement, path, *bossObject->GetComponent<engine::Rigidbody2D>(),
+                                   *target->transform());
     EXPECT_FLOAT_EQ(movement.TargetSpeed, 2) << "equal distances give the minimum";
 }
 
@@ -191,9 +194,12 @@ protected:
         skeleton = object->AddComponent<engine::SkeletonAnimation>();
         skeleton->skeletonData.id = "d4a95f2e-8c3b-4d6a-a1e7-3b8c5f0d9e12"; // the boss's skeleton
         using S = BossAnimationState;
-        auto states = std::make_shared<Game::AnimationStateMap<S>>(Game::AnimationStateMap<S>{
-            {S::Idle, {{"chase", true}}}, {S::Eat, {{"eat", false}}}, {S::Angry, {{"angry", true}}}});
-        World().Replace<Game::AnimationsRef<S>>(boss, Game::AnimationsRef<S>{S::Angry, S::Angry, skeleton, states, {}, {}});
+        auto states =
+            std::make_shared<Game::AnimationStateMap<S>>(Game::AnimationStateMap<S>{{S::Idle, {{"chase", true}}},
+                                                                                    {S::Eat, {{"eat", false}}},
+                                                                                    {S::Angry, {{"angry", true}}}});
+        World().Replace<Game::AnimationsRef<S>>(boss,
+                                                Game::AnimationsRef<S>{S::Angry, S::Angry, skeleton, states, {}, {}});
         World().Replace<Game::SkeletonAnimationRef>(boss, Game::SkeletonAnimationRef{skeleton, {}});
         return boss;
     }

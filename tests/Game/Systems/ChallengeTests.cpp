@@ -201,7 +201,8 @@ TEST_F(Challenges, TimeCountsDownUnpausedFrameTimeAndFailsWhenItRunsOut) {
     EXPECT_EQ(time.TargetValueString(), "01:30");
     EXPECT_EQ(time.CurrentValueString(), "01:30");
     // Frames of 1/8 s, so that sums of frame times are exact.
-    engine::Clock::UseVirtual(std::chrono::duration_cast<engine::Clock::Duration>(std::chrono::duration<double>(0.125)));
+    engine::Clock::UseVirtual(
+        std::chrono::duration_cast<engine::Clock::Duration>(std::chrono::duration<double>(0.125)));
     auto* driver = engine::GameObject::Create("Challenge")->AddComponent<system_test::Driver>();
     driver->frame = [&] { time.Run(); };
     RunFrames(240); // 30 s

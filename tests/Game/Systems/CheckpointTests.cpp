@@ -91,7 +91,7 @@ TEST_F(Checkpoints, AHigherCheckpointReachesTheLowerOnesAndMovesTheSpawnPoint) {
 TEST_F(Checkpoints, OnlyThePlayerReachesOneAndItsDirectionIsStored) {
     const ecs::Entity left = At(4, 1, Game::Direction::Left);
     const ecs::Entity crate = World().NewEntity();
-    World().Replace<Game::Checkpoint>(crate, Game::Checkpoint{});  // any entity without Player
+    World().Replace<Game::Checkpoint>(crate, Game::Checkpoint{}); // any entity without Player
     Enter(left, crate);
     EXPECT_FALSE(Reached(left));
     EXPECT_EQ(reached, 0);

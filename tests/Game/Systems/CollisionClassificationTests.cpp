@@ -30,8 +30,8 @@
 
 namespace {
 
-using Game::Physics2DCollision;
 using engine::Vector2;
+using Game::Physics2DCollision;
 
 constexpr float Radius = 0.5f;
 
@@ -198,9 +198,9 @@ TEST(ContactAngle, IsSignedByTheSideOfTheBodyUnderEitherGravity) {
         float angle;
     };
     const Row rows[] = {
-        {{0, 1}, {0, -1}, 0},     {{0, -1}, {0, 1}, 0},       {{1, 0}, {0, -1}, -90},  {{1, 0}, {0, 1}, -90},
-        {{-1, 0}, {0, -1}, 90},   {{-1, 0}, {0, 1}, 90},      {{0, -1}, {0, -1}, -180}, {{0, 1}, {0, 1}, 180},
-        {{0, 0}, {0, -1}, 0},
+        {{0, 1}, {0, -1}, 0},     {{0, -1}, {0, 1}, 0},   {{1, 0}, {0, -1}, -90},
+        {{1, 0}, {0, 1}, -90},    {{-1, 0}, {0, -1}, 90}, {{-1, 0}, {0, 1}, 90},
+        {{0, -1}, {0, -1}, -180}, {{0, 1}, {0, 1}, 180},  {{0, 0}, {0, -1}, 0},
     };
     for (const Row& row : rows)
         EXPECT_NEAR(Game::CollisionsPhysicsSystem::ContactAngle(row.normal, row.down, row.down.y), row.angle, 1e-4f)

@@ -114,8 +114,8 @@ TEST_F(DamageAndDestruction, AVaseBlowTakesItsRoundedStrength) {
         float force;
         int left;
     };
-    const Blow blows[] = {{0.5f, 1000}, {2.5f, 998}, {3.5f, 996}, {0.0f, 1000}, {-7.0f, 1000},
-                          {std::numeric_limits<float>::quiet_NaN(), 1000}};
+    const Blow blows[] = {{0.5f, 1000}, {2.5f, 998},   {3.5f, 996},
+                          {0.0f, 1000}, {-7.0f, 1000}, {std::numeric_limits<float>::quiet_NaN(), 1000}};
     AddFixed<Game::VaseSystem>();
     Start();
     for (const Blow& blow : blows) {
@@ -440,4 +440,3 @@ TEST_F(LoadDetection, SidePressureNeedsBothSidesAndCountsOnce) {
 }
 
 } // namespace
-

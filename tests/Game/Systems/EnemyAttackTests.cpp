@@ -85,7 +85,7 @@ protected:
         engine::GameObject* prefab = engine::Prefabs::Get(id);
         if (!prefab) return nullptr;
         return Arvix::Core::ArExtensions::ArInstantiate<Arvix::ECS::ArEntity>(prefab, engine::Vector3{at.x, at.y, 0.0f},
-                                                                             engine::Quaternion::identity);
+                                                                              engine::Quaternion::identity);
     }
 };
 
@@ -165,12 +165,23 @@ TEST_P(EnemyMeleeStep, WindsUpOrStrikesAsTheReachAndTheAttackComponentsSay) {
     AddFixed<Game::EnemyReactionMeleeSystem>();
     Make(c.playerAt);
     switch (c.ahead) {
-    case Ahead::Nothing: break;
-    case Ahead::Vase: BoxAhead(&Arvix::Generated::ArTags::Objects_x_Vase); break;
-    case Ahead::SmallBox: BoxAhead(&Arvix::Generated::ArTags::Objects_x_SmallBox); break;
-    case Ahead::ExplosionBox: BoxAhead(&Arvix::Generated::ArTags::Objects_x_ExplosionBox); break;
-    case Ahead::TaggedBullet: BoxAhead(&Arvix::Generated::ArTags::Objects_x_Vase, true); break;
-    case Ahead::Untagged: BoxAhead(nullptr); break;
+        case Ahead::Nothing:
+            break;
+        case Ahead::Vase:
+            BoxAhead(&Arvix::Generated::ArTags::Objects_x_Vase);
+            break;
+        case Ahead::SmallBox:
+            BoxAhead(&Arvix::Generated::ArTags::Objects_x_SmallBox);
+            break;
+        case Ahead::ExplosionBox:
+            BoxAhead(&Arvix::Generated::ArTags::Objects_x_ExplosionBox);
+            break;
+        case Ahead::TaggedBullet:
+            BoxAhead(&Arvix::Generated::ArTags::Objects_x_Vase, true);
+            break;
+        case Ahead::Untagged:
+            BoxAhead(nullptr);
+            break;
     }
     ecs::World& world = World();
     if (c.markers & Cooldown) world.Replace<Game::AttackCooldown>(enemy.entity, Game::AttackCooldown{1.0f});
@@ -184,7 +195,8 @@ TEST_P(EnemyMeleeStep, WindsUpOrStrikesAsTheReachAndTheAttackComponentsSay) {
 
     const auto& movement = *world.Get<Game::EnemyMovement>(enemy.entity);
     EXPECT_FLOAT_EQ(movement.CurrentSpeed, 5.0f);
-    EXPECT_EQ(movement.Direction, engine::Vector2(c.playerAt.x < 0 ? -1.0f : 1.0f, 0.0f)) << "the run-up heads for the player";
+    EXPECT_EQ(movement.Direction, engine::Vector2(c.playerAt.x < 0 ? -1.0f : 1.0f, 0.0f))
+        << "the run-up heads for the player";
     if (!(c.markers & Delayed)) {
         const auto* delay = world.Get<Game::AttackDelay>(enemy.entity);
         EXPECT_EQ(delay != nullptr, c.windUp);
@@ -261,10 +273,10 @@ TEST_F(EnemyMelee, WithoutAPushEffectTheStrikeOnlyDamagesAndLeavesTheInput) {
 TEST_F(EnemyMelee, TheEndOfTheAnimationCleansUpAndStartsTheCooldownAndThePause) {
     AddFixed<Game::EnemyReactionMeleeSystem>();
     Make({-1.0f, 0.0f});
-    for (auto add : {+[](ecs::World& w, ecs::Entity e) { w.Replace<Game::StartAttack>(e, {}); },
-                     +[](ecs::World& w, ecs::Entity e) { w.Replace<Game::CanAttack>(e, {}); },
-                     +[](ecs::World& w, ecs::Entity e) { w.Replace<Game::EndAttack>(e, {}); },
-                     +[](ecs::World& w, ecs::Entity e) { w.Replace<Game::AttackDelay>(e, Game::AttackDelay{0.1f}); }})
+    for (auto add : {+[](ecs::World&w, ecs::Entity e) { w.Replace<Game::StartAttack>(e, {}); },
+                     +[](ecs::World&w, ecs::Entity e) { w.Replace<Game::CanAttack>(e, {}); },
+                     +[](ecs::World&w, ecs::Entity e) { w.Replace<Game::EndAttack>(e, {}); },
+                     +[](ecs::World&w, ecs::Entity e) { w.Replace<Game::AttackDelay>(e, Game::AttackDelay{0.1f}); }})
         add(World(), enemy.entity);
     PlayerInZone();
     Start();
@@ -324,7 +336,8 @@ TEST_F(EnemyMelee, TheWindUpAndTheCooldownCountFrameTime) {
     AddFrame<Game::AttackDelaySystem>();
     AddFrame<Game::AttackCooldownSystem>();
     Make({-1.0f, 0.0f});
-    World().Get<Game::EnemyReactionMelee>(enemy.entity)->AttackSoundEvent = *engine::EventReference::Parse("aaaaaaaa-0000-0000-0000-000000000132");
+    World().Get<Game::EnemyReactionMelee>(enemy.entity)->AttackSoundEvent =
+        *engine::EventReference::Parse("aaaaaaaa-0000-0000-0000-000000000132");
     World().Replace<Game::AttackDelay>(enemy.entity, Game::AttackDelay{0.25f});
     World().Replace<Game::AttackCooldown>(enemy.entity, Game::AttackCooldown{0.5f});
     // A gunner's wind-up ends silently.
@@ -340,7 +353,8 @@ TEST_F(EnemyMelee, TheWindUpAndTheCooldownCountFrameTime) {
     const auto* sounds = World().Get<Game::SoundEventContainer>(enemy.entity);
     ASSERT_NE(sounds, nullptr);
     ASSERT_EQ(sounds->SoundEvents.size(), 1u);
-    EXPECT_EQ(sounds->SoundEvents[0].EventReference, *engine::EventReference::Parse("aaaaaaaa-0000-0000-0000-000000000132"));
+    EXPECT_EQ(sounds->SoundEvents[0].EventReference,
+              *engine::EventReference::Parse("aaaaaaaa-0000-0000-0000-000000000132"));
     EXPECT_TRUE(World().Has<Game::StartAttack>(gunner.entity));
     EXPECT_FALSE(World().Has<Game::SoundEventContainer>(gunner.entity));
     RunFrames(13);
@@ -478,8 +492,8 @@ TEST_P(EnemyGunStep, RunsShootsOrBacksAwayAsTheRangeAndTheBlocksSay) {
     ecs::World& world = World();
     if (c.flags != Game::EnemyFlags{}) world.Replace<Game::EnemyFlagsRef>(enemy.entity, Game::EnemyFlagsRef{c.flags});
     if (c.border)
-        world.Replace<Game::EnemyBorderContact>(enemy.entity,
-                                                Game::EnemyBorderContact{c.border->first, c.border->second, 0.0f, 0.0f});
+        world.Replace<Game::EnemyBorderContact>(enemy.entity, Game::EnemyBorderContact{c.border->first,
+                                                                                       c.border->second, 0.0f, 0.0f});
     if (c.wallBehind) Ground({0.9f, 0.0f}, {0.2f, 2.0f});
     if (!c.canMove) world.Del<Game::CanMove>(enemy.entity);
     if (c.markers & Cooldown) world.Replace<Game::AttackCooldown>(enemy.entity, Game::AttackCooldown{1.0f});
@@ -515,10 +529,38 @@ const GunCase kGunCases[] = {
     {"TooCloseAndStaticShoots", {-2.0f, 0.0f}, Game::EnemyFlags::Static, {}, false, true, None, GunDoes::WindsUp},
     {"TooCloseWithAWallBehindShoots", {-2.0f, 0.0f}, {}, {}, true, true, None, GunDoes::WindsUp},
     {"TooCloseAndUnableToMoveStands", {-2.0f, 0.0f}, {}, {}, false, false, None, GunDoes::Stands},
-    {"HardBorderAheadShootsFromAfar", {-9.0f, 0.0f}, {}, Border{Hard, Game::Direction::Left}, false, true, None, GunDoes::WindsUp},
-    {"HardBorderBehindShootsTooClose", {-2.0f, 0.0f}, {}, Border{Hard, Game::Direction::Right}, false, true, None, GunDoes::WindsUp},
-    {"CrazyIgnoresAHardBorderBehind", {-2.0f, 0.0f}, Game::EnemyFlags::Crazy, Border{Hard, Game::Direction::Right}, false, true, None, GunDoes::BacksAway},
-    {"SoftBorderBehindBlocksNothing", {-2.0f, 0.0f}, {}, Border{Game::EnemyMovementBorderType::Soft, Game::Direction::Right}, false, true, None, GunDoes::BacksAway},
+    {"HardBorderAheadShootsFromAfar",
+     {-9.0f, 0.0f},
+     {},
+     Border{Hard, Game::Direction::Left},
+     false,
+     true,
+     None,
+     GunDoes::WindsUp},
+    {"HardBorderBehindShootsTooClose",
+     {-2.0f, 0.0f},
+     {},
+     Border{Hard, Game::Direction::Right},
+     false,
+     true,
+     None,
+     GunDoes::WindsUp},
+    {"CrazyIgnoresAHardBorderBehind",
+     {-2.0f, 0.0f},
+     Game::EnemyFlags::Crazy,
+     Border{Hard, Game::Direction::Right},
+     false,
+     true,
+     None,
+     GunDoes::BacksAway},
+    {"SoftBorderBehindBlocksNothing",
+     {-2.0f, 0.0f},
+     {},
+     Border{Game::EnemyMovementBorderType::Soft, Game::Direction::Right},
+     false,
+     true,
+     None,
+     GunDoes::BacksAway},
     {"InTheWindowAnotherAttackStarts", {-6.0f, 0.0f}, {}, {}, false, true, Cooldown, GunDoes::ShootsAgain},
     {"InTheWindowAPauseWaits", {-6.0f, 0.0f}, {}, {}, false, true, Cooldown | Idle, GunDoes::Stands},
     {"BackingAwayCancelsAPendingHit", {-2.0f, 0.0f}, {}, {}, false, true, Window, GunDoes::BacksAway},
@@ -699,7 +741,8 @@ protected:
         World().Replace<Game::Bullet>(bullet.entity, Game::Bullet{{1.0f, 0.0f}, 8.0f, false, 3.0f, vfx});
         World().Replace<Game::CanMakeDamage>(bullet.entity, Game::CanMakeDamage{3, false, false, false});
         World().Replace<Game::PushEffect>(bullet.entity, Game::PushEffect{6.0f, 0.2f});
-        if (tagged) World().Replace<Game::TagRef>(bullet.entity, Game::TagRef{Arvix::Generated::ArTags::Objects_x_Spike});
+        if (tagged)
+            World().Replace<Game::TagRef>(bullet.entity, Game::TagRef{Arvix::Generated::ArTags::Objects_x_Spike});
         return bullet;
     }
     void Touches(const Made& bullet, ecs::Entity other) {
@@ -758,27 +801,37 @@ TEST_P(BulletHit, TheFirstThingHitIsDamagedUnlessAnEnemyPushedAndSetOffAndTheBul
     Made thing = Body({0.0f, 5.0f}, 0.5f, "Thing");
     ecs::Entity target = player.entity;
     switch (c.hit) {
-    case Hit::Player: Touches(bullet, player.entity); break;
-    case Hit::Enemy: Touches(bullet, enemy.entity); target = enemy.entity; break;
-    case Hit::Explosive:
-        World().Replace<Game::CanExplosion>(thing.entity, Game::CanExplosion{});
-        Touches(bullet, thing.entity);
-        target = thing.entity;
-        break;
-    case Hit::Plain: Touches(bullet, thing.entity); target = thing.entity; break;
-    case Hit::Nothing: World().GetOrAdd<Game::CollisionEnter2DEvent>(bullet.entity); break;
-    case Hit::PlainThenPlayer:
-        Touches(bullet, thing.entity);
-        Touches(bullet, player.entity);
-        break;
-    case Hit::DeadThing: {
-        const ecs::Entity gone = World().NewEntity();
-        World().Replace<Game::Health>(gone, HealthOf(1));
-        Touches(bullet, gone);
-        World().DelEntity(gone);
-        Touches(bullet, player.entity);
-        break;
-    }
+        case Hit::Player:
+            Touches(bullet, player.entity);
+            break;
+        case Hit::Enemy:
+            Touches(bullet, enemy.entity);
+            target = enemy.entity;
+            break;
+        case Hit::Explosive:
+            World().Replace<Game::CanExplosion>(thing.entity, Game::CanExplosion{});
+            Touches(bullet, thing.entity);
+            target = thing.entity;
+            break;
+        case Hit::Plain:
+            Touches(bullet, thing.entity);
+            target = thing.entity;
+            break;
+        case Hit::Nothing:
+            World().GetOrAdd<Game::CollisionEnter2DEvent>(bullet.entity);
+            break;
+        case Hit::PlainThenPlayer:
+            Touches(bullet, thing.entity);
+            Touches(bullet, player.entity);
+            break;
+        case Hit::DeadThing: {
+            const ecs::Entity gone = World().NewEntity();
+            World().Replace<Game::Health>(gone, HealthOf(1));
+            Touches(bullet, gone);
+            World().DelEntity(gone);
+            Touches(bullet, player.entity);
+            break;
+        }
     }
     Start();
     RunFixedOnce();

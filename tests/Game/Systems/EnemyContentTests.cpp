@@ -44,7 +44,7 @@ protected:
         engine::GameObject* prefab = engine::Prefabs::Get(id);
         if (!prefab) return nullptr;
         return Arvix::Core::ArExtensions::ArInstantiate<Arvix::ECS::ArEntity>(prefab, engine::Vector3{},
-                                                                             engine::Quaternion::identity);
+                                                                              engine::Quaternion::identity);
     }
 
     static bool HasEvent(const engine::SkeletonClip& clip, const char* name) {
@@ -103,7 +103,8 @@ TEST_F(EnemyContent, EnemySkeletonsCarryEveryStateAndTheEventsTheSystemsWaitFor)
         // The coin burst released at death is an entity with its generator.
         const auto& enemy = *World().Get<Game::Enemy>(view->Entity());
         ecs::Entity coins{};
-        ASSERT_TRUE(enemy.CoinGenerator && Arvix::ECS::ArEntityMappingService::GetEntity(enemy.CoinGenerator.get(), coins));
+        ASSERT_TRUE(enemy.CoinGenerator &&
+                    Arvix::ECS::ArEntityMappingService::GetEntity(enemy.CoinGenerator.get(), coins));
         EXPECT_TRUE(World().Has<Game::DynamicCoinGenerator>(coins));
     }
 }

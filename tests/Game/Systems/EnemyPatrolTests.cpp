@@ -68,15 +68,22 @@ TEST_P(EnemyPatrolWalk, TheProbeTurnsTheWalkerOnlyAtRealObstacles) {
     World().Replace<Game::WaypointCooldown>(enemy.entity, Game::WaypointCooldown{2.0f});
     // The probe measures to the hit point: a box face 1.5 or 2.5 from the enemy's centre.
     switch (c.ahead) {
-    case Ahead::Nothing: break;
-    case Ahead::WallNear: Ground({-1.6f, 0.0f}, {0.2f, 2.0f}); break;
-    case Ahead::WallBetween: Ground({-2.6f, 0.0f}, {0.2f, 2.0f}); break;
-    case Ahead::EnemyBetween: Enemy({-3.0f, 0.0f}); break;
-    case Ahead::BulletNear: {
-        const Made bullet = Body({-2.0f, 0.0f}, 0.5f, "Bullet");
-        World().Replace<Game::Bullet>(bullet.entity, Game::Bullet{});
-        break;
-    }
+        case Ahead::Nothing:
+            break;
+        case Ahead::WallNear:
+            Ground({-1.6f, 0.0f}, {0.2f, 2.0f});
+            break;
+        case Ahead::WallBetween:
+            Ground({-2.6f, 0.0f}, {0.2f, 2.0f});
+            break;
+        case Ahead::EnemyBetween:
+            Enemy({-3.0f, 0.0f});
+            break;
+        case Ahead::BulletNear: {
+            const Made bullet = Body({-2.0f, 0.0f}, 0.5f, "Bullet");
+            World().Replace<Game::Bullet>(bullet.entity, Game::Bullet{});
+            break;
+        }
     }
     Start();
     RunFixedOnce();
@@ -156,8 +163,9 @@ TEST_F(EnemyPatrol, ABorderAheadEndsThePatrolWalkWithAnObstaclePauseAndTurnsTheE
     AddFixed<Game::EnemyMovementSystem>();
     const Made enemy = Walker({0.0f, 0.0f});
     World().Replace<Game::WaypointCooldown>(enemy.entity, Game::WaypointCooldown{2.0f});
-    World().Replace<Game::EnemyBorderContact>(
-        enemy.entity, Game::EnemyBorderContact{Game::EnemyMovementBorderType::Soft, Game::Direction::Left});
+    World().Replace<Game::EnemyBorderContact>(enemy.entity,
+                                              Game::EnemyBorderContact{Game::EnemyMovementBorderType::Soft,
+                                                                       Game::Direction::Left});
     enemy.body()->SetVelocity({-2.0f, 0.5f});
     Start();
     RunFixedOnce();
@@ -181,8 +189,9 @@ TEST_F(EnemyPatrol, TheVisualsMirrorBySkeletonScaleToTheFacing) {
     auto* skeleton = graphics->AddComponent<engine::SkeletonAnimation>();
     World().Replace<Game::SkeletonAnimationRef>(enemy.entity, Game::SkeletonAnimationRef{skeleton});
     Start();
-    const std::pair<Game::Direction, float> cases[] = {
-        {Game::Direction::Right, -1.0f}, {Game::Direction::Left, 1.0f}, {Game::Direction::Up, -1.0f}};
+    const std::pair<Game::Direction, float> cases[] = {{Game::Direction::Right, -1.0f},
+                                                       {Game::Direction::Left, 1.0f},
+                                                       {Game::Direction::Up, -1.0f}};
     for (const auto& [facing, x] : cases) {
         World().Get<Game::FacingDirection>(enemy.entity)->Direction = facing;
         RunFrameListOnce();

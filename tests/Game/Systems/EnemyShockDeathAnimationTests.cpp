@@ -142,7 +142,8 @@ TEST_F(EnemyShock, BumpsFromBelowThrowAndFastSideBumpsStunAsTheRulesSay) {
         }
         // The enemy and its graphics turn towards the player.
         const bool left = n.x < 0.0f;
-        EXPECT_EQ(World().Get<Game::FacingDirection>(enemy)->Direction, left ? Game::Direction::Left : Game::Direction::Right);
+        EXPECT_EQ(World().Get<Game::FacingDirection>(enemy)->Direction,
+                  left ? Game::Direction::Left : Game::Direction::Right);
         EXPECT_NEAR(enemyObject->transform()->GetChild(0)->localEulerAngles().y, left ? 0.0f : 180.0f, 1e-3f);
     }
 }
@@ -150,7 +151,8 @@ TEST_F(EnemyShock, BumpsFromBelowThrowAndFastSideBumpsStunAsTheRulesSay) {
 TEST_F(EnemyShock, ThrowQueuesItsSoundAndTheStunEndsAfterItsCooldown) {
     AddFrame<Game::EnemyShockCooldownSystem>();
     Place({0, -1}, {0, 0});
-    World().Get<Game::EnemyShock>(enemy)->ThrowUpSoundEvent = *engine::EventReference::Parse("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
+    World().Get<Game::EnemyShock>(enemy)->ThrowUpSoundEvent =
+        *engine::EventReference::Parse("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
     RunFixedOnce();
     const auto* sounds = World().Get<Game::SoundEventContainer>(enemy);
     ASSERT_TRUE(sounds && sounds->SoundEvents.size() == 1);
@@ -179,8 +181,8 @@ protected:
         enemy = Body({2.7f, -3.2f}, &enemyObject);
         engine::GameObject* burst = engine::GameObject::Create("Coin Burst");
         coins = Convert(burst);
-        World().Replace<Game::CircleCollider2DRef>(
-            enemy, Game::CircleCollider2DRef{enemyObject->GetComponent<engine::CircleCollider2D>()});
+        World().Replace<Game::CircleCollider2DRef>(enemy, Game::CircleCollider2DRef{
+                                                              enemyObject->GetComponent<engine::CircleCollider2D>()});
         World().Replace<Game::Enemy>(enemy, Game::Enemy{Game::EnemyState::Default, burst, {}});
         if (explosion) World().Replace<Game::ExplosionEffect>(enemy, Game::ExplosionEffect{});
         Start();
@@ -246,11 +248,19 @@ protected:
         skeleton = object->transform()->GetChild(0)->gameObject()->AddComponent<engine::SkeletonAnimation>();
         skeleton->skeletonData.id = "b6f2a7c4-3d1e-4f8a-9c5b-2e7d1a0f4c31"; // the enemy's skeleton
         using S = EnemyAnimationState;
-        auto states = std::make_shared<Game::AnimationStateMap<S>>(Game::AnimationStateMap<S>{
-            {S::Idle, {{"idle", true}}}, {S::Walk, {{"walk", true}}}, {S::Run, {{"run", true}}},
-            {S::Attack, {{"attack", false}}}, {S::Death, {{"death", false}}}, {S::Shock, {{"hit", false}}},
-            {S::LostTarget, {{"lost_target", true}}}, {S::Fall, {{"fall", true}}}, {S::Swim, {{"swim", true}}},
-            {S::Reaction, {{"reaction", false}}}, {S::Jump, {{"jump", false}}}, {S::Obstacle, {{"obstacle", true}}}});
+        auto states = std::make_shared<Game::AnimationStateMap<S>>(
+            Game::AnimationStateMap<S>{{S::Idle, {{"idle", true}}},
+                                       {S::Walk, {{"walk", true}}},
+                                       {S::Run, {{"run", true}}},
+                                       {S::Attack, {{"attack", false}}},
+                                       {S::Death, {{"death", false}}},
+                                       {S::Shock, {{"hit", false}}},
+                                       {S::LostTarget, {{"lost_target", true}}},
+                                       {S::Fall, {{"fall", true}}},
+                                       {S::Swim, {{"swim", true}}},
+                                       {S::Reaction, {{"reaction", false}}},
+                                       {S::Jump, {{"jump", false}}},
+                                       {S::Obstacle, {{"obstacle", true}}}});
         auto in = std::make_shared<Game::AnimationStateMap<S>>();
         auto out = std::make_shared<Game::AnimationStateMap<S>>();
         if (leads) {
@@ -258,7 +268,8 @@ protected:
             (*out)[S::Idle] = {{"hit", false}};
         }
         World().Replace<Game::Enemy>(entity, Game::Enemy{});
-        World().Replace<Game::AnimationsRef<S>>(entity, Game::AnimationsRef<S>{S::Idle, S::Idle, skeleton, states, in, out});
+        World().Replace<Game::AnimationsRef<S>>(entity,
+                                                Game::AnimationsRef<S>{S::Idle, S::Idle, skeleton, states, in, out});
         return entity;
     }
 
@@ -275,34 +286,77 @@ TEST_F(EnemyAnimation, ChoosesTheStateByItsPriorityTable) {
         std::function<void(ecs::World&, ecs::Entity)> arrange;
         S expected;
     };
-    const auto visible = [](ecs::World& w, ecs::Entity e) { w.Get<Game::Enemy>(e)->State = Game::EnemyState::PlayerVisible; };
+    const auto visible = [](ecs::World& w, ecs::Entity e) {
+        w.Get<Game::Enemy>(e)->State = Game::EnemyState::PlayerVisible;
+    };
     const Case cases[] = {
-        {"a hit plays the death", [](ecs::World& w, ecs::Entity e) {
+        {"a hit plays the death",
+         [](ecs::World& w, ecs::Entity e) {
              w.Replace<Game::Destroy>(e, Game::Destroy{1, Arvix::Generated::ArTags::Enemy_x_Boss});
-             w.Replace<Game::EnemyShockCooldown>(e, Game::EnemyShockCooldown{1, EnemyShockState::Push}); }, S::Death},
-        {"a side bump stuns", [](ecs::World& w, ecs::Entity e) {
              w.Replace<Game::EnemyShockCooldown>(e, Game::EnemyShockCooldown{1, EnemyShockState::Push});
-             w.Replace<Game::EnemyFall>(e, Game::EnemyFall{}); }, S::Shock},
-        {"a throw jumps", [](ecs::World& w, ecs::Entity e) {
-             w.Replace<Game::EnemyShockCooldown>(e, Game::EnemyShockCooldown{1, EnemyShockState::Jump}); }, S::Jump},
-        {"its own jump jumps", [](ecs::World& w, ecs::Entity e) { w.Replace<Game::JumpCooldown>(e, Game::JumpCooldown{1}); }, S::Jump},
-        {"falling falls", [](ecs::World& w, ecs::Entity e) { w.Replace<Game::EnemyFall>(e, Game::EnemyFall{}); }, S::Fall},
-        {"falling in liquid swims", [](ecs::World& w, ecs::Entity e) {
-             w.Replace<Game::EnemyFall>(e, Game::EnemyFall{}); w.Replace<Game::Liquid>(e, Game::Liquid{}); }, S::Swim},
-        {"a lost player", [](ecs::World& w, ecs::Entity e) { w.Get<Game::Enemy>(e)->State = Game::EnemyState::PlayerLost; }, S::LostTarget},
-        {"a visible player and a strike", [&](ecs::World& w, ecs::Entity e) {
-             visible(w, e); w.Replace<Game::StartAttack>(e, Game::StartAttack{}); w.Replace<Game::AttackDelay>(e, Game::AttackDelay{}); }, S::Attack},
-        {"a visible player and a wind-up", [&](ecs::World& w, ecs::Entity e) {
-             visible(w, e); w.Replace<Game::AttackDelay>(e, Game::AttackDelay{}); w.Replace<Game::WaypointCooldown>(e, Game::WaypointCooldown{}); }, S::Idle},
-        {"a visible player chased", [&](ecs::World& w, ecs::Entity e) {
-             visible(w, e); w.Replace<Game::WaypointCooldown>(e, Game::WaypointCooldown{}); }, S::Run},
-        {"noticing the player", [](ecs::World& w, ecs::Entity e) {
-             w.Replace<Game::EnemyActivateVisionTimer>(e, Game::EnemyActivateVisionTimer{}); }, S::Reaction},
-        {"patrolling walks", [](ecs::World& w, ecs::Entity e) {
-             w.Replace<Game::WaypointCooldown>(e, Game::WaypointCooldown{}); w.Replace<Game::CanMove>(e, Game::CanMove{}); }, S::Walk},
-        {"an obstacle pause", [](ecs::World& w, ecs::Entity e) {
+         },
+         S::Death},
+        {"a side bump stuns",
+         [](ecs::World& w, ecs::Entity e) {
+             w.Replace<Game::EnemyShockCooldown>(e, Game::EnemyShockCooldown{1, EnemyShockState::Push});
+             w.Replace<Game::EnemyFall>(e, Game::EnemyFall{});
+         },
+         S::Shock},
+        {"a throw jumps",
+         [](ecs::World& w, ecs::Entity e) {
+             w.Replace<Game::EnemyShockCooldown>(e, Game::EnemyShockCooldown{1, EnemyShockState::Jump});
+         },
+         S::Jump},
+        {"its own jump jumps",
+         [](ecs::World& w, ecs::Entity e) { w.Replace<Game::JumpCooldown>(e, Game::JumpCooldown{1}); }, S::Jump},
+        {"falling falls", [](ecs::World& w, ecs::Entity e) { w.Replace<Game::EnemyFall>(e, Game::EnemyFall{}); },
+         S::Fall},
+        {"falling in liquid swims",
+         [](ecs::World& w, ecs::Entity e) {
+             w.Replace<Game::EnemyFall>(e, Game::EnemyFall{});
+             w.Replace<Game::Liquid>(e, Game::Liquid{});
+         },
+         S::Swim},
+        {"a lost player",
+         [](ecs::World& w, ecs::Entity e) { w.Get<Game::Enemy>(e)->State = Game::EnemyState::PlayerLost; },
+         S::LostTarget},
+        {"a visible player and a strike",
+         [&](ecs::World& w, ecs::Entity e) {
+             visible(w, e);
+             w.Replace<Game::StartAttack>(e, Game::StartAttack{});
+             w.Replace<Game::AttackDelay>(e, Game::AttackDelay{});
+         },
+         S::Attack},
+        {"a visible player and a wind-up",
+         [&](ecs::World& w, ecs::Entity e) {
+             visible(w, e);
+             w.Replace<Game::AttackDelay>(e, Game::AttackDelay{});
              w.Replace<Game::WaypointCooldown>(e, Game::WaypointCooldown{});
-             w.Replace<Game::EnemyIdleCooldown>(e, Game::EnemyIdleCooldown{S::Obstacle, 1}); }, S::Obstacle},
+         },
+         S::Idle},
+        {"a visible player chased",
+         [&](ecs::World& w, ecs::Entity e) {
+             visible(w, e);
+             w.Replace<Game::WaypointCooldown>(e, Game::WaypointCooldown{});
+         },
+         S::Run},
+        {"noticing the player",
+         [](ecs::World& w, ecs::Entity e) {
+             w.Replace<Game::EnemyActivateVisionTimer>(e, Game::EnemyActivateVisionTimer{});
+         },
+         S::Reaction},
+        {"patrolling walks",
+         [](ecs::World& w, ecs::Entity e) {
+             w.Replace<Game::WaypointCooldown>(e, Game::WaypointCooldown{});
+             w.Replace<Game::CanMove>(e, Game::CanMove{});
+         },
+         S::Walk},
+        {"an obstacle pause",
+         [](ecs::World& w, ecs::Entity e) {
+             w.Replace<Game::WaypointCooldown>(e, Game::WaypointCooldown{});
+             w.Replace<Game::EnemyIdleCooldown>(e, Game::EnemyIdleCooldown{S::Obstacle, 1});
+         },
+         S::Obstacle},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,9 +17,9 @@
 
 namespace {
 
-using Game::EnemyState;
 using enemy_test::EnemyTest;
 using enemy_test::Made;
+using Game::EnemyState;
 
 class EnemyVision : public EnemyTest {
 protected:
@@ -53,21 +53,31 @@ TEST_P(EnemySight, SightNeedsTheCircleAClearRayAndTheMirroredPolygon) {
     const Made enemy = Enemy({0.0f, 0.0f}, c.facing);
     const Made player = Player({c.playerX, 0.0f});
     switch (c.between) {
-    case Obstacle::None: break;
-    case Obstacle::Wall: Convert(Wall(-1.5f)); break;
-    case Obstacle::SeeThroughWall:
-        World().Replace<Game::TransparentForEnemy>(Convert(Wall(-1.5f)), Game::TransparentForEnemy{true});
-        break;
-    case Obstacle::SoftBorder: Border(-1.5f, Game::EnemyMovementBorderType::Soft); break;
-    case Obstacle::HardBorder: Border(-1.5f, Game::EnemyMovementBorderType::Hard); break;
-    case Obstacle::JumpBorder: Border(-1.5f, Game::EnemyMovementBorderType::Jump); break;
+        case Obstacle::None:
+            break;
+        case Obstacle::Wall:
+            Convert(Wall(-1.5f));
+            break;
+        case Obstacle::SeeThroughWall:
+            World().Replace<Game::TransparentForEnemy>(Convert(Wall(-1.5f)), Game::TransparentForEnemy{true});
+            break;
+        case Obstacle::SoftBorder:
+            Border(-1.5f, Game::EnemyMovementBorderType::Soft);
+            break;
+        case Obstacle::HardBorder:
+            Border(-1.5f, Game::EnemyMovementBorderType::Hard);
+            break;
+        case Obstacle::JumpBorder:
+            Border(-1.5f, Game::EnemyMovementBorderType::Jump);
+            break;
     }
     engine::Physics2D::SetQueryHitsTriggers(false);
     Start();
     RunFixedOnce();
     EXPECT_EQ(Sees(enemy), c.seen);
     if (c.seen)
-        EXPECT_EQ(World().Get<Game::EnemyActivateVisionTimer>(enemy.entity)->Transform.get(), player.object->transform());
+        EXPECT_EQ(World().Get<Game::EnemyActivateVisionTimer>(enemy.entity)->Transform.get(),
+                  player.object->transform());
     EXPECT_FALSE(engine::Physics2D::QueryHitsTriggers()) << "the triggers switch is restored";
     EXPECT_EQ(State(enemy), EnemyState::Default) << "seeing only starts the timer";
 }
@@ -114,8 +124,9 @@ TEST_P(EnemyVisionOutcome, OneStepWritesTheTimersOfTheTable) {
     if (c.state == EnemyState::PlayerVisible) area.PlayerTransform = player.object->transform();
     if (c.lostTimerBefore) World().Replace<Game::EnemyLostVisionTimer>(enemy.entity, Game::EnemyLostVisionTimer{0.3f});
     if (c.hardBorderAhead)
-        World().Replace<Game::EnemyBorderContact>(
-            enemy.entity, Game::EnemyBorderContact{Game::EnemyMovementBorderType::Hard, Game::Direction::Left});
+        World().Replace<Game::EnemyBorderContact>(enemy.entity,
+                                                  Game::EnemyBorderContact{Game::EnemyMovementBorderType::Hard,
+                                                                           Game::Direction::Left});
     Start();
     RunFixedOnce();
     EXPECT_EQ(World().Has<Game::EnemyActivateVisionTimer>(enemy.entity), c.expectActivate);

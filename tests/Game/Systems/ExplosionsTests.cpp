@@ -38,8 +38,8 @@ protected:
     ecs::Entity Body(engine::Vector2 position, const std::string& name = "Ball") {
         engine::GameObject* object = Ball(position, 0.5f, name);
         const ecs::Entity entity = Convert(object);
-        World().Replace<Game::Rigidbody2DRef>(entity,
-                                              Game::Rigidbody2DRef{engine::Ref(object->GetComponent<engine::Rigidbody2D>())});
+        World().Replace<Game::Rigidbody2DRef>(entity, Game::Rigidbody2DRef{
+                                                          engine::Ref(object->GetComponent<engine::Rigidbody2D>())});
         return entity;
     }
     ecs::Entity Explosive(engine::Vector2 position, float fuse = 0.0f) {
@@ -55,7 +55,8 @@ protected:
         World().Replace<Game::CanExplosion>(entity, explosion);
         World().Replace<Game::CanMakeDamage>(entity, Game::CanMakeDamage{1, true, true, false});
         World().Replace<Game::TagRef>(entity, barrelTag);
-        if (fuse > 0.0f) World().Replace<Game::ExplosionTimer>(entity, Game::ExplosionTimer{false, true, fuse, fuse, fuseSound});
+        if (fuse > 0.0f)
+            World().Replace<Game::ExplosionTimer>(entity, Game::ExplosionTimer{false, true, fuse, fuse, fuseSound});
         return entity;
     }
     bool Exploded(ecs::Entity entity) {
@@ -145,7 +146,8 @@ TEST_F(Explosions, WhatTheBlastDoesToEachKindInReach) {
     engine::GameObject* zone = Ball({1, 1}, 0.5f, "Trigger");
     zone->GetComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
     const ecs::Entity trigger = Convert(zone);
-    World().Replace<Game::Rigidbody2DRef>(trigger, Game::Rigidbody2DRef{engine::Ref(zone->GetComponent<engine::Rigidbody2D>())});
+    World().Replace<Game::Rigidbody2DRef>(trigger,
+                                          Game::Rigidbody2DRef{engine::Ref(zone->GetComponent<engine::Rigidbody2D>())});
 
     World().Replace<Game::Contact>(barrel, {});
     RunFixedOnce();

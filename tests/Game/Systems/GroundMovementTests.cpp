@@ -32,7 +32,7 @@ namespace {
 
 using engine::Vector2;
 
-constexpr float kHalf = 0.70710678f;  // sine and cosine of 45 degrees
+constexpr float kHalf = 0.70710678f; // sine and cosine of 45 degrees
 
 // landedAccelerationCurve: 1 - |v| / 10; landedAccelerationNotPushingCurve: 0.25 + 0.05 |v|;
 // justLandedStopCurve: 0.5 - 0.3 t.
@@ -88,7 +88,7 @@ struct DriveCase {
     std::string name;
     float h;
     Vector2 velocity;
-    Vector2 ground;  // PositiveDirection
+    Vector2 ground; // PositiveDirection
     int tags;
     bool switched;
     float timer;
@@ -115,11 +115,29 @@ TEST_F(GroundMovement, TheDriveIsAForceAlongTheGroundShapedBySpeedPushingAndTheH
         {"reversal: against the motion both factors are 1", -1, {4, 0}, flat, 0, true, 0.5f, {-20, 0}},
         {"against the motion after a release", -1, {4, 0}, flat, 0, false, 0.5f, {-20, 0}},
         {"after a reversal, with the new motion the push factor stays 1", 1, {4, 0}, flat, 0, true, 0.5f, {12, 0}},
-        {"on a slope the not-pushing share doubles", 1, {1.4142136f, 1.4142136f}, risingRight, 0, false, 0.5f,
+        {"on a slope the not-pushing share doubles",
+         1,
+         {1.4142136f, 1.4142136f},
+         risingRight,
+         0,
+         false,
+         0.5f,
          {11.2f * kHalf, 11.2f * kHalf}},
-        {"the not-pushing share is at most 1", 1, {5.6568542f, 5.6568542f}, risingRight, 0, false, 0.5f,
+        {"the not-pushing share is at most 1",
+         1,
+         {5.6568542f, 5.6568542f},
+         risingRight,
+         0,
+         false,
+         0.5f,
          {4 * kHalf, 4 * kHalf}},
-        {"leftwards up a slope", -1, {-1.4142136f, 1.4142136f}, risingLeft, 0, false, 0.5f,
+        {"leftwards up a slope",
+         -1,
+         {-1.4142136f, 1.4142136f},
+         risingLeft,
+         0,
+         false,
+         0.5f,
          {-11.2f * kHalf, 11.2f * kHalf}},
         {"no contact facing up", 1, {0, 0}, {0, 0}, 0, false, 0.5f, {0, 0}},
         {"the gate opens when the timer equals the start duration", 1, {0, 0}, flat, 0, false, 0.1f, {20, 0}},
@@ -222,7 +240,7 @@ TEST_F(GroundMovement, TheSoftCapTakesTheDecelerationOffTheSpeedAboveTheLimit) {
 }
 
 TEST_F(GroundMovement, ADecelerationLargerThanTheSpeedStopsTheBodyInsteadOfTurningIt) {
-    Physics(R"({"landedDeceleration": 500})");  // 10 per step
+    Physics(R"({"landedDeceleration": 500})"); // 10 per step
     AddFixed<Game::PlayerLandedDecelerationEffectPhysicsSystem>();
     MakePlayer();
     Start();
@@ -251,17 +269,17 @@ class GroundBrakes : public GroundMovement {
 protected:
     // Each case on flat ground with its landed friction velocity: the velocity after one run.
     void CheckBrakes(const std::vector<BrakeCase>& cases) {
-    for (const BrakeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        FlipGravity(c.gravityUp);
-        SetTags(c.tags);
-        Ground({0, 1}, c.landedFrictionVelocity);
-        SetInput(c.h);
-        body->SetVelocity(c.velocity);
-        RunFixedOnce();
-        EXPECT_NEAR(body->velocity().x, c.expected.x, 1e-4f);
-        EXPECT_NEAR(body->velocity().y, c.expected.y, 1e-4f);
-    }
+        for (const BrakeCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            FlipGravity(c.gravityUp);
+            SetTags(c.tags);
+            Ground({0, 1}, c.landedFrictionVelocity);
+            SetInput(c.h);
+            body->SetVelocity(c.velocity);
+            RunFixedOnce();
+            EXPECT_NEAR(body->velocity().x, c.expected.x, 1e-4f);
+            EXPECT_NEAR(body->velocity().y, c.expected.y, 1e-4f);
+        }
     }
 };
 
@@ -289,8 +307,8 @@ TEST_F(GroundBrakes, LandingWithoutInputBrakesOnceByTheJustLandedCurve) {
 TEST_F(GroundBrakes, RestingWithoutInputBrakesTheSkidByThePlayersCurves) {
     AddFixed<Game::PlayerLandedStopEffectPhysicsSystem>();
     MakePlayer();
-    World().Replace<Game::PlayerLandedStopEffect>(
-        player, {engine::AnimationCurve::Linear(0, 0, 10, 1), engine::AnimationCurve::Linear(0, 0, 1, 1)});
+    World().Replace<Game::PlayerLandedStopEffect>(player, {engine::AnimationCurve::Linear(0, 0, 10, 1),
+                                                           engine::AnimationCurve::Linear(0, 0, 1, 1)});
     Start();
     const int resting = Wide | Saved;
     const std::vector<BrakeCase> cases = {

@@ -109,8 +109,7 @@ TEST_F(Jumps, PermissionTableForBothJumpKinds) {
         {"forcing stream", {Tag(Game::JumpMultiplier{1.0f, true})}, true, false},
         {"stream that does not force", {Tag(Game::JumpMultiplier{1.0f, false})}, false, false},
         {"cooldown", {Tag<Game::BottomSolvedCollision>(), Tag(Game::JumpCooldown{0.1f})}, false, false},
-        {"conveyor exit", {Tag<Game::BottomSolvedCollision>(), Tag<Game::ConveyorExitEffectCooldown>()}, false,
-         false},
+        {"conveyor exit", {Tag<Game::BottomSolvedCollision>(), Tag<Game::ConveyorExitEffectCooldown>()}, false, false},
         {"liquid", {Tag<Game::BottomSolvedCollision>(), Tag<Game::Liquid>()}, false, false},
         {"conveyor", {Tag<Game::BottomSolvedCollision>(), Tag<Game::ConveyorMode>()}, false, false},
     };
@@ -244,21 +243,21 @@ TEST_F(Jumps, VelocityJumpVectorsFromSettingsZoneAndCarrier) {
         Game::VelocityJumpEffect effect{c.changeValue, {}, 7, c.minJumpVelocity, 0.5f, 0.5f, 0.7f};
         engine::GameObject* carrier = nullptr;
         switch (c.carrier) {
-        case K::None:
-        case K::NullObject:
-            break;
-        case K::Moving:
-        case K::Destroyed:
-        case K::DeadEntity:
-            carrier = Carrier(c.carrierVelocity);
-            break;
-        case K::NoEntity:
-            carrier = Ball({5, 0}, 0.5f, "Loose");
-            break;
-        case K::NoBody:
-            carrier = engine::GameObject::Create("Bodiless");
-            Convert(carrier);
-            break;
+            case K::None:
+            case K::NullObject:
+                break;
+            case K::Moving:
+            case K::Destroyed:
+            case K::DeadEntity:
+                carrier = Carrier(c.carrierVelocity);
+                break;
+            case K::NoEntity:
+                carrier = Ball({5, 0}, 0.5f, "Loose");
+                break;
+            case K::NoBody:
+                carrier = engine::GameObject::Create("Bodiless");
+                Convert(carrier);
+                break;
         }
         effect.ParentRigidbodyObject = carrier;
         if (c.carrier == K::Destroyed) {

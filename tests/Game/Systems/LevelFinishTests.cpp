@@ -16,8 +16,8 @@
 
 namespace {
 
-using level_play_test::LevelPlayTest;
 using Arvix::Generated::ArScreens;
+using level_play_test::LevelPlayTest;
 using State = Game::CheckpointAnimationState;
 
 const std::string kFinishPrefab = "6a91dc2d-0fac-4778-aafa-b3094e4f9d9f";
@@ -61,7 +61,8 @@ protected:
         return names;
     }
     void RecordShows() {
-        showing = ui.OnShowScreen().Subscribe([this](const Arvix::Types::ArScreen& s) { requests.push_back(s.ToString()); });
+        showing =
+            ui.OnShowScreen().Subscribe([this](const Arvix::Types::ArScreen& s) { requests.push_back(s.ToString()); });
     }
 
     engine::GameObject* playerObject = nullptr;

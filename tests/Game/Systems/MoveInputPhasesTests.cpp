@@ -19,7 +19,7 @@ namespace {
 
 using engine::Vector2;
 
-constexpr float kStart = 0.3f;  // moveInputStartDuration
+constexpr float kStart = 0.3f; // moveInputStartDuration
 constexpr float kDt = 0.02f;
 
 class MoveInputPhases : public system_test::PlayerMovementTest {
@@ -59,12 +59,17 @@ struct PhaseCase {
 };
 
 TEST_F(MoveInputPhases, SwitchRisesOnADirectReversalAndTheTimerSkipsTheWait) {
-    const float tiny = 4.0f * std::numeric_limits<float>::denorm_min();  // no input by the rule
+    const float tiny = 4.0f * std::numeric_limits<float>::denorm_min(); // no input by the rule
     const std::vector<PhaseCase> cases = {
         {"reverse without zero, hold, release, press again",
-         {{1, false, kDt}, {1, false, 2 * kDt}, {-1, true, kStart}, {-1, true, kStart + kDt}, {0, false, 0},
+         {{1, false, kDt},
+          {1, false, 2 * kDt},
+          {-1, true, kStart},
+          {-1, true, kStart + kDt},
+          {0, false, 0},
           {-1, false, kDt}}},
-        {"release for one step, then the other direction", {{1, false, kDt}, {0, false, 0}, {-1, false, kDt}, {-1, false, 2 * kDt}}},
+        {"release for one step, then the other direction",
+         {{1, false, kDt}, {0, false, 0}, {-1, false, kDt}, {-1, false, 2 * kDt}}},
         {"reverse twice", {{1, false, kDt}, {-1, true, kStart}, {1, true, kStart}, {1, true, kStart + kDt}}},
         {"partial stick values", {{0.2f, false, kDt}, {-0.1f, true, kStart}, {-0.9f, true, kStart + kDt}}},
         {"values of subnormal size count as released, small normal ones as input",
@@ -103,7 +108,8 @@ TEST_F(MoveInputPhases, AConveyorOrAPushFreezesThePhasesAndTheirMemory) {
         conveyor ? SetTag<Game::ConveyorMode>(false) : SetTag<Game::PushCooldown>(false);
         SetInput(-1.0f);
         RunFixedOnce();
-        EXPECT_TRUE(Switched()) << "the release and the left press while frozen went unseen: right to left is a reversal";
+        EXPECT_TRUE(Switched())
+            << "the release and the left press while frozen went unseen: right to left is a reversal";
         EXPECT_NEAR(Timer(), kStart, 1e-5f);
     }
 }
@@ -152,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         VelocityCase{"OnlyInTheStepOfTheChangeAndNotForTheSameDirectionAfterARelease",
                      {{Bottom, -1, {8, 6}, {2.4f, 1.8f}},
                       {Bottom, -1, {8, 6}, {8, 6}},
-                      {Bottom, 0, {8, 6}, {4, 3}},  // the release brake of the cancel effect
+                      {Bottom, 0, {8, 6}, {4, 3}}, // the release brake of the cancel effect
                       {Bottom, -1, {8, 6}, {8, 6}},
                       {Bottom, 0, {-8, 6}, {-4, 3}},
                       {Bottom, 1, {-8, 6}, {-2.4f, 1.8f}}}},
@@ -160,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         VelocityCase{"InTheJumpCooldownOnABottomContactTheAirRuleApplies", {{Bottom | Jumping, -1, {8, 6}, {3, 6}}}},
         VelocityCase{"AWideContactWithoutABottomContactKeepsTheVelocity", {{Wide, -1, {8, 6}, {8, 6}}}},
         VelocityCase{"JumpingOffAWideContactKeepsTheVelocity", {{Bottom | Wide | Jumping, -1, {8, 6}, {8, 6}}}},
-        VelocityCase{"PressingTheWayTheBodyMovesDoesNothing", {{Bottom, -1, {-8, 6}, {-8, 6}}, {None, 1, {8, 6}, {8, 6}}}},
+        VelocityCase{"PressingTheWayTheBodyMovesDoesNothing",
+                     {{Bottom, -1, {-8, 6}, {-8, 6}}, {None, 1, {8, 6}, {8, 6}}}},
         VelocityCase{"ZeroVxCountsAsMovingRight", {{Bottom, -1, {0, 10}, {0, 3}}}},
         VelocityCase{"ZeroVxAndPressingRight", {{Bottom, 1, {0, 10}, {0, 10}}}},
         VelocityCase{"BelowTheTurnSpeedNothingChanges", {{Bottom, -1, {2, 1}, {2, 1}}, {None, 1, {-2, 1}, {-2, 1}}}}),
@@ -173,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         VelocityCase{"OnTheGroundOnceThenStayReleased",
                      {{Bottom, 1, {4, 2}, {4, 2}}, {Bottom, 0, {4, 2}, {2, 1}}, {Bottom, 0, {4, 2}, {4, 2}}}},
         VelocityCase{"NeverPressed", {{Bottom, 0, {4, 2}, {4, 2}}}},
-        VelocityCase{"InTheJumpCooldown", {{Bottom | Jumping, 1, {4, 2}, {4, 2}}, {Bottom | Jumping, 0, {4, 2}, {4, 2}}}},
+        VelocityCase{"InTheJumpCooldown",
+                     {{Bottom | Jumping, 1, {4, 2}, {4, 2}}, {Bottom | Jumping, 0, {4, 2}, {4, 2}}}},
         VelocityCase{"InTheAirThenLandingStillReleased",
                      {{None, 1, {4, 2}, {4, 2}}, {None, 0, {4, 2}, {4, 2}}, {Bottom, 0, {4, 2}, {4, 2}}}},
         VelocityCase{"AWideContactAloneIsNotGroundHere", {{Wide, 1, {4, 2}, {4, 2}}, {Wide, 0, {4, 2}, {4, 2}}}}),

@@ -96,7 +96,8 @@ TEST_F(Pickups, AHeartGivesOneHitPointUpToThreeAndStoresIt) {
         auto* particles = engine::GameObject::Create("Burst")->AddComponent<engine::ParticleSystem>();
         particles->Stop();
         const ecs::Entity heart = World().NewEntity();
-        World().Replace<Game::Heart>(heart, Game::Heart{{}, engine::Ref<engine::ParticleSystem>(particles), false, 0, 0, 0});
+        World().Replace<Game::Heart>(heart,
+                                     Game::Heart{{}, engine::Ref<engine::ParticleSystem>(particles), false, 0, 0, 0});
         Inside(World(), heart, {player});
         RunFixedOnce();
         RunFixedOnce();
@@ -230,7 +231,8 @@ TEST_F(Pickups, CoinIdleChoiceFollowsTheChanceAndDoesNotRestartAState) {
         float chance;
         Game::CoinAnimationState state;
     };
-    for (const Case c : {Case{0.0f, Game::CoinAnimationState::Idle}, Case{1.0f, Game::CoinAnimationState::Idle_Effect}}) {
+    for (const Case c :
+         {Case{0.0f, Game::CoinAnimationState::Idle}, Case{1.0f, Game::CoinAnimationState::Idle_Effect}}) {
         const ecs::Entity coin = World().NewEntity();
         World().Replace<Game::Coin>(coin, Game::Coin{{}, {}, false, 0.0f, c.chance, 0.0f});
         Game::AnimationsRef<Game::CoinAnimationState> animations;

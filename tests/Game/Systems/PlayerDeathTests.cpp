@@ -21,10 +21,10 @@
 
 namespace {
 
-using level_play_test::LevelPlayTest;
 using Arvix::Generated::ArScreens;
 using Arvix::Generated::ArTags;
 using engine::AudioSystem;
+using level_play_test::LevelPlayTest;
 
 const engine::EventReference Fall = *engine::EventReference::Parse("aaaaaaaa-0000-0000-0000-000000000001");
 
@@ -40,8 +40,9 @@ protected:
     }
     // A player from the content template at (x, y), the camera's target, with its hit points.
     ecs::Entity Player(engine::Vector2 at, int health, bool waitForAnimation = false) {
-        auto* copy = Arvix::Core::ArExtensions::ArInstantiate(engine::Prefabs::Get(level_play_test::kPlayerPrefab),
-                                                              engine::Vector3{at.x, at.y, 0}, engine::Quaternion::identity);
+        auto* copy =
+            Arvix::Core::ArExtensions::ArInstantiate(engine::Prefabs::Get(level_play_test::kPlayerPrefab),
+                                                     engine::Vector3{at.x, at.y, 0}, engine::Quaternion::identity);
         ecs::Entity entity;
         Arvix::ECS::ArEntityMappingService::GetEntity(copy, entity);
         World().Get<Game::Destroyable>(entity)->WaitForCanDestroyFlag = waitForAnimation;
@@ -72,7 +73,7 @@ TEST_F(PlayerDeath, WithAndWithoutHeartsAndInterfaceTheRightTransitionFollowsOnc
     struct Case {
         bool interface;
         int hearts;
-        const char* popUp;  // null: no pop-up
+        const char* popUp; // null: no pop-up
         const char* transition;
         int heartsAfter;
     };
@@ -86,7 +87,8 @@ TEST_F(PlayerDeath, WithAndWithoutHeartsAndInterfaceTheRightTransitionFollowsOnc
         AddFixed<Game::PlayerDestroySystem>();
         if (c.interface) LoadInterface();
         std::vector<std::string> shown;
-        auto showing = ui.OnShowScreen().Subscribe([&](const Arvix::Types::ArScreen& s) { shown.push_back(s.ToString()); });
+        auto showing =
+            ui.OnShowScreen().Subscribe([&](const Arvix::Types::ArScreen& s) { shown.push_back(s.ToString()); });
         inventory.SetHeart(c.hearts);
         worldModel.CanSpawnPlayer = true;
         StartWithServices();

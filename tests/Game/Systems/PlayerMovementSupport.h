@@ -49,10 +49,8 @@ protected:
 
     template <class T>
     void SetTag(bool present) {
-        if (present)
-            World().Replace<T>(player, T{});
-        else
-            World().Del<T>(player);
+        if (present) World().Replace<T>(player, T{});
+        else World().Del<T>(player);
     }
 
     static void FlipGravity(bool up) { engine::Physics2D::SetGravity({0.0f, up ? 9.81f : -9.81f}); }

@@ -14,8 +14,8 @@
 
 namespace {
 
-using level_play_test::LevelPlayTest;
 using Arvix::Generated::ArScreens;
+using level_play_test::LevelPlayTest;
 
 class PlayerSpawn : public LevelPlayTest {
 protected:
@@ -40,7 +40,8 @@ protected:
         authoring->manualCameraBorder_ = true;
         authoring->cameraBorderOffset_ = -100;
         authoring->startPosition_ = startOffset;
-        authoring->playerPrefab_ = engine::Prefabs::Get(level_play_test::kPlayerPrefab)->GetComponent<Arvix::ECS::ArEntity>();
+        authoring->playerPrefab_ =
+            engine::Prefabs::Get(level_play_test::kPlayerPrefab)->GetComponent<Arvix::ECS::ArEntity>();
         return Convert(object);
     }
     std::vector<ecs::Entity> Players() {

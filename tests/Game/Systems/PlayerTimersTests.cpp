@@ -69,8 +69,10 @@ Timer Of(std::string name) {
 TEST_F(PlayerTimers, CountdownsSubtractTheFrameAndEndByTheirOwnRule) {
     const Timer jump = Of<Game::JumpCooldown, &Game::JumpCooldown::Duration>("JumpCooldown");
     const Timer help = Of<Game::JumpHelpCooldown, &Game::JumpHelpCooldown::Cooldown>("JumpHelpCooldown");
-    const Timer unlanded = Of<Game::DisableUnlandedMovement, &Game::DisableUnlandedMovement::Cooldown>("DisableUnlandedMovement");
-    const Timer stuck = Of<Game::PlayerStuckHelpEffectCooldown, &Game::PlayerStuckHelpEffectCooldown::Cooldown>("PlayerStuckHelpEffectCooldown");
+    const Timer unlanded =
+        Of<Game::DisableUnlandedMovement, &Game::DisableUnlandedMovement::Cooldown>("DisableUnlandedMovement");
+    const Timer stuck = Of<Game::PlayerStuckHelpEffectCooldown, &Game::PlayerStuckHelpEffectCooldown::Cooldown>(
+        "PlayerStuckHelpEffectCooldown");
     const std::optional<float> gone;
     struct Case {
         const Timer& timer;
@@ -100,7 +102,8 @@ TEST_F(PlayerTimers, CountdownsSubtractTheFrameAndEndByTheirOwnRule) {
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             const Case& c = cases[i];
             const std::optional<float> left = c.timer.left(World(), entities[i]);
-            const std::string where = c.timer.name + " from " + std::to_string(c.start) + ", frame " + std::to_string(frame + 1);
+            const std::string where =
+                c.timer.name + " from " + std::to_string(c.start) + ", frame " + std::to_string(frame + 1);
             ASSERT_EQ(left.has_value(), c.after[frame].has_value()) << where;
             if (left) {
                 EXPECT_NEAR(*left, *c.after[frame], 1e-6f) << where;

@@ -155,13 +155,20 @@ Needs PlayerNeeds() {
         Has<Game::JumpAttack>("JumpAttack"),
         Has<Game::CrushObject>("CrushObject"),
     };
-    needs.flags = {Physics2DCollision::Any,          Physics2DCollision::Bottom,
-                   Physics2DCollision::BottomBounce, Physics2DCollision::BottomLeftSide,
-                   Physics2DCollision::BottomRightSide, Physics2DCollision::BottomSides,
-                   Physics2DCollision::BottomSolved, Physics2DCollision::BottomWide,
-                   Physics2DCollision::BottomWideSaved, Physics2DCollision::MostStable,
-                   Physics2DCollision::Left,         Physics2DCollision::Right,
-                   Physics2DCollision::Top,          Physics2DCollision::AnyOppositeSide,
+    needs.flags = {Physics2DCollision::Any,
+                   Physics2DCollision::Bottom,
+                   Physics2DCollision::BottomBounce,
+                   Physics2DCollision::BottomLeftSide,
+                   Physics2DCollision::BottomRightSide,
+                   Physics2DCollision::BottomSides,
+                   Physics2DCollision::BottomSolved,
+                   Physics2DCollision::BottomWide,
+                   Physics2DCollision::BottomWideSaved,
+                   Physics2DCollision::MostStable,
+                   Physics2DCollision::Left,
+                   Physics2DCollision::Right,
+                   Physics2DCollision::Top,
+                   Physics2DCollision::AnyOppositeSide,
                    Physics2DCollision::AnyOpposite};
     return needs;
 }
@@ -268,8 +275,10 @@ struct ObjectNeeds {
 
 const std::map<std::string, std::vector<ObjectNeeds>>& ObjectTable() {
     static const std::map<std::string, std::vector<ObjectNeeds>> table = {
-        {"rotating-gear.json", {{"Gear Graphic", NeedsOf<Game::Rotator, Arvix::ECS::TransformRef>({"Rotator", "TransformRef"})}}},
-        {"wheel-spokes.json", {{"Spokes", NeedsOf<Game::RelativeRotation, Arvix::ECS::TransformRef>({"RelativeRotation", "TransformRef"})}}},
+        {"rotating-gear.json",
+         {{"Gear Graphic", NeedsOf<Game::Rotator, Arvix::ECS::TransformRef>({"Rotator", "TransformRef"})}}},
+        {"wheel-spokes.json",
+         {{"Spokes", NeedsOf<Game::RelativeRotation, Arvix::ECS::TransformRef>({"RelativeRotation", "TransformRef"})}}},
         {"one-way-platform.json",
          {{"Platform", NeedsOf<Game::PathMovement, Game::PointRef, Game::Rigidbody2DRef, Game::TriggerReceiver>(
                            {"PathMovement", "PointRef", "Rigidbody2DRef", "TriggerReceiver"})},
@@ -313,19 +322,23 @@ Needs EnemyNeeds(const char* reaction) {
 // straight one is moved by its system alone, an arcing one falls.
 Needs BulletNeeds(bool arcing) {
     Needs needs;
-    needs.components = {Has<Game::Bullet>("Bullet"), Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
-                        Has<Game::Collider2DRef>("Collider2DRef"), Has<Game::CanMakeDamage>("CanMakeDamage"),
-                        Has<Game::Destroyable>("Destroyable"), Has<Arvix::ECS::GameObjectRef>("GameObjectRef")};
+    needs.components = {Has<Game::Bullet>("Bullet"),
+                        Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
+                        Has<Game::Collider2DRef>("Collider2DRef"),
+                        Has<Game::CanMakeDamage>("CanMakeDamage"),
+                        Has<Game::Destroyable>("Destroyable"),
+                        Has<Arvix::ECS::GameObjectRef>("GameObjectRef")};
     needs.collisionEvents = true;
     needs.falls = arcing;
     return needs;
 }
 
-
 Needs BossNeeds() {
     Needs needs;
-    needs.components = {Has<Game::Boss>("Boss"), Has<Game::BossMovement>("BossMovement"),
-                        Has<Game::PointRef>("PointRef"), Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
+    needs.components = {Has<Game::Boss>("Boss"),
+                        Has<Game::BossMovement>("BossMovement"),
+                        Has<Game::PointRef>("PointRef"),
+                        Has<Game::Rigidbody2DRef>("Rigidbody2DRef"),
                         Has<Game::SkeletonAnimationRef>("SkeletonAnimationRef"),
                         Has<Game::AnimationsRef<Game::BossAnimationState>>("AnimationsRef<BossAnimationState>")};
     return needs;
@@ -338,21 +351,70 @@ const std::map<std::string, std::function<Needs()>>& Table() {
     static const std::map<std::string, std::function<Needs()>> table = {
         {"player.json", PlayerNeeds},
         {"velocity-jump-zone.json", VelocityJumpZoneNeeds},
-        {"apple.json", [] { return PickupNeeds<Game::Apple>(true); }}, {"boss.json", BossNeeds}, {"bouncer.json", {}}, {"breakable.json", NeedsOf<Game::DestructibleObject, Game::Health, Game::SpriteRendererRef, Game::CanContact, Game::Rigidbody2DPrevVelocity, Game::Destroyable, Arvix::ECS::GameObjectRef>({"DestructibleObject", "Health", "SpriteRendererRef", "CanContact", "Rigidbody2DPrevVelocity", "Destroyable", "GameObjectRef"})},
-        {"bullet.json", [] { return BulletNeeds(false); }}, {"bullet-arc.json", [] { return BulletNeeds(true); }}, {"checkpoint.json", {}}, {"circle-platform.json", {}},
-        {"coin-burst.json", {}}, {"coin.json", [] { return PickupNeeds<Game::Coin>(true); }}, {"conveyor.json", ConveyorNeeds}, {"crate.json", NeedsOf<Game::CanCrush, Game::Rigidbody2DRef, Game::Destroyable>({"CanCrush", "Rigidbody2DRef", "Destroyable"})},
+        {"apple.json", [] { return PickupNeeds<Game::Apple>(true); }},
+        {"boss.json", BossNeeds},
+        {"bouncer.json", {}},
+        {"breakable.json", NeedsOf<Game::DestructibleObject, Game::Health, Game::SpriteRendererRef, Game::CanContact,
+                                   Game::Rigidbody2DPrevVelocity, Game::Destroyable, Arvix::ECS::GameObjectRef>(
+                               {"DestructibleObject", "Health", "SpriteRendererRef", "CanContact",
+                                "Rigidbody2DPrevVelocity", "Destroyable", "GameObjectRef"})},
+        {"bullet.json", [] { return BulletNeeds(false); }},
+        {"bullet-arc.json", [] { return BulletNeeds(true); }},
+        {"checkpoint.json", {}},
+        {"circle-platform.json", {}},
+        {"coin-burst.json", {}},
+        {"coin.json", [] { return PickupNeeds<Game::Coin>(true); }},
+        {"conveyor.json", ConveyorNeeds},
+        {"crate.json", NeedsOf<Game::CanCrush, Game::Rigidbody2DRef, Game::Destroyable>(
+                           {"CanCrush", "Rigidbody2DRef", "Destroyable"})},
         {"damage-zone.json", NeedsOf<Game::CanMakeDamage>({"CanMakeDamage"})},
-        {"death-zone.json", NeedsOf<Game::DeathZone>({"DeathZone"}, true)}, {"decor-ring.json", {}}, {"drop-platform.json", DropPlatformNeeds},
-        {"enemy-border.json", {}}, {"enemy-see-through.json", {}}, {"enemy.json", [] { return EnemyNeeds<Game::EnemyReactionMelee>("EnemyReactionMelee"); }},
-        {"explosive.json", ExplosiveNeeds}, {"explosive-box.json", ExplosiveNeeds}, {"eyes.json", {}}, {"finish.json", {}}, {"force-stream.json", ForceStreamNeeds}, {"force-stream-steady.json", ForceStreamNeeds},
+        {"death-zone.json", NeedsOf<Game::DeathZone>({"DeathZone"}, true)},
+        {"decor-ring.json", {}},
+        {"drop-platform.json", DropPlatformNeeds},
+        {"enemy-border.json", {}},
+        {"enemy-see-through.json", {}},
+        {"enemy.json", [] { return EnemyNeeds<Game::EnemyReactionMelee>("EnemyReactionMelee"); }},
+        {"explosive.json", ExplosiveNeeds},
+        {"explosive-box.json", ExplosiveNeeds},
+        {"eyes.json", {}},
+        {"finish.json", {}},
+        {"force-stream.json", ForceStreamNeeds},
+        {"force-stream-steady.json", ForceStreamNeeds},
         {"gunner.json", [] { return EnemyNeeds<Game::EnemyReactionGun>("EnemyReactionGun"); }},
-        {"gunner-arc.json", [] { return EnemyNeeds<Game::EnemyReactionGun>("EnemyReactionGun"); }}, {"heart.json", [] { return PickupNeeds<Game::Heart>(true); }}, {"laser.json", NeedsOf<Game::Laser, Arvix::ECS::TransformRef, Game::BoxCollider2DRef>({"Laser", "TransformRef", "BoxCollider2DRef"})}, {"laser-door.json", {}}, {"liquid.json", LiquidNeeds}, {"hurting-liquid.json", LiquidNeeds}, {"splash.json", {}},
-        {"mirror.json", {}}, {"moving-platform.json", {}}, {"one-way-platform.json", {}}, {"phase-platform.json", NeedsOf<Game::PhasePlatform, Game::Rigidbody2DRef>({"PhasePlatform", "Rigidbody2DRef"})},
-        {"platform-train.json", NeedsOf<Game::PathMovementMultiply, Game::PointRef>({"PathMovementMultiply", "PointRef"})}, {"player-follower.json", {}}, {"press.json", {}},
-        {"rotating-gear.json", NeedsOf<Game::Rigidbody2DRef>({"Rigidbody2DRef"})}, {"shadow-caster.json", ShadowCasterNeeds}, {"shadow.json", {}},
-        {"shooter.json", NeedsOf<Game::Shooter, Game::CanActivate>({"Shooter", "CanActivate"})}, {"spawn-point.json", {}}, {"spikes.json", NeedsOf<Game::Spike, Game::CanMakeDamage>({"Spike", "CanMakeDamage"}, true)}, {"spring.json", {}},
-        {"trampoline-ball.json", {}}, {"trampoline.json", NeedsOf<Game::Trampoline, Game::AnimationsRef<Game::TrampolineAnimationState>>({"Trampoline", "AnimationsRef<TrampolineAnimationState>"}, true)}, {"trap.json", TrapNeeds},
-        {"trigger.json", {}}, {"tutorial-finish.json", {}}, {"vase.json", NeedsOf<Game::Vase, Game::Health, Game::Rigidbody2DRef, Game::SpriteRendererRef, Game::CanContact, Game::Destroyable, Arvix::ECS::GameObjectRef>({"Vase", "Health", "Rigidbody2DRef", "SpriteRendererRef", "CanContact", "Destroyable", "GameObjectRef"})},
+        {"gunner-arc.json", [] { return EnemyNeeds<Game::EnemyReactionGun>("EnemyReactionGun"); }},
+        {"heart.json", [] { return PickupNeeds<Game::Heart>(true); }},
+        {"laser.json", NeedsOf<Game::Laser, Arvix::ECS::TransformRef, Game::BoxCollider2DRef>(
+                           {"Laser", "TransformRef", "BoxCollider2DRef"})},
+        {"laser-door.json", {}},
+        {"liquid.json", LiquidNeeds},
+        {"hurting-liquid.json", LiquidNeeds},
+        {"splash.json", {}},
+        {"mirror.json", {}},
+        {"moving-platform.json", {}},
+        {"one-way-platform.json", {}},
+        {"phase-platform.json",
+         NeedsOf<Game::PhasePlatform, Game::Rigidbody2DRef>({"PhasePlatform", "Rigidbody2DRef"})},
+        {"platform-train.json",
+         NeedsOf<Game::PathMovementMultiply, Game::PointRef>({"PathMovementMultiply", "PointRef"})},
+        {"player-follower.json", {}},
+        {"press.json", {}},
+        {"rotating-gear.json", NeedsOf<Game::Rigidbody2DRef>({"Rigidbody2DRef"})},
+        {"shadow-caster.json", ShadowCasterNeeds},
+        {"shadow.json", {}},
+        {"shooter.json", NeedsOf<Game::Shooter, Game::CanActivate>({"Shooter", "CanActivate"})},
+        {"spawn-point.json", {}},
+        {"spikes.json", NeedsOf<Game::Spike, Game::CanMakeDamage>({"Spike", "CanMakeDamage"}, true)},
+        {"spring.json", {}},
+        {"trampoline-ball.json", {}},
+        {"trampoline.json", NeedsOf<Game::Trampoline, Game::AnimationsRef<Game::TrampolineAnimationState>>(
+                                {"Trampoline", "AnimationsRef<TrampolineAnimationState>"}, true)},
+        {"trap.json", TrapNeeds},
+        {"trigger.json", {}},
+        {"tutorial-finish.json", {}},
+        {"vase.json",
+         NeedsOf<Game::Vase, Game::Health, Game::Rigidbody2DRef, Game::SpriteRendererRef, Game::CanContact,
+                 Game::Destroyable, Arvix::ECS::GameObjectRef>(
+             {"Vase", "Health", "Rigidbody2DRef", "SpriteRendererRef", "CanContact", "Destroyable", "GameObjectRef"})},
         {"wheel-spokes.json", NeedsOf<Game::Rigidbody2DRef, Game::PathMovement>({"Rigidbody2DRef", "PathMovement"})},
     };
     return table;

@@ -37,7 +37,7 @@ TEST_F(PushAndJumpAttack, APushIsLiftedAgainstGravityAndKeepsTheRequestedDirecti
         engine::Vector2 velocity;
     };
     const Case cases[] = {
-        {-1, {1, 0}, {8.1649658f, 5.7735027f}},   // sideways: lifted to 45 degrees
+        {-1, {1, 0}, {8.1649658f, 5.7735027f}},    // sideways: lifted to 45 degrees
         {-1, {0, 1}, {0, 10}},                     // already steeply up: unchanged
         {-1, {-1, -1}, {-8.1649658f, 5.7735027f}}, // down and left: turned up to 45 degrees
         {1, {1, 0}, {8.1649658f, -5.7735027f}},    // gravity up: lifted downwards
@@ -69,8 +69,8 @@ TEST_F(PushAndJumpAttack, APushWithoutHitPointsOrBodyWaits) {
     AddFixed<Game::PushEffectSystem>();
     Start();
     const ecs::Entity noHealth = Convert(Ball({0, 0}));
-    World().Replace<Game::Rigidbody2DRef>(noHealth,
-                                          Game::Rigidbody2DRef{engine::Ref(Ball({5, 0})->GetComponent<engine::Rigidbody2D>())});
+    World().Replace<Game::Rigidbody2DRef>(noHealth, Game::Rigidbody2DRef{engine::Ref(
+                                                        Ball({5, 0})->GetComponent<engine::Rigidbody2D>())});
     const ecs::Entity noBody = World().NewEntity();
     World().Replace<Game::Health>(noBody, {});
     for (ecs::Entity entity : {noHealth, noBody}) World().Replace<Game::Push>(entity, Game::Push{{1, 0}, 5, 1});

@@ -76,8 +76,11 @@ TEST_F(Rolling, FrictionMaterialTable) {
     const MaterialCase cases[] = {
         {"resting on 25 degrees", true, -1, {wide, held, ray, stable(25)}, Expect::Less30},
         {"resting on 35 degrees", true, -1, {wide, held, ray, stable(35)}, Expect::More30},
-        {"exactly 21.8 degrees", true, -1,
-         {wide, held, ray, Tag(Game::MostStableCollision{{0.3713907f, 0.9284748f}, {}})}, Expect::Own},
+        {"exactly 21.8 degrees",
+         true,
+         -1,
+         {wide, held, ray, Tag(Game::MostStableCollision{{0.3713907f, 0.9284748f}, {}})},
+         Expect::Own},
         {"flat", true, -1, {wide, held, ray, stable(0)}, Expect::Own},
         {"skidding up 25 degrees", true, -1, {wide, held, ray, stable(25, -0.02f)}, Expect::Own},
         {"skidding up 35 degrees", true, -1, {wide, held, ray, stable(35, -0.02f)}, Expect::Own},
@@ -88,7 +91,10 @@ TEST_F(Rolling, FrictionMaterialTable) {
         {"first step on the slope", true, -1, {wide, ray, stable(25)}, Expect::Own},
         {"no ground under the ray", true, -1, {wide, held, stable(25)}, Expect::Own},
         {"in the air", true, -1, {}, Expect::Climb},
-        {"jump cooldown on the slope", true, -1, {wide, held, ray, stable(25), Tag(Game::JumpCooldown{0.2f})},
+        {"jump cooldown on the slope",
+         true,
+         -1,
+         {wide, held, ray, stable(25), Tag(Game::JumpCooldown{0.2f})},
          Expect::Climb},
         {"pushed on the slope", true, -1, {wide, held, ray, stable(25), Tag<Game::PushCooldown>()}, Expect::Climb},
         {"not a player, in the air", false, -1, {}, Expect::Own},
@@ -98,9 +104,9 @@ TEST_F(Rolling, FrictionMaterialTable) {
     AddFixed<Game::FrictionEffectPhysicsSystem>();
     Start();
     const auto own = engine::PhysicsMaterial2D::Create("Own", 0.4f, 0.0f);
-    const std::shared_ptr<engine::PhysicsMaterial2D> expected[] = {
-        own, root->physics.StopClimbPhysicsMaterial2D(), root->physics.StopMoveLess30PhysicsMaterial2D(),
-        root->physics.StopMoveMore30PhysicsMaterial2D()};
+    const std::shared_ptr<engine::PhysicsMaterial2D> expected[] = {own, root->physics.StopClimbPhysicsMaterial2D(),
+                                                                   root->physics.StopMoveLess30PhysicsMaterial2D(),
+                                                                   root->physics.StopMoveMore30PhysicsMaterial2D()};
     for (const MaterialCase& c : cases) {
         root->gravity.SetSign(static_cast<float>(c.gravitySign));
         engine::GameObject* object = Ball({0, 0}, 0.5f, c.name);
@@ -196,14 +202,23 @@ TEST_F(Rolling, StuckHelpKicksOutOfAGrooveThenWaits) {
     const Tagger sides = Tag<Game::BottomSidesCollision>();
     const StuckCase cases[] = {
         {"both bottom sides, full right", -1, 1.0f, 0.5f, {sides}, true, {k, k}},
-        {"wide contact against opposite sides", -1, 1.0f, 0.5f,
-         {Tag<Game::BottomWideCollision>(), Tag<Game::AnyOppositeSideCollision>()}, true, {k, k}},
+        {"wide contact against opposite sides",
+         -1,
+         1.0f,
+         0.5f,
+         {Tag<Game::BottomWideCollision>(), Tag<Game::AnyOppositeSideCollision>()},
+         true,
+         {k, k}},
         {"half left", -1, -0.5f, 0.5f, {sides}, true, {-0.5f * k, 0.5f * k}},
         {"larger ball", -1, 1.0f, 1.0f, {sides}, true, {1.5f * k, 1.5f * k}},
         {"reversed gravity", 1, 1.0f, 0.5f, {sides}, true, {k, -k}},
-        {"standing on a bottom contact is not stuck", -1, 1.0f, 0.5f,
+        {"standing on a bottom contact is not stuck",
+         -1,
+         1.0f,
+         0.5f,
          {Tag<Game::BottomWideCollision>(), Tag<Game::BottomCollision>(), Tag<Game::AnyOppositeSideCollision>()},
-         true, {}},
+         true,
+         {}},
         {"wide contact alone", -1, 1.0f, 0.5f, {Tag<Game::BottomWideCollision>()}, true, {}},
         {"no stable contact", -1, 1.0f, 0.5f, {sides}, false, {}},
         {"no input", -1, 0.0f, 0.5f, {sides}, true, {}},

@@ -61,12 +61,12 @@ protected:
 TEST_F(SlowMotion, EasesInHoldsEasesOutAndEndsWithTheStepRestored) {
     const ecs::Entity e = Begin(Slow(0.125f, 0.125f, 0.125f));
     Frames(e, {
-                  {0.6f, 0.012f, true},  // e 1/16: ease-in at p 0.5
-                  {0.6f, 0.012f, true},  // e 2/16: slow phase keeps the last ease-in values
-                  {0.6f, 0.012f, true},  // e 3/16
-                  {0.2f, 0.004f, true},  // e 4/16: ease-out at q 0
-                  {0.6f, 0.012f, true},  // e 5/16: ease-out at q 0.5
-                  {1.0f, Base, false},   // e 6/16: the end, the step back at its base
+                  {0.6f, 0.012f, true}, // e 1/16: ease-in at p 0.5
+                  {0.6f, 0.012f, true}, // e 2/16: slow phase keeps the last ease-in values
+                  {0.6f, 0.012f, true}, // e 3/16
+                  {0.2f, 0.004f, true}, // e 4/16: ease-out at q 0
+                  {0.6f, 0.012f, true}, // e 5/16: ease-out at q 0.5
+                  {1.0f, Base, false},  // e 6/16: the end, the step back at its base
                   {1.0f, Base, false},
               });
 }
@@ -117,7 +117,7 @@ TEST_F(SlowMotion, ElapsedTimeIsRealTimeNotTheSlowedTime) {
 TEST_F(SlowMotion, OneEndingDoesNotGiveTheStepBackUnderAnotherStillSlow) {
     const ecs::Entity shortOne = Begin(Slow(0.125f, 0.0f, 0.0f));
     const ecs::Entity longOne = Begin(Slow(0.125f, 1.0f, 0.125f));
-    RunFrames(2);  // the short one ends in the second frame, the long one holds its slow phase
+    RunFrames(2); // the short one ends in the second frame, the long one holds its slow phase
     EXPECT_FALSE(World().Has<Game::SlowMotionCooldown>(shortOne));
     ASSERT_TRUE(World().Has<Game::SlowMotionCooldown>(longOne));
     EXPECT_NEAR(Time::StepDuration(), 0.012f, 1e-7f);

@@ -47,7 +47,8 @@ protected:
         engine::GameObject* object = withBody ? Ball(position, 0.5f, name) : engine::GameObject::Create(name);
         object->transform()->SetPosition({position.x, position.y, 0.0f});
         if (withBody)
-            object->AddComponent<Game::Rigidbody2DAuthoring>()->SetRigidbody2D(object->GetComponent<engine::Rigidbody2D>());
+            object->AddComponent<Game::Rigidbody2DAuthoring>()->SetRigidbody2D(
+                object->GetComponent<engine::Rigidbody2D>());
         objects.push_back(object);
         return Convert(object);
     }
@@ -60,9 +61,9 @@ protected:
 
     static bool Plays(const SoundEvent& entry) { return entry.EventInstance && entry.EventInstance->IsPlaying(); }
     static int Count(const std::string& call, const std::string& target = "") {
-        return static_cast<int>(std::count_if(AudioSystem::Journal().begin(), AudioSystem::Journal().end(), [&](const auto& c) {
-            return c.call == call && (target.empty() || c.target == target);
-        }));
+        return static_cast<int>(
+            std::count_if(AudioSystem::Journal().begin(), AudioSystem::Journal().end(),
+                          [&](const auto& c) { return c.call == call && (target.empty() || c.target == target); }));
     }
     static int Refused() {
         return static_cast<int>(std::count_if(AudioSystem::Journal().begin(), AudioSystem::Journal().end(),

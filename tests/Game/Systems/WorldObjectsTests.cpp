@@ -117,8 +117,8 @@ TEST_F(WorldObjects, PhasePlatformFadesAndStopsCollidingOnItsCycle) {
         float alpha;
         bool simulated;
     };
-    const Sample samples[] = {{60, 1.0f, true},  {105, 0.5f, true},  {119, 0.03f, true}, {121, 0.03f, false},
-                              {150, 0.03f, false}, {165, 0.5f, false}, {181, 1.0f, true}, {200, 1.0f, true}};
+    const Sample samples[] = {{60, 1.0f, true},    {105, 0.5f, true},  {119, 0.03f, true}, {121, 0.03f, false},
+                              {150, 0.03f, false}, {165, 0.5f, false}, {181, 1.0f, true},  {200, 1.0f, true}};
     int frame = 0;
     for (const Sample& s : samples) {
         RunFrames(s.frame - frame);

@@ -156,8 +156,8 @@ TEST_F(ZoneMechanisms, DynamicConveyorSpeedFollowsTheSlope) {
         float expected;
     };
     const engine::Vector2 right(1, 0);
-    for (const Case& c : {Case{{1, 0}, 1.0f}, Case{{1, 1}, 0.75f}, Case{{0, 1}, 0.5f}, Case{{1, -1}, 1.5f},
-                          Case{{-1, 0}, 1.0f}}) {
+    for (const Case& c :
+         {Case{{1, 0}, 1.0f}, Case{{1, 1}, 0.75f}, Case{{0, 1}, 0.5f}, Case{{1, -1}, 1.5f}, Case{{-1, 0}, 1.0f}}) {
         EXPECT_NEAR(Game::ConveyorSystem::SlopeMultiplier(c.direction, right, 0.5f, 2.0f), c.expected, 1e-4f)
             << c.direction.x << ", " << c.direction.y;
     }
@@ -198,9 +198,8 @@ TEST_F(ZoneMechanisms, LiquidJumpGrowsWithDepthBelowTheSurface) {
         float border;
         float expected;
     };
-    for (const Case& c : {Case{10.5f, 2, 0.5f}, Case{10, 2, 0.5f}, Case{9, 2, 1.0f}, Case{8, 2, 1.5f},
-                          Case{7, 2, 1.0f}, Case{10, 0, 0.5f}, Case{9.5f, 0, 1.0f}, Case{10.5f, -1, 0.5f},
-                          Case{9.5f, -1, 1.0f}}) {
+    for (const Case& c : {Case{10.5f, 2, 0.5f}, Case{10, 2, 0.5f}, Case{9, 2, 1.0f}, Case{8, 2, 1.5f}, Case{7, 2, 1.0f},
+                          Case{10, 0, 0.5f}, Case{9.5f, 0, 1.0f}, Case{10.5f, -1, 0.5f}, Case{9.5f, -1, 1.0f}}) {
         liquid.JumpZoneBorder = c.border;
         const float q = Game::PlayerLiquidJumpSystem::DepthMultiplier(liquid, {0, c.y}, corner);
         EXPECT_FLOAT_EQ(q, c.expected) << "y " << c.y << ", border " << c.border;
@@ -222,10 +221,10 @@ TEST_F(ZoneMechanisms, LiquidJumpUnderReversedGravityKeepsTheSidewaysSpeedAndWai
     World().Replace<Game::Liquid>(player, liquid);
     SetInput(0.0f, 1.0f);
 
-    body->SetVelocity({2, 3});  // moving along reversed gravity: sinking
+    body->SetVelocity({2, 3}); // moving along reversed gravity: sinking
     RunFixedOnce();
     EXPECT_FALSE(World().Has<Game::JumpCooldown>(player)) << "no jump while sinking";
-    body->SetVelocity({2, -1});  // rising against it
+    body->SetVelocity({2, -1}); // rising against it
     RunFixedOnce();
     ASSERT_TRUE(World().Has<Game::JumpCooldown>(player));
     EXPECT_NEAR(body->velocity().x, 2.0f, 1e-4f) << "the sideways speed is kept, not mirrored";
@@ -246,7 +245,7 @@ TEST_F(ZoneMechanisms, LiquidZoneMarksDamagesBelowTheLineAndHidesTheBubbleWhenEm
     World().Replace<Game::LiquidZone>(zone, settings);
     World().Replace<Game::BoxCollider2DRef>(zone, Game::BoxCollider2DRef{water->GetComponent<engine::BoxCollider2D>()});
 
-    const ecs::Entity onLine = BodyEntity({0, 1.0f});  // top 2 + offset -1
+    const ecs::Entity onLine = BodyEntity({0, 1.0f}); // top 2 + offset -1
     const ecs::Entity below = BodyEntity({3, 0.9f});
     for (ecs::Entity e : {onLine, below}) World().Replace<Game::Player>(e, Game::Player{});
     const ecs::Entity crate = BodyEntity({-3, 0});
@@ -268,7 +267,7 @@ TEST_F(ZoneMechanisms, LiquidZoneMarksDamagesBelowTheLineAndHidesTheBubbleWhenEm
 TEST_F(ZoneMechanisms, LaserStopsAtAWallBeyondMoreTriggersThanOneCastReports) {
     AddFixed<Game::LaserSystem>();
     Start();
-    engine::GameObject* emitterObject = Ground({0, 0}, {0.2f, 0.2f}, -90.0f, "Emitter");  // up axis along +x
+    engine::GameObject* emitterObject = Ground({0, 0}, {0.2f, 0.2f}, -90.0f, "Emitter"); // up axis along +x
     emitterObject->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
     auto* line = emitterObject->AddComponent<engine::LineRenderer>();
     // Pass-through triggers are those with an entity and no reflector.
@@ -281,8 +280,8 @@ TEST_F(ZoneMechanisms, LaserStopsAtAWallBeyondMoreTriggersThanOneCastReports) {
     const ecs::Entity emitter = World().NewEntity();
     World().Replace<Game::Laser>(emitter, Game::Laser{line, 50.0f, 0, engine::LayerMask(~0)});
     World().Replace<Arvix::ECS::TransformRef>(emitter, Arvix::ECS::TransformRef{emitterObject->transform()});
-    World().Replace<Game::BoxCollider2DRef>(
-        emitter, Game::BoxCollider2DRef{emitterObject->GetComponent<engine::BoxCollider2D>()});
+    World().Replace<Game::BoxCollider2DRef>(emitter, Game::BoxCollider2DRef{
+                                                         emitterObject->GetComponent<engine::BoxCollider2D>()});
     RunFixedOnce();
     ASSERT_EQ(line->positionCount(), 2);
     EXPECT_NEAR(line->GetPosition(1).x, 19.4f, 1e-3f) << "the wall's face, less the beam's back-off";
@@ -348,7 +347,8 @@ protected:
         trapObject->GetComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
         trapObject->GetComponent<engine::Rigidbody2D>()->SetVelocity({3, 0});
         const ecs::Entity trap = World().NewEntity();
-        World().Replace<Game::Rigidbody2DRef>(trap, Game::Rigidbody2DRef{trapObject->GetComponent<engine::Rigidbody2D>()});
+        World().Replace<Game::Rigidbody2DRef>(trap,
+                                              Game::Rigidbody2DRef{trapObject->GetComponent<engine::Rigidbody2D>()});
         World().Replace<Arvix::ECS::TransformRef>(trap, Arvix::ECS::TransformRef{trapObject->transform()});
         Game::Trap settings;
         settings.MoveOutByTrigger = true;

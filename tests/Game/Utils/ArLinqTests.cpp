@@ -111,8 +111,7 @@ TEST(ArLinqTest, ProjectionsAndJoinWalkInOrder) {
     EXPECT_EQ(ArLinq::ArMap(Ints{3}, [](int x) { return x + 0.5; }), (std::vector<double>{3.5}));
     EXPECT_EQ(ArLinq::ArSelectMany(Ints{1, 2}, [](int x) { return Ints(static_cast<std::size_t>(x), x); }),
               (Ints{1, 2, 2}));
-    EXPECT_EQ(ArLinq::ArSelectMany(Ints{1, 2}, [](int x) { return std::array<int, 2>{x, -x}; }),
-              (Ints{1, -1, 2, -2}));
+    EXPECT_EQ(ArLinq::ArSelectMany(Ints{1, 2}, [](int x) { return std::array<int, 2>{x, -x}; }), (Ints{1, -1, 2, -2}));
     EXPECT_EQ(ArLinq::ArWhere(Ints{1, 2, 3, 4}, [](const int& x) { return x % 2 == 0; }), (Ints{2, 4}));
 
     const auto joined = ArLinq::ArJoin(

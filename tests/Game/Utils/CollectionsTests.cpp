@@ -132,8 +132,12 @@ TEST(CollectionsTest, WeightedPickFallsBackToTheLastPositiveWeight) {
     FakeRandom rng;
     rng.unit = 1.5f;
     const std::list<int> weights{2, 3, 0};
-    EXPECT_EQ(Extensions::PickRandom(weights, [](int w) { return static_cast<float>(w); }, &rng), 3);
-    EXPECT_EQ(Extensions::PickRandom(std::vector<int>{2, 0}, [](int w) { return static_cast<float>(w); }, &rng), 2);
+    EXPECT_EQ(Extensions::PickRandom(
+                  weights, [](int w) { return static_cast<float>(w); }, &rng),
+              3);
+    EXPECT_EQ(Extensions::PickRandom(
+                  std::vector<int>{2, 0}, [](int w) { return static_cast<float>(w); }, &rng),
+              2);
 }
 
 TEST(CollectionsTest, WeightedPickUsesTheStandardSourceByDefault) {
@@ -177,7 +181,10 @@ TEST(CollectionsTest, SwapsCheckTheirIndicesAsDocumented) {
         Strings expected;
     };
     const Case cases[] = {
-        {0, 2, {"c", "b", "a"}}, {1, 1, {"a", "b", "c"}}, {-1, 0, {"a", "b", "c"}}, {0, 3, {"a", "b", "c"}},
+        {0, 2, {"c", "b", "a"}},
+        {1, 1, {"a", "b", "c"}},
+        {-1, 0, {"a", "b", "c"}},
+        {0, 3, {"a", "b", "c"}},
     };
     for (const Case& c : cases) {
         Strings list{"a", "b", "c"};
@@ -305,7 +312,11 @@ TEST(CollectionsTest, RemoveSafeWalkToleratesRemovalsDuringTheWalk) {
               (Strings{"d", "c", "b", "a"}));
 
     list = {"a", "b", "c", "d"};
-    EXPECT_EQ(Walk(list, [&](const std::string& item) { if (item == "c") list.clear(); }), (Strings{"d", "c"}));
+    EXPECT_EQ(Walk(list,
+                   [&](const std::string& item) {
+                       if (item == "c") list.clear();
+                   }),
+              (Strings{"d", "c"}));
 }
 
 } // namespace

@@ -124,8 +124,7 @@ TEST_F(ComponentHelpersTest, GetComponentCachedRemembersTheFirstAnswerPerObject)
     Extensions::GetComponentCached<Health>(villager);
     EXPECT_THROW(Extensions::GetComponentCached<Label>(villager), Game::InvalidCastError);
 
-    EXPECT_THROW(Extensions::GetComponentCached<Health>(static_cast<GameObject*>(nullptr)),
-                 Game::NullReferenceError);
+    EXPECT_THROW(Extensions::GetComponentCached<Health>(static_cast<GameObject*>(nullptr)), Game::NullReferenceError);
 }
 
 TEST_F(ComponentHelpersTest, InterfaceLookupsOnOneObjectAndOverTheLoadedScenes) {

@@ -50,7 +50,8 @@ TEST(EnumFlagsTest, HasFlagAndIsCompareIntegers) {
         int type, value;
         bool hasFlag;
     };
-    const Case cases[] = {{5, 1, true}, {5, 4, true}, {5, 2, false}, {5, 5, true}, {5, 0, true}, {0, 0, true}, {-1, 6, true}};
+    const Case cases[] = {{5, 1, true}, {5, 4, true}, {5, 2, false}, {5, 5, true},
+                          {5, 0, true}, {0, 0, true}, {-1, 6, true}};
     for (const Case& c : cases)
         EXPECT_EQ(Extensions::ArHasFlag(F(c.type), F(c.value)), c.hasFlag) << c.type << " has " << c.value;
 

@@ -73,9 +73,9 @@ TEST_F(FrustumPlanesTest, EachPlaneRejectsThePointsBeyondItsOwnSide) {
         int outsidePlane; // -1: inside all six
     };
     const Case cases[] = {
-        {"centre of the view", {0, 0, 0}, -1},   {"past the left edge", {-9, 0, 0}, 0},
-        {"past the right edge", {9, 0, 0}, 1},   {"below the bottom", {0, -5.5f, 0}, 2},
-        {"above the top", {0, 5.5f, 0}, 3},      {"before the near plane", {0, 0, -9.8f}, 4},
+        {"centre of the view", {0, 0, 0}, -1},    {"past the left edge", {-9, 0, 0}, 0},
+        {"past the right edge", {9, 0, 0}, 1},    {"below the bottom", {0, -5.5f, 0}, 2},
+        {"above the top", {0, 5.5f, 0}, 3},       {"before the near plane", {0, 0, -9.8f}, 4},
         {"beyond the far plane", {0, 0, 991}, 5},
     };
     for (const Case& c : cases) {

@@ -24,12 +24,9 @@ TEST(DirectionTest, EveryDirectionHasItsUnitVectorAndOpposite) {
         Direction opposite;
     };
     const Case cases[] = {
-        {Direction::Up, {0, 1}, Direction::Down},
-        {Direction::Right, {1, 0}, Direction::Left},
-        {Direction::Down, {0, -1}, Direction::Up},
-        {Direction::Left, {-1, 0}, Direction::Right},
-        {Direction::Random, {0, 0}, Direction::Up},
-        {static_cast<Direction>(9), {0, 0}, Direction::Up},
+        {Direction::Up, {0, 1}, Direction::Down},   {Direction::Right, {1, 0}, Direction::Left},
+        {Direction::Down, {0, -1}, Direction::Up},  {Direction::Left, {-1, 0}, Direction::Right},
+        {Direction::Random, {0, 0}, Direction::Up}, {static_cast<Direction>(9), {0, 0}, Direction::Up},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.direction));
@@ -106,12 +103,8 @@ TEST(GeometryTest, BetweenIsStrictlyInsideTheSegmentsSpan) {
         bool expected;
     };
     const Case cases[] = {
-        {"midway", {0.5f, 0}, true},
-        {"off the line, projecting inside", {0.5f, 3}, true},
-        {"on end B", {1, 0}, false},
-        {"on end A", {0, 0}, false},
-        {"within the threshold of A", {0.000001f, 0}, false},
-        {"beyond B", {2, 0}, false},
+        {"midway", {0.5f, 0}, true},  {"off the line, projecting inside", {0.5f, 3}, true}, {"on end B", {1, 0}, false},
+        {"on end A", {0, 0}, false},  {"within the threshold of A", {0.000001f, 0}, false}, {"beyond B", {2, 0}, false},
         {"before A", {-1, 0}, false},
     };
     for (const Case& c : cases) {
@@ -149,7 +142,14 @@ TEST(GeometryTest, GreatestCommonDividerKeepsTheRemaindersSign) {
         int a, b, expected;
     };
     const Case cases[] = {
-        {12, 18, 6}, {18, 12, 6}, {5, 0, 5}, {0, 5, 5}, {0, 0, 0}, {7, 7, 7}, {4, -6, -2}, {-4, 6, 2},
+        {12, 18, 6},
+        {18, 12, 6},
+        {5, 0, 5},
+        {0, 5, 5},
+        {0, 0, 0},
+        {7, 7, 7},
+        {4, -6, -2},
+        {-4, 6, 2},
         // The smallest int divided by -1 traps in hardware; the answer is simply -1.
         {INT_MIN, -1, -1},
         {INT_MIN, 0, INT_MIN},

@@ -29,9 +29,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 class PhysicsExtensionsTest : public testing_support::EngineTest {
 protected:
-    void TearDown() override {
-        EngineTest::TearDown();
-    }
+    void TearDown() override { EngineTest::TearDown(); }
 
     static engine::Rigidbody2D* Body(Vector2 position, RigidbodyType2D type = RigidbodyType2D::Dynamic,
                                      float mass = 1.0f) {
@@ -255,10 +253,8 @@ TEST_F(PhysicsExtensionsTest, MatrixLayerMaskFollowsTheCollisionMatrix) {
         int mask;
     };
     const Case cases[] = {
-        {"WithNothing", 0},
-        {"OnlyWithPlayer", player},
-        {"JustWithGround", ground},
-        {"OnlyWithEachOther", 1 << 11},
+        {"WithNothing", 0},           {"OnlyWithPlayer", player},
+        {"JustWithGround", ground},   {"OnlyWithEachOther", 1 << 11},
         {"OnlyWithSpecial", 1 << 14},
     };
     for (const Case& c : cases) {

@@ -120,8 +120,13 @@ TEST(RandomUtilTest, BoolWithOddsComparesAgainstAHundredThousand) {
     };
     const float infinity = std::numeric_limits<float>::infinity();
     const Case cases[] = {
-        {0.5f, 49999, true}, {0.5f, 50000, false}, {0.0f, 0, false},      {1.0f, 99999, true},
-        {2.0f, 99999, true}, {infinity, 99999, true}, {std::numeric_limits<float>::quiet_NaN(), 0, false},
+        {0.5f, 49999, true},
+        {0.5f, 50000, false},
+        {0.0f, 0, false},
+        {1.0f, 99999, true},
+        {2.0f, 99999, true},
+        {infinity, 99999, true},
+        {std::numeric_limits<float>::quiet_NaN(), 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.odds << " with draw " << c.draw);

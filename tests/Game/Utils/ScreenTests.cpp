@@ -29,28 +29,28 @@ namespace Extensions = Game::Extensions;
 
 constexpr float kTolerance = 1e-3f;
 
-#define EXPECT_VEC2_NEAR(actual, ex, ey)                                                                               \
-    do {                                                                                                               \
-        const Vector2 v_ = (actual);                                                                                   \
-        EXPECT_NEAR(v_.x, (ex), kTolerance);                                                                           \
-        EXPECT_NEAR(v_.y, (ey), kTolerance);                                                                           \
+#define EXPECT_VEC2_NEAR(actual, ex, ey)     \
+    do {                                     \
+        const Vector2 v_ = (actual);         \
+        EXPECT_NEAR(v_.x, (ex), kTolerance); \
+        EXPECT_NEAR(v_.y, (ey), kTolerance); \
     } while (0)
 
-#define EXPECT_VEC3_NEAR(actual, ex, ey, ez)                                                                           \
-    do {                                                                                                               \
-        const Vector3 v_ = (actual);                                                                                   \
-        EXPECT_NEAR(v_.x, (ex), kTolerance);                                                                           \
-        EXPECT_NEAR(v_.y, (ey), kTolerance);                                                                           \
-        EXPECT_NEAR(v_.z, (ez), kTolerance);                                                                           \
+#define EXPECT_VEC3_NEAR(actual, ex, ey, ez) \
+    do {                                     \
+        const Vector3 v_ = (actual);         \
+        EXPECT_NEAR(v_.x, (ex), kTolerance); \
+        EXPECT_NEAR(v_.y, (ey), kTolerance); \
+        EXPECT_NEAR(v_.z, (ez), kTolerance); \
     } while (0)
 
-#define EXPECT_RECT_NEAR(actual, ex, ey, ew, eh)                                                                       \
-    do {                                                                                                               \
-        const Rect r_ = (actual);                                                                                      \
-        EXPECT_NEAR(r_.x, (ex), kTolerance);                                                                           \
-        EXPECT_NEAR(r_.y, (ey), kTolerance);                                                                           \
-        EXPECT_NEAR(r_.width, (ew), kTolerance);                                                                       \
-        EXPECT_NEAR(r_.height, (eh), kTolerance);                                                                      \
+#define EXPECT_RECT_NEAR(actual, ex, ey, ew, eh)  \
+    do {                                          \
+        const Rect r_ = (actual);                 \
+        EXPECT_NEAR(r_.x, (ex), kTolerance);      \
+        EXPECT_NEAR(r_.y, (ey), kTolerance);      \
+        EXPECT_NEAR(r_.width, (ew), kTolerance);  \
+        EXPECT_NEAR(r_.height, (eh), kTolerance); \
     } while (0)
 
 // A 1920 x 1080 screen seen by an orthographic camera of size 5 at (0, 0, -10): 108 pixels per
@@ -155,18 +155,17 @@ TEST_F(ScreenUtilsTest, EdgePositionOfEveryAnchor) {
     };
     const float w = kHalfWidth;
     const Case cases[] = {
-        {TextAnchor::UpperLeft, {-w, 5, 0}},   {TextAnchor::UpperCenter, {0, 5, 0}},
-        {TextAnchor::UpperRight, {w, 5, 0}},   {TextAnchor::MiddleLeft, {-w, 0, 0}},
-        {TextAnchor::MiddleCenter, {0, 0, 0}}, {TextAnchor::MiddleRight, {w, 0, 0}},
-        {TextAnchor::LowerLeft, {-w, -5, 0}},  {TextAnchor::LowerCenter, {0, -5, 0}},
-        {TextAnchor::LowerRight, {w, -5, 0}},  {static_cast<TextAnchor>(9), {0, 0, 0}},
+        {TextAnchor::UpperLeft, {-w, 5, 0}},      {TextAnchor::UpperCenter, {0, 5, 0}},
+        {TextAnchor::UpperRight, {w, 5, 0}},      {TextAnchor::MiddleLeft, {-w, 0, 0}},
+        {TextAnchor::MiddleCenter, {0, 0, 0}},    {TextAnchor::MiddleRight, {w, 0, 0}},
+        {TextAnchor::LowerLeft, {-w, -5, 0}},     {TextAnchor::LowerCenter, {0, -5, 0}},
+        {TextAnchor::LowerRight, {w, -5, 0}},     {static_cast<TextAnchor>(9), {0, 0, 0}},
         {static_cast<TextAnchor>(-1), {0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.anchor));
         // 10 in front of the camera at z = -10 is the z = 0 plane.
-        EXPECT_VEC3_NEAR(Extensions::EdgePosition(camera, c.anchor, 10.0f), c.expected.x, c.expected.y,
-                         c.expected.z);
+        EXPECT_VEC3_NEAR(Extensions::EdgePosition(camera, c.anchor, 10.0f), c.expected.x, c.expected.y, c.expected.z);
     }
 }
 
@@ -179,7 +178,7 @@ TEST_F(ScreenUtilsTest, ResizeToScreenSetsTheStretchedAxesAndKeepsTheOthers) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {ScreenStretch::None, {1, 1, 1}},          // not the old scale
+        {ScreenStretch::None, {1, 1, 1}}, // not the old scale
         {ScreenStretch::Width, {sx, 3, 4}},        {ScreenStretch::Height, {2, sy, 4}},
         {ScreenStretch::Both, {sx, sy, 4}},        {ScreenStretch::FitToWidth, {sx, sx, 4}},
         {ScreenStretch::FitToHeight, {sy, sy, 4}}, {static_cast<ScreenStretch>(42), {1, 1, 1}},

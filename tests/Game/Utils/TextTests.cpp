@@ -35,7 +35,7 @@ TEST(ColorTextTest, ChannelReplacementKeepsTheOthers) {
 }
 
 TEST(ColorTextTest, HexDigits) {
-    const std::pair<char, int> cases[] = {{'0', 0}, {'9', 9}, {'A', 10}, {'F', 15}, {'a', 10}, {'f', 15},
+    const std::pair<char, int> cases[] = {{'0', 0},  {'9', 9},  {'A', 10}, {'F', 15}, {'a', 10}, {'f', 15},
                                           {'G', 15}, {'g', 15}, {'#', 15}, {' ', 15}, {'\0', 15}};
     for (auto [c, value] : cases) EXPECT_EQ(value, HexToInt(c)) << "'" << c << "'";
 }
@@ -83,9 +83,14 @@ struct TextCase {
 
 TEST(TextTest, AddSpacesToSentence) {
     const TextCase cases[] = {
-        {"", ""},           {"HelloWorld", "Hello World"}, {"ABC", "A B C"},
-        {"Hello World", "Hello World"}, {"helloWorld", "hello World"}, {"A", "A"},
-        {" Lead", " Lead"}, {"Level2Boss", "Level2 Boss"},
+        {"", ""},
+        {"HelloWorld", "Hello World"},
+        {"ABC", "A B C"},
+        {"Hello World", "Hello World"},
+        {"helloWorld", "hello World"},
+        {"A", "A"},
+        {" Lead", " Lead"},
+        {"Level2Boss", "Level2 Boss"},
     };
     for (const TextCase& c : cases) EXPECT_EQ(c.expected, AddSpacesToSentence(c.input)) << c.input;
 }
@@ -113,8 +118,12 @@ TEST(TextTest, BetweenBeforeAfter) {
 
 TEST(TextTest, RemoveSpecialCharactersAndFirstCharToUpper) {
     const TextCase removals[] = {
-        {"9 lives!", "_9lives"}, {"hello world", "Helloworld"}, {"_under_score", "__under_score"},
-        {"Ünïcode-name", "Ncodename"}, {"!!!", ""}, {"", ""},
+        {"9 lives!", "_9lives"},
+        {"hello world", "Helloworld"},
+        {"_under_score", "__under_score"},
+        {"Ünïcode-name", "Ncodename"},
+        {"!!!", ""},
+        {"", ""},
     };
     for (const TextCase& c : removals) EXPECT_EQ(c.expected, RemoveSpecialCharacters(c.input)) << c.input;
 

@@ -63,15 +63,15 @@ TEST_F(DynamicControls, APressRollsTheWayThePlayerFacesAndLeavingItTakesTheThres
     EXPECT_EQ(H(), -1.0f) << "facing left pushes left at once";
     EXPECT_EQ(view->Anchor(), engine::Vector2(300, 100));
     for (const Drag& d : {
-             Drag{310, -1, 300},  // within the threshold: still the initial direction
-             Drag{320, -1, 300},  // exactly at it
-             Drag{321, 1, 300},   // past it
-             Drag{300, -1, 300},  // back to the anchor regains the initial direction
+             Drag{310, -1, 300}, // within the threshold: still the initial direction
+             Drag{320, -1, 300}, // exactly at it
+             Drag{321, 1, 300},  // past it
+             Drag{300, -1, 300}, // back to the anchor regains the initial direction
              // Beyond the dead zone the anchor follows, 20 px behind: exactly at the threshold
              // neither test holds and the last pushed direction stays.
              Drag{450, -1, 430},
-             Drag{430, -1, 430},  // back at the moved anchor
-             Drag{200, -1, 220},  // far left: the anchor follows from the other side
+             Drag{430, -1, 430}, // back at the moved anchor
+             Drag{200, -1, 220}, // far left: the anchor follows from the other side
              Drag{241, 1, 220},
          }) {
         Move(0, d.x, 100);

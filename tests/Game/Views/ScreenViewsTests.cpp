@@ -26,8 +26,8 @@
 
 namespace {
 
-using Arvix::UI::ArScreenState;
 using Arvix::Types::ArScreen;
+using Arvix::UI::ArScreenState;
 
 const ArScreen kLoading("2b47355a-da0f-4b89-8122-a0d7945f28af", "Pop Ups/Loading");
 const ArScreen kPopUp("bdfa5e10-3a99-4f20-9cf4-8d0ba9a286db", "Pop Ups/Pause");

@@ -37,10 +37,9 @@ TEST_F(StaticControls, JumpHoldsWhileTheFingerIsOnTheButton) {
         const char* sprite;
     };
     const Frame frames[] = {
-        {engine::PointerKind::Press, 900, 1, "active"},
-        {engine::PointerKind::Move, 950, 1, "active"},
-        {engine::PointerKind::Move, 700, 0, "inactive"},  // slid off
-        {engine::PointerKind::Move, 860, 1, "active"},    // and back
+        {engine::PointerKind::Press, 900, 1, "active"},     {engine::PointerKind::Move, 950, 1, "active"},
+        {engine::PointerKind::Move, 700, 0, "inactive"}, // slid off
+        {engine::PointerKind::Move, 860, 1, "active"},   // and back
         {engine::PointerKind::Release, 860, 0, "inactive"},
     };
     for (const Frame& f : frames) {
@@ -93,7 +92,7 @@ TEST_F(StaticControls, MovementFollowsTheFingerAcrossTheButtons) {
     const Frame frames[] = {
         {engine::PointerKind::Press, 50, -1, "active", "inactive"},
         {engine::PointerKind::Move, 200, 1, "inactive", "active"},
-        {engine::PointerKind::Move, 500, 0, "inactive", "inactive"},  // over neither
+        {engine::PointerKind::Move, 500, 0, "inactive", "inactive"}, // over neither
         {engine::PointerKind::Move, 100, -1, "active", "inactive"},
         {engine::PointerKind::Release, 100, 0, "inactive", "inactive"},
     };

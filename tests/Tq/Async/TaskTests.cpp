@@ -61,7 +61,7 @@ TEST_F(TaskTest, AwaitingATaskGivesItsValueOrItsFailure) {
         } catch (const std::runtime_error& error) {
             trace.push_back(error.what());
         }
-        co_return a * b;
+        co_return a* b;
     };
     Task<int> task = parent();
     EXPECT_FALSE(task.IsCompleted());

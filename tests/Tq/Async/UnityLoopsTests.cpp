@@ -15,9 +15,9 @@
 namespace {
 
 using namespace std::chrono_literals;
+using engine::KeyCode;
 using Tq::Async::KeyInputType;
 using Tq::Async::UnityLoops;
-using engine::KeyCode;
 
 class UnityLoopsTest : public async_test::AsyncTest {
 protected:
@@ -41,8 +41,8 @@ TEST_F(UnityLoopsTest, PassesRunAfterTheFramePassInFixedOrder) {
 
     RunFrames(1);
 
-    EXPECT_EQ(trace, (std::vector<std::string>{"obj.First", "obj.Frame", "update", "time", "key", "condition",
-                                               "yield", "obj.Late"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"obj.First", "obj.Frame", "update", "time", "key", "condition", "yield",
+                                               "obj.Late"}));
 }
 
 TEST_F(UnityLoopsTest, ActionQueuedByTheUpdatePassWaitsForTheNextFrame) {
@@ -140,7 +140,8 @@ TEST_F(UnityLoopsTest, FailingConditionIsReportedOnceAndDoesNotBlockTheRest) {
 
 TEST_F(UnityLoopsTest, ConditionsAppendedDuringThePassAreTestedInThatPass) {
     bool open = false;
-    UnityLoops::ScheduleConditionalTask({[&open] { return open; }, [this] {
+    UnityLoops::ScheduleConditionalTask({[&open] { return open; },
+                                         [this] {
                                              trace.push_back("outer");
                                              UnityLoops::ScheduleConditionalTask({[] { return true; }, Note("inner")});
                                          }});

@@ -123,7 +123,8 @@ std::string BodyRegistry::Validate() const {
         }
         if (collider.body) {
             const BodyState* body = collider.body->_state.get();
-            if (!body || std::find(body->colliders.begin(), body->colliders.end(), collider.owner) == body->colliders.end())
+            if (!body ||
+                std::find(body->colliders.begin(), body->colliders.end(), collider.owner) == body->colliders.end())
                 return fmt::format("collider {} is missing from its body's list", i);
         }
     }

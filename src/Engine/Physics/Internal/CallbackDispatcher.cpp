@@ -17,7 +17,8 @@ enum Phase { Exit = 0, Enter = 1, Stay = 2 };
 void AppendHandlersOf(const GameObject& object, HandlerList& out) {
     for (std::size_t i = 0, n = object.componentCount(); i < n; ++i) {
         Component* component = object.GetComponentAt(i);
-        if (auto* handler = dynamic_cast<ICollisionHandler2D*>(component)) out.emplace_back(Ref<Component>(component), handler);
+        if (auto* handler = dynamic_cast<ICollisionHandler2D*>(component))
+            out.emplace_back(Ref<Component>(component), handler);
     }
 }
 
@@ -113,7 +114,8 @@ void CallbackDispatcher::ColliderGoing(ColliderState& state) {
     }
 }
 
-ContactPoint2D CallbackDispatcher::ToContactPoint(const PairTracker& tracker, const SnapshotPoint& point, int side) const {
+ContactPoint2D CallbackDispatcher::ToContactPoint(const PairTracker& tracker, const SnapshotPoint& point,
+                                                  int side) const {
     const PairRecord& pair = tracker.pairs[point.pair];
     int other = 1 - side;
     ContactPoint2D out;
@@ -153,7 +155,9 @@ void CallbackDispatcher::CollectPairPoints(WorldImpl& world, std::uint32_t index
         return;
     }
     // The contacts of a dynamic body are few; those of the shared static body are the world's.
-    auto rank = [](const b2Body* body) { return !body ? 0 : body->GetType() == b2_dynamicBody ? 3 : body->GetType() == b2_kinematicBody ? 2 : 1; };
+    auto rank = [](const b2Body* body) {
+        return !body ? 0 : body->GetType() == b2_dynamicBody ? 3 : body->GetType() == b2_kinematicBody ? 2 : 1;
+    };
     b2Body* host = rank(b->host) > rank(a->host) ? b->host : a->host;
     if (!host) return;
     for (b2ContactEdge* edge = host->GetContactList(); edge; edge = edge->next) {
@@ -210,7 +214,8 @@ void CallbackDispatcher::BuildCollision(WorldImpl& world, std::uint32_t index, i
     collision.enabled = _pointsFound && _pointsEnabled;
     for (const SnapshotPoint& point : _pairPoints) {
         if (collision.contactCount >= Collision2D::MaxContacts) break;
-        collision.contactBuffer[static_cast<std::size_t>(collision.contactCount++)] = ToContactPoint(world.pairs, point, side);
+        collision.contactBuffer[static_cast<std::size_t>(collision.contactCount++)] =
+            ToContactPoint(world.pairs, point, side);
     }
 }
 

@@ -111,9 +111,11 @@ std::string ContactSnapshot::Validate(const PairTracker& tracker) const {
     if (!IsCurrent(tracker)) return {};
     for (std::uint32_t i = 0; i < points.size(); ++i) {
         const SnapshotPoint& point = points[i];
-        if (point.pair >= tracker.pairs.size()) return fmt::format("point {} names pair {} of {}", i, point.pair, tracker.pairs.size());
+        if (point.pair >= tracker.pairs.size())
+            return fmt::format("point {} names pair {} of {}", i, point.pair, tracker.pairs.size());
         const PairRecord& pair = tracker.pairs[point.pair];
-        if (pair.pointsStamp != stamp) return fmt::format("point {} belongs to a pair without this snapshot's points", i);
+        if (pair.pointsStamp != stamp)
+            return fmt::format("point {} belongs to a pair without this snapshot's points", i);
         if (point.nextInPair != NoPoint && (point.nextInPair <= i || points[point.nextInPair].pair != point.pair))
             return fmt::format("point {} chains to a point of another pair", i);
         if (point.nextInPair == NoPoint && pair.lastPoint != i)

@@ -24,7 +24,8 @@ bool SegmentsCross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
     float d2 = Cross(c, d, b);
     float d3 = Cross(a, b, c);
     float d4 = Cross(a, b, d);
-    return ((d1 > 0.0f && d2 < 0.0f) || (d1 < 0.0f && d2 > 0.0f)) && ((d3 > 0.0f && d4 < 0.0f) || (d3 < 0.0f && d4 > 0.0f));
+    return ((d1 > 0.0f && d2 < 0.0f) || (d1 < 0.0f && d2 > 0.0f)) &&
+           ((d3 > 0.0f && d4 < 0.0f) || (d3 < 0.0f && d4 > 0.0f));
 }
 
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
@@ -152,7 +153,8 @@ bool DecomposeConvex(std::span<const Vector2> outline, int maxVertices, std::vec
                     for (std::size_t k = 0; k < pa.size(); ++k) joined.push_back(pa[(i + 1 + k) % pa.size()]);
                     // pa from v around to u; then pb's points strictly between u and v.
                     for (std::size_t k = 2; k < pb.size(); ++k) joined.push_back(pb[(j + k) % pb.size()]);
-                    if (static_cast<int>(joined.size()) > maxVertices || !IsConvex(toPoints(joined), tolerance)) continue;
+                    if (static_cast<int>(joined.size()) > maxVertices || !IsConvex(toPoints(joined), tolerance))
+                        continue;
                     parts[a] = std::move(joined);
                     parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(b));
                     merged = true;

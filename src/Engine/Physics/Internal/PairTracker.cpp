@@ -138,7 +138,8 @@ void PairTracker::Clear() {
 }
 
 std::string PairTracker::Validate() const {
-    if (leaving.size() != pairs.size()) return fmt::format("{} leaving marks for {} pairs", leaving.size(), pairs.size());
+    if (leaving.size() != pairs.size())
+        return fmt::format("{} leaving marks for {} pairs", leaving.size(), pairs.size());
     std::vector<std::uint8_t>& role = _roles; // 1 free, 2 touching
     role.assign(pairs.size(), 0);
     for (std::uint32_t i : freePairs) {
@@ -148,7 +149,8 @@ std::string PairTracker::Validate() const {
     }
     std::uint64_t lastSequence = 0;
     for (std::uint32_t i : touching) {
-        if (i >= pairs.size() || role[i] != 0) return fmt::format("touching pair {} is out of range, free or listed twice", i);
+        if (i >= pairs.size() || role[i] != 0)
+            return fmt::format("touching pair {} is out of range, free or listed twice", i);
         role[i] = 2;
         const PairRecord& pair = pairs[i];
         if (!pair.atSnapshot) return fmt::format("touching pair {} is not marked touching", i);
@@ -157,7 +159,8 @@ std::string PairTracker::Validate() const {
         if (index.Find(pair.key) != i) return fmt::format("touching pair {} is not the key index's record", i);
         if (pair.soleContact) {
             const b2Contact& contact = *pair.soleContact;
-            std::uint64_t key = Key(StateOf(contact.GetFixtureA())->id, StateOf(contact.GetFixtureB())->id, pair.trigger);
+            std::uint64_t key =
+                Key(StateOf(contact.GetFixtureA())->id, StateOf(contact.GetFixtureB())->id, pair.trigger);
             if (pair.touching != 1 || !contact.IsTouching() || key != pair.key)
                 return fmt::format("touching pair {} keeps a contact that is not its only touching one", i);
         }

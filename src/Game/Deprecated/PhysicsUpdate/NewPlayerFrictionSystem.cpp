@@ -26,8 +26,9 @@ void NewPlayerFrictionSystem::Run() {
         if (player.AirState == AirState::Neutral && !pressed && player.IsGrounded) {
             if (!player.IsOnSlope) friction = settings->DefaultPlayerFriction();
             else if (player.CanWalkOnSlope)
-                friction = settings->MinSlopeFriction() + NewPlayerMath::SlopeFactor(*settings, player.SlopeDownAngle) *
-                                                              (settings->MaxSlopeFriction() - settings->MinSlopeFriction());
+                friction =
+                    settings->MinSlopeFriction() + NewPlayerMath::SlopeFactor(*settings, player.SlopeDownAngle) *
+                                                       (settings->MaxSlopeFriction() - settings->MinSlopeFriction());
         }
         const std::shared_ptr<engine::PhysicsMaterial2D>& material = Material(friction);
         if (body->sharedMaterial() != material) body->SetSharedMaterial(material);

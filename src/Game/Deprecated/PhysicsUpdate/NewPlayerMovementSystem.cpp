@@ -43,8 +43,8 @@ void NewPlayerMovementSystem::Run() {
         if (player.MovementState == MovementState::Idle) {
             player.T = grounded ? settings->TimeToMaxSpeed() : settings->TimeToMaxSpeedAir();
         } else if ((h >= 0.0f) != (player.HorizontalSpeed >= 0.0f)) {
-            player.T = grounded ? settings->TimeToMaxSpeedOppositeDirection()
-                                : settings->TimeToMaxSpeedOppositeDirectionAir();
+            player.T =
+                grounded ? settings->TimeToMaxSpeedOppositeDirection() : settings->TimeToMaxSpeedOppositeDirectionAir();
         } else if (std::abs(player.V1) > std::abs(target)) {
             player.T = settings->BrakingTime();
         }

@@ -49,8 +49,8 @@ void NewPlayerSlopesCheckSystem::Run() {
             player.SlopeDownAngle = NewPlayerMath::Angle(n, up);
             player.IsOnSlope = !engine::Mathf::Approximately(player.SlopeDownAngle, 0.0f);
         }
-        player.CanWalkOnSlope =
-            player.IsOnSlope && std::floor(player.SlopeDownAngle) <= static_cast<float>(settings->MaxSlopeMovementAngle());
+        player.CanWalkOnSlope = player.IsOnSlope && std::floor(player.SlopeDownAngle) <=
+                                                        static_cast<float>(settings->MaxSlopeMovementAngle());
     }
 }
 

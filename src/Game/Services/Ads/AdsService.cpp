@@ -78,28 +78,29 @@ void AdsService::Init() {
 
 void AdsService::Show(AdType adType) {
     switch (adType) {
-    case AdType::Banner:
-        if (engine::Ads::IsInitialised()) engine::Ads::ShowBanner(bannerAdUnitId);
-        return;
-    case AdType::Interstitial:
-        if (engine::Ads::IsInitialised() && CanShowInterstitial()) engine::Ads::ShowInterstitial(interstititalAdUnitId);
-        return;
-    case AdType::Reward:
-        if (engine::Ads::IsInitialised() && engine::Ads::IsRewardedReady(rewardAdUnitId))
-            engine::Ads::ShowRewarded(rewardAdUnitId);
-        return;
+        case AdType::Banner:
+            if (engine::Ads::IsInitialised()) engine::Ads::ShowBanner(bannerAdUnitId);
+            return;
+        case AdType::Interstitial:
+            if (engine::Ads::IsInitialised() && CanShowInterstitial())
+                engine::Ads::ShowInterstitial(interstititalAdUnitId);
+            return;
+        case AdType::Reward:
+            if (engine::Ads::IsInitialised() && engine::Ads::IsRewardedReady(rewardAdUnitId))
+                engine::Ads::ShowRewarded(rewardAdUnitId);
+            return;
     }
     ThrowAdTypeOutOfRange(adType);
 }
 
 void AdsService::Hide(AdType adType) {
     switch (adType) {
-    case AdType::Banner:
-        if (engine::Ads::IsInitialised()) engine::Ads::HideBanner(bannerAdUnitId);
-        return;
-    case AdType::Interstitial:
-    case AdType::Reward:
-        return;
+        case AdType::Banner:
+            if (engine::Ads::IsInitialised()) engine::Ads::HideBanner(bannerAdUnitId);
+            return;
+        case AdType::Interstitial:
+        case AdType::Reward:
+            return;
     }
     ThrowAdTypeOutOfRange(adType);
 }
@@ -124,9 +125,7 @@ bool AdsService::CanShowInterstitial() const {
     return engine::Ads::IsInterstitialReady(interstititalAdUnitId) && interstitialCooldownPassed;
 }
 
-float AdsService::RetryDelaySeconds(int failedLoads) {
-    return static_cast<float>(1 << std::clamp(failedLoads, 0, 6));
-}
+float AdsService::RetryDelaySeconds(int failedLoads) { return static_cast<float>(1 << std::clamp(failedLoads, 0, 6)); }
 
 void AdsService::InitializeBannerAds() {
     engine::Ads::CreateBanner(bannerAdUnitId, engine::BannerPosition::TopLeft);

@@ -10,10 +10,11 @@ namespace Game {
 void RegisterInputServiceTypes() {
     using engine::ClassBuilder;
     Arvix::Core::RegisterCoreTypes();
-    Arvix::Core::RegisterTypeOnce<IInputService>(
-        "IInputService", [](ClassBuilder<IInputService>& t) { t.Bases<Arvix::Core::IArService>(); });
-    Arvix::Core::RegisterTypeOnce<InputService>(
-        "InputService", [](ClassBuilder<InputService>& t) { t.Bases<IInputService>(); });
+    Arvix::Core::RegisterTypeOnce<IInputService>("IInputService", [](ClassBuilder<IInputService>& t) {
+        t.Bases<Arvix::Core::IArService>();
+    });
+    Arvix::Core::RegisterTypeOnce<InputService>("InputService",
+                                                [](ClassBuilder<InputService>& t) { t.Bases<IInputService>(); });
 }
 
 } // namespace Game

@@ -48,7 +48,8 @@ void BagService::Init() {
     }
     if (_levelsService) {
         _subscriptions.push_back(_levelsService->OnLevelLoad().Subscribe([this](std::int32_t i) { LevelLoad(i); }));
-        _subscriptions.push_back(_levelsService->OnLevelRestart().Subscribe([this](std::int32_t i) { LevelRestart(i); }));
+        _subscriptions.push_back(
+            _levelsService->OnLevelRestart().Subscribe([this](std::int32_t i) { LevelRestart(i); }));
         _subscriptions.push_back(_levelsService->OnLevelUnload().Subscribe([this](std::int32_t i) { LevelUnload(i); }));
         _subscriptions.push_back(
             _levelsService->OnLevelCompleted().Subscribe([this](std::int32_t i) { LevelCompleted(i); }));
@@ -81,11 +82,10 @@ void BagService::PlayerDeath(const Arvix::Events::ArEvent&) {
 }
 
 void BagService::LevelCompleted(std::int32_t) {
-    const auto coins = _bag ? std::count_if(_bag->begin(), _bag->end(),
-                                            [](const BagItem& item) {
-                                                return item.Tag == Arvix::Generated::ArTags::Pickable_x_Coin;
-                                            })
-                            : 0;
+    const auto coins =
+        _bag ? std::count_if(_bag->begin(), _bag->end(),
+                             [](const BagItem& item) { return item.Tag == Arvix::Generated::ArTags::Pickable_x_Coin; })
+             : 0;
     if (_inventoryService) _inventoryService->AddCoin(static_cast<std::int32_t>(coins));
 }
 

@@ -17,9 +17,10 @@ std::int32_t ReadCount(const char* key, std::int32_t defaultValue, std::int32_t 
         const std::string damagedKey = engine::Prefs::FreeRecoveryKey(key);
         const std::string text = engine::Prefs::StoredText(key).value_or("");
         engine::Prefs::SetString(damagedKey, text);
-        engine::Log::Error("InventoryService: saved \"{}\" holds \"{}\", not a whole number; using the default {} "
-                           "(the saved value is kept under \"{}\")",
-                           key, engine::Excerpt(text), defaultValue, damagedKey);
+        engine::Log::Error(
+            "InventoryService: saved \"{}\" holds \"{}\", not a whole number; using the default {} "
+            "(the saved value is kept under \"{}\")",
+            key, engine::Excerpt(text), defaultValue, damagedKey);
         return defaultValue;
     }
     const std::int32_t stored = engine::Prefs::GetInt(key, defaultValue);
@@ -27,9 +28,10 @@ std::int32_t ReadCount(const char* key, std::int32_t defaultValue, std::int32_t 
     // A count the game can never have written is damage, not progress: start from the default.
     const std::string damagedKey = engine::Prefs::FreeRecoveryKey(key);
     engine::Prefs::SetInt(damagedKey, stored);
-    engine::Log::Error("InventoryService: saved \"{}\" holds {}, outside {} to {}; using the default {} (the saved "
-                       "value is kept under \"{}\")",
-                       key, stored, low, high, defaultValue, damagedKey);
+    engine::Log::Error(
+        "InventoryService: saved \"{}\" holds {}, outside {} to {}; using the default {} (the saved "
+        "value is kept under \"{}\")",
+        key, stored, low, high, defaultValue, damagedKey);
     return defaultValue;
 }
 

@@ -34,7 +34,8 @@ public:
     virtual LevelData GetLevelData(std::int32_t index) const = 0;
     // Out of range: a fresh default model that is not kept, so writes to it are lost.
     virtual std::shared_ptr<LevelModel> GetLevelModel(std::int32_t index) const = 0;
-    virtual std::shared_ptr<SubLevelModel> GetSubLevelModel(std::int32_t levelIndex, std::int32_t subLevelIndex) const = 0;
+    virtual std::shared_ptr<SubLevelModel> GetSubLevelModel(std::int32_t levelIndex,
+                                                            std::int32_t subLevelIndex) const = 0;
     // The index is clamped to the models; saves the document.
     virtual void SetLevelState(std::int32_t index, LevelState state) = 0;
     // Clamped to the levels; the index as given is what is stored.

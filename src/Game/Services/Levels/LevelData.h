@@ -33,7 +33,9 @@ public:
         _musicLocation = std::move(location);
     }
     void SetAmbience(engine::EventReference ambience) { _ambience = ambience; }
-    void SetChallenges(std::vector<engine::AssetRef<ChallengeDataBase>> challenges) { _challenges = std::move(challenges); }
+    void SetChallenges(std::vector<engine::AssetRef<ChallengeDataBase>> challenges) {
+        _challenges = std::move(challenges);
+    }
 
 private:
     std::vector<engine::SceneRef> _scenes;

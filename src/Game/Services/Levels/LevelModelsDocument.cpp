@@ -45,7 +45,8 @@ std::shared_ptr<LevelModel> ReadLevel(const json::value& value, const std::strin
     if (!object) Fail(path, "expected an object");
     auto model = std::make_shared<LevelModel>();
     const std::int64_t state = ReadInteger(*object, "LevelState", path, 0);
-    if (state != 0 && state != 1) Fail(path + ".LevelState", "expected 0 (locked) or 1 (unlocked), got " + std::to_string(state));
+    if (state != 0 && state != 1)
+        Fail(path + ".LevelState", "expected 0 (locked) or 1 (unlocked), got " + std::to_string(state));
     model->LevelState = static_cast<LevelState>(state);
     const std::int64_t replays = ReadInteger(*object, "Replays", path, 0);
     if (replays < 0 || replays > std::numeric_limits<std::int32_t>::max())

@@ -16,7 +16,9 @@ class LevelsDatabase : public Arvix::Types::ArDatabase {
 public:
     std::string Title() const override { return "Levels"; }
     const std::vector<LocationContainer>& LocationContainers() const { return _locationContainers; }
-    void SetLocationContainers(std::vector<LocationContainer> containers) { _locationContainers = std::move(containers); }
+    void SetLocationContainers(std::vector<LocationContainer> containers) {
+        _locationContainers = std::move(containers);
+    }
 
 private:
     std::vector<LocationContainer> _locationContainers;

@@ -27,8 +27,9 @@ using Tq::Async::operator co_await;
 constexpr double TicksPerSecond = 10'000'000.0;
 
 std::shared_ptr<engine::SceneLoadOperation> StartLoad(const engine::SceneRef& scene) {
-    return engine::SceneManager::LoadSceneAsync(
-        scene, engine::LoadMode{.additive = true, .activateOnLoad = true, .priority = LevelsService::SceneLoadPriority});
+    return engine::SceneManager::LoadSceneAsync(scene, engine::LoadMode{.additive = true,
+                                                                        .activateOnLoad = true,
+                                                                        .priority = LevelsService::SceneLoadPriority});
 }
 
 void PadSubLevels(LevelModel& model, std::size_t scenes) {
@@ -71,18 +72,20 @@ void LevelsService::Init() {
     if (const std::optional<std::string> other = NonTextEntry(ModelsKey)) {
         const std::string damagedKey = engine::Prefs::FreeRecoveryKey(ModelsKey);
         engine::Prefs::SetString(damagedKey, *other);
-        engine::Log::Error("LevelsService: saved \"{}\" is damaged at $: expected a text document, found {}; "
-                           "progress starts afresh and the saved value is kept under \"{}\"",
-                           ModelsKey, engine::Excerpt(*other), damagedKey);
+        engine::Log::Error(
+            "LevelsService: saved \"{}\" is damaged at $: expected a text document, found {}; "
+            "progress starts afresh and the saved value is kept under \"{}\"",
+            ModelsKey, engine::Excerpt(*other), damagedKey);
         _levelModels.clear();
     } else if (!LevelModelsDocument::Parse(text, _levelModels, error)) {
         // Kept before the save below replaces it, so the player's progress can still be recovered;
         // an earlier copy is never overwritten.
         const std::string damagedKey = engine::Prefs::FreeRecoveryKey(ModelsKey);
         engine::Prefs::SetString(damagedKey, text);
-        engine::Log::Error("LevelsService: saved \"{}\" is damaged at {}; progress starts afresh and the saved text is "
-                           "kept under \"{}\"",
-                           ModelsKey, error, damagedKey);
+        engine::Log::Error(
+            "LevelsService: saved \"{}\" is damaged at {}; progress starts afresh and the saved text is "
+            "kept under \"{}\"",
+            ModelsKey, error, damagedKey);
         _levelModels.clear();
     }
 
@@ -387,8 +390,8 @@ Tq::Async::Routine LevelsService::RunUnloadLevel(Alive alive, Done onDone) {
 
 void LevelsService::ApplePickup(engine::Vector3 worldPosition) {
     GetSubLevelModel(_activeLevelIndex, _activeSubLevelIndex)->HasApple = true;
-    SendEvent(LevelAppleAnalyticsEvent(GetLevelModel(_activeLevelIndex)->Replays, _activeLevelIndex,
-                                       _activeSubLevelIndex));
+    SendEvent(
+        LevelAppleAnalyticsEvent(GetLevelModel(_activeLevelIndex)->Replays, _activeLevelIndex, _activeSubLevelIndex));
     _onApplePickup.Raise(worldPosition);
 }
 

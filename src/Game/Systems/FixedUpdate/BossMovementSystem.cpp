@@ -20,8 +20,7 @@ namespace {
 // The target sample, or null when the path has no such segment or sample.
 const engine::Vector2* Target(const BossMovement& movement, const PointRef& path) {
     const std::vector<engine::Vector2>* segment = PathSteps::Segment(path, movement.TargetWaypointIndex);
-    if (!segment || movement.TargetPathIndex < 0 ||
-        movement.TargetPathIndex >= static_cast<int>(segment->size()))
+    if (!segment || movement.TargetPathIndex < 0 || movement.TargetPathIndex >= static_cast<int>(segment->size()))
         return nullptr;
     return &(*segment)[static_cast<std::size_t>(movement.TargetPathIndex)];
 }
@@ -83,16 +82,18 @@ void BossMovementSystem::Move(BossMovement& movement, const PointRef& path, engi
     if (!movement.Braking) {
         const std::vector<engine::Vector2>* segment = PathSteps::Segment(path, movement.TargetWaypointIndex);
         // Without a segment to travel there is nothing to brake into.
-        const bool inRange = segment && movement.TargetPathIndex >= 0 &&
-                             movement.TargetPathIndex < static_cast<int>(segment->size());
-        if (inRange &&
-            Extensions::PathDistanceTo(*segment, movement.TargetPathIndex, body.position(), 1) - PathSteps::ACCEL_DISTANCE <= 0.0f) {
+        const bool inRange =
+            segment && movement.TargetPathIndex >= 0 && movement.TargetPathIndex < static_cast<int>(segment->size());
+        if (inRange && Extensions::PathDistanceTo(*segment, movement.TargetPathIndex, body.position(), 1) -
+                               PathSteps::ACCEL_DISTANCE <=
+                           0.0f) {
             movement.Braking = true;
             decelerate = true;
         }
     }
     const float dt = engine::Time::StepDuration();
-    movement.Speed = engine::Mathf::Clamp(movement.Speed + (decelerate ? -accel : accel) * dt, 0.0f, movement.TargetSpeed);
+    movement.Speed =
+        engine::Mathf::Clamp(movement.Speed + (decelerate ? -accel : accel) * dt, 0.0f, movement.TargetSpeed);
     body.SetVelocity(movement.Direction * movement.Speed);
 }
 

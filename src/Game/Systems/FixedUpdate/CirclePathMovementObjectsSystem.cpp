@@ -20,8 +20,8 @@ void CirclePathMovementObjectsSystem::Run() {
         for (std::size_t i = 0; i < circle.Objects->size(); ++i) {
             engine::GameObject* object = (*circle.Objects)[i].get();
             if (!object) continue;
-            const float angle =
-                circle.AngleOffset * engine::Mathf::Deg2Rad + (2.0f * engine::Mathf::PI / count) * static_cast<float>(i);
+            const float angle = circle.AngleOffset * engine::Mathf::Deg2Rad +
+                                (2.0f * engine::Mathf::PI / count) * static_cast<float>(i);
             const engine::Vector3 local(circle.Radius * std::cos(angle), circle.Radius * std::sin(angle), 0.0f);
             engine::Transform* transform = object->transform();
             engine::Rigidbody2D* body = object->GetComponent<engine::Rigidbody2D>();

@@ -32,8 +32,7 @@ void ConveyorSystem::Run() {
             mode.CurrentVelocity = body->velocity().magnitude();
         }
         const std::vector<engine::Vector2>* points = path.Find(mode.TargetWaypointIndex);
-        if (!points || mode.TargetPointIndex < 0 || mode.TargetPointIndex >= static_cast<int>(points->size()))
-            continue;
+        if (!points || mode.TargetPointIndex < 0 || mode.TargetPointIndex >= static_cast<int>(points->size())) continue;
 
         engine::Vector2 start = centre;
         if (engine::Vector2::Distance(centre, (*points)[static_cast<std::size_t>(mode.TargetPointIndex)]) < 1.5f) {

@@ -28,7 +28,8 @@ void CrushSystem::Run() {
         if (!_world->IsAlive(entity) || !_world->Has<CollisionStay2DEvent>(entity)) continue;
         const engine::Rigidbody2D* body = _filter.Get<Rigidbody2DRef>(entity).Rigidbody2D.get();
         if (!body) continue;
-        if (body->bodyType() == engine::RigidbodyType2D::Dynamic && !_world->Has<AnyOppositeCollision>(entity)) continue;
+        if (body->bodyType() == engine::RigidbodyType2D::Dynamic && !_world->Has<AnyOppositeCollision>(entity))
+            continue;
         if (_world->Has<TopCollision>(entity) && _world->Has<BottomCollision>(entity))
             CheckPair(entity, body, OtherOf<TopCollision>(*_world, entity), OtherOf<BottomCollision>(*_world, entity));
         if (_world->Has<LeftCollision>(entity) && _world->Has<RightCollision>(entity))

@@ -16,7 +16,8 @@ namespace {
 // Authored amounts are ints of any size: the difference saturates instead of overflowing.
 int Subtract(int amount, int damage) {
     const std::int64_t left = static_cast<std::int64_t>(amount) - damage;
-    return static_cast<int>(std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace

@@ -27,7 +27,8 @@ void DamageZonePhysicsSystem::Hurt(ecs::Entity zone, const CanMakeDamage& damage
     for (ecs::Entity other : others) {
         if (!_world->IsAlive(other) || !_world->Has<Health>(other)) continue;
         if (affected)
-            _world->Replace<DamageEvent>(other, DamageEvent{damage.Amount, false, tag ? tag->Tag : Extensions::NoTag()});
+            _world->Replace<DamageEvent>(other,
+                                         DamageEvent{damage.Amount, false, tag ? tag->Tag : Extensions::NoTag()});
         if (damage.DestroyObject) _world->Replace<Destroy>(other, Destroy{0.0f, Extensions::NoTag()});
     }
 }

@@ -49,7 +49,8 @@ void DestroySystem::RememberPickup(ecs::Entity entity) {
     if (!bagEntity) {
         // The object still goes; only its record is lost, and that is said once.
         if (!_reportedNoBag)
-            engine::Log::Error("DestroySystem: no Bag in the world; picked-up objects are not remembered (reported once)");
+            engine::Log::Error(
+                "DestroySystem: no Bag in the world; picked-up objects are not remembered (reported once)");
         _reportedNoBag = true;
         return;
     }

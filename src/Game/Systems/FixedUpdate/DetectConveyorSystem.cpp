@@ -15,8 +15,7 @@
 
 namespace Game {
 void DetectConveyorSystem::Init() {
-    if (auto* container = Arvix::Core::ArContextRoot::Container())
-        _inputService = container->Resolve<IInputService>();
+    if (auto* container = Arvix::Core::ArContextRoot::Container()) _inputService = container->Resolve<IInputService>();
 }
 
 void DetectConveyorSystem::Run() {

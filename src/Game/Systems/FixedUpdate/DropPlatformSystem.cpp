@@ -20,7 +20,9 @@ namespace {
 // Counts down to a comeback on the very next step.
 constexpr float kNextStep = std::numeric_limits<float>::min();
 
-float ComebackIn(const DropPlatform& platform) { return platform.TimeToReset > 0.0f ? platform.TimeToReset : kNextStep; }
+float ComebackIn(const DropPlatform& platform) {
+    return platform.TimeToReset > 0.0f ? platform.TimeToReset : kNextStep;
+}
 
 } // namespace
 
@@ -36,7 +38,8 @@ void DropPlatformSystem::Run() {
         if (platform.ResetTimer > 0.0f) {
             platform.ResetTimer -= dt;
             if (platform.ResetTimer <= 0.0f) {
-                if (const auto* transform = _world->Get<Arvix::ECS::TransformRef>(entity); transform && transform->Transform)
+                if (const auto* transform = _world->Get<Arvix::ECS::TransformRef>(entity);
+                    transform && transform->Transform)
                     transform->Transform->SetPosition(transform->InitialPosition);
                 if (object) object->SetActive(true);
             }
@@ -79,10 +82,10 @@ void DropPlatformSystem::Run() {
             if (!_world->IsAlive(other) || !_world->Has<Player>(other) || !enter->Collision2Ds[at].enabled) continue;
             platform.ActivateDrop = true;
             if (platform.GraphicContainerTransform)
-                platform.DropTweener = engine::Tweens::LocalShakePosition(platform.GraphicContainerTransform.get(), 0.1f,
-                                                                          engine::Vector3(0.2f, 0.0f, 0.0f), 6, 6.0f,
-                                                                          false, true, true)
-                                           .Loops(-1);
+                platform.DropTweener =
+                    engine::Tweens::LocalShakePosition(platform.GraphicContainerTransform.get(), 0.1f,
+                                                       engine::Vector3(0.2f, 0.0f, 0.0f), 6, 6.0f, false, true, true)
+                        .Loops(-1);
             break;
         }
     }

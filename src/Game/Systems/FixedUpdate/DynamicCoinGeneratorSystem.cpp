@@ -36,8 +36,9 @@ void DynamicCoinGeneratorSystem::Fire(ecs::Entity entity, DynamicCoinGenerator& 
     const engine::Vector2 across(g.y, -g.x);
     const engine::Vector2 up(-g.x, -g.y);
     for (int i = 0; i < generator.CoinCount; ++i) {
-        Arvix::ECS::ArEntity* coin = Arvix::Core::ArExtensions::ArInstantiate(
-            generator.CoinPrefab.get(), transform->position(), engine::Quaternion::identity, transform);
+        Arvix::ECS::ArEntity* coin =
+            Arvix::Core::ArExtensions::ArInstantiate(generator.CoinPrefab.get(), transform->position(),
+                                                     engine::Quaternion::identity, transform);
         ecs::Entity coinEntity;
         if (!coin || !Arvix::ECS::ArEntityMappingService::GetEntity(coin, coinEntity)) continue;
         if (const auto* bodyRef = _world->Get<Rigidbody2DRef>(coinEntity)) {

@@ -95,31 +95,33 @@ void EnemyAnimationSystem::Choose(ecs::Entity entity, AnimationsRef<State>& anim
         return;
     }
     switch (_filter.Get<Enemy>(entity).State) {
-    case EnemyState::PlayerLost:
-        Show(animations, liquid ? State::Swim : State::LostTarget);
-        return;
-    case EnemyState::PlayerVisible:
-        if (_world->Has<StartAttack>(entity)) Show(animations, State::Attack);
-        else if (liquid) Show(animations, State::Swim);
-        else if (_world->Has<EnemyIdleCooldown>(entity) || _world->Has<AttackDelay>(entity)) Show(animations, State::Idle);
-        else if (animations.State == State::Run || animations.State == State::Attack) return;
-        else if (_world->Has<WaypointCooldown>(entity)) SetAnimation(animations, State::Run);
-        return;
-    case EnemyState::Default:
-        if (liquid) {
-            Show(animations, State::Swim);
+        case EnemyState::PlayerLost:
+            Show(animations, liquid ? State::Swim : State::LostTarget);
             return;
-        }
-        if (_world->Has<EnemyActivateVisionTimer>(entity)) {
-            Show(animations, State::Reaction);
+        case EnemyState::PlayerVisible:
+            if (_world->Has<StartAttack>(entity)) Show(animations, State::Attack);
+            else if (liquid) Show(animations, State::Swim);
+            else if (_world->Has<EnemyIdleCooldown>(entity) || _world->Has<AttackDelay>(entity))
+                Show(animations, State::Idle);
+            else if (animations.State == State::Run || animations.State == State::Attack) return;
+            else if (_world->Has<WaypointCooldown>(entity)) SetAnimation(animations, State::Run);
             return;
-        }
-        if (_world->Has<WaypointCooldown>(entity) && !_world->Has<EnemyIdleCooldown>(entity)) Show(animations, State::Walk);
-        if (_world->Has<CanMove>(entity) && !_world->Has<EnemyIdleCooldown>(entity)) return;
-        // A standing enemy without a pause gets one of zero length, shown as Idle; the idle
-        // countdown takes it away again.
-        Show(animations, _world->GetOrAdd<EnemyIdleCooldown>(entity)->State);
-        return;
+        case EnemyState::Default:
+            if (liquid) {
+                Show(animations, State::Swim);
+                return;
+            }
+            if (_world->Has<EnemyActivateVisionTimer>(entity)) {
+                Show(animations, State::Reaction);
+                return;
+            }
+            if (_world->Has<WaypointCooldown>(entity) && !_world->Has<EnemyIdleCooldown>(entity))
+                Show(animations, State::Walk);
+            if (_world->Has<CanMove>(entity) && !_world->Has<EnemyIdleCooldown>(entity)) return;
+            // A standing enemy without a pause gets one of zero length, shown as Idle; the idle
+            // countdown takes it away again.
+            Show(animations, _world->GetOrAdd<EnemyIdleCooldown>(entity)->State);
+            return;
     }
 }
 

@@ -31,15 +31,16 @@ void EnemyMovementBorderSystem::Run() {
             const engine::Vector2 zonePosition = PositionOf(world, zone);
             for (ecs::Entity enemy : enter->Other) {
                 if (!world.IsAlive(enemy) || !world.Has<Enemy>(enemy)) continue;
-                const Direction side =
-                    engine::Vector2::Dot(zonePosition - PositionOf(world, enemy), right) > 0.0f ? Direction::Right
-                                                                                               : Direction::Left;
+                const Direction side = engine::Vector2::Dot(zonePosition - PositionOf(world, enemy), right) > 0.0f
+                                           ? Direction::Right
+                                           : Direction::Left;
                 if (border.UseDirection && side != border.Direction) continue;
                 float angle = border.JumpAngle;
-                if (!border.UseDirection && border.Type == EnemyMovementBorderType::Jump && border.RelativeToDirection &&
-                    Extensions::Vector(side) != engine::Vector2(1.0f, 0.0f))
+                if (!border.UseDirection && border.Type == EnemyMovementBorderType::Jump &&
+                    border.RelativeToDirection && Extensions::Vector(side) != engine::Vector2(1.0f, 0.0f))
                     angle = 180.0f - border.JumpAngle;
-                world.Replace<EnemyBorderContact>(enemy, EnemyBorderContact{border.Type, side, border.JumpImpulse, angle});
+                world.Replace<EnemyBorderContact>(enemy,
+                                                  EnemyBorderContact{border.Type, side, border.JumpImpulse, angle});
             }
         }
         if (const TriggerExit2DEvent* exit = world.Get<TriggerExit2DEvent>(zone)) {

@@ -117,7 +117,8 @@ void EnemyMovementSystem::Run() {
 
         const EnemyFlagsRef* flags = world.Get<EnemyFlagsRef>(enemy);
         if (flags && EnemyFlagsExtensions::IsSet(flags->Flags, EnemyFlags::Static)) {
-            if (movement.Direction == engine::Vector2()) movement.Direction = Extensions::Vector(movement.InitialFacingDirection);
+            if (movement.Direction == engine::Vector2())
+                movement.Direction = Extensions::Vector(movement.InitialFacingDirection);
             UpdateFaceDirection(facing, *body, movement.Direction);
             continue;
         }
@@ -142,63 +143,70 @@ void EnemyMovementSystem::Run() {
         const EnemyBorderContact* border = world.Get<EnemyBorderContact>(enemy);
         const bool borderAhead = border && border->Direction == facing.Direction;
         switch (world.Get<Enemy>(enemy)->State) {
-        case EnemyState::PlayerLost: StopWalk(*body); break;
-        case EnemyState::PlayerVisible:
-            if (world.Has<AttackDelay>(enemy) || world.Has<StartAttack>(enemy)) {
+            case EnemyState::PlayerLost:
                 StopWalk(*body);
                 break;
-            }
-            if (borderAhead && border->BorderType == EnemyMovementBorderType::Jump) {
-                world.Del<WaypointCooldown>(enemy);
-                BorderJump(*body, *border);
-                break;
-            }
-            if (borderAhead && border->BorderType == EnemyMovementBorderType::Hard) {
-                world.Del<WaypointCooldown>(enemy);
-                StopWalk(*body);
-                break;
-            }
-            if (world.Has<EnemyIdleCooldown>(enemy)) {
-                StopWalk(*body);
-                break;
-            }
-            world.Replace<WaypointCooldown>(enemy, WaypointCooldown{1.0f});
-            Move(*body, movement.Direction, movement.MaxAcceleration, movement.AccelerationCurve, movement.CurrentSpeed);
-            break;
-        case EnemyState::Default: {
-            movement.CurrentSpeed = movement.Speed;
-            const bool obstacle = ObstacleAhead(movement, own, origin, movement.Direction);
-            if (!world.Has<WaypointCooldown>(enemy) && !world.Has<EnemyIdleCooldown>(enemy)) {
-                world.Replace<WaypointCooldown>(enemy, WaypointCooldown{movement.MoveCooldown + movement.IdleCooldown});
-                world.Replace<EnemyIdleCooldown>(enemy, EnemyIdleCooldown{EnemyAnimationState::Idle, movement.IdleCooldown});
-                if (obstacle) movement.Direction = -movement.Direction;
-                break;
-            }
-            if (world.Has<EnemyIdleCooldown>(enemy)) break;
-            if (!world.Has<JumpCooldown>(enemy) && obstacle) {
-                world.Replace<WaypointCooldown>(enemy, WaypointCooldown{movement.MoveCooldown + movement.IdleCooldown});
-                world.Replace<EnemyIdleCooldown>(enemy,
-                                                 EnemyIdleCooldown{EnemyAnimationState::Obstacle, movement.IdleCooldown});
-                movement.Direction = -movement.Direction;
-            }
-            if (borderAhead) {
-                if (border->BorderType == EnemyMovementBorderType::Jump) {
+            case EnemyState::PlayerVisible:
+                if (world.Has<AttackDelay>(enemy) || world.Has<StartAttack>(enemy)) {
+                    StopWalk(*body);
+                    break;
+                }
+                if (borderAhead && border->BorderType == EnemyMovementBorderType::Jump) {
                     world.Del<WaypointCooldown>(enemy);
                     BorderJump(*body, *border);
                     break;
                 }
-                StopWalk(*body);
-                world.Del<WaypointCooldown>(enemy);
-                world.Replace<EnemyIdleCooldown>(enemy,
-                                                 EnemyIdleCooldown{EnemyAnimationState::Obstacle, movement.IdleCooldown});
-                movement.Direction = Extensions::Vector(Extensions::Opposite(facing.Direction));
+                if (borderAhead && border->BorderType == EnemyMovementBorderType::Hard) {
+                    world.Del<WaypointCooldown>(enemy);
+                    StopWalk(*body);
+                    break;
+                }
+                if (world.Has<EnemyIdleCooldown>(enemy)) {
+                    StopWalk(*body);
+                    break;
+                }
+                world.Replace<WaypointCooldown>(enemy, WaypointCooldown{1.0f});
+                Move(*body, movement.Direction, movement.MaxAcceleration, movement.AccelerationCurve,
+                     movement.CurrentSpeed);
+                break;
+            case EnemyState::Default: {
+                movement.CurrentSpeed = movement.Speed;
+                const bool obstacle = ObstacleAhead(movement, own, origin, movement.Direction);
+                if (!world.Has<WaypointCooldown>(enemy) && !world.Has<EnemyIdleCooldown>(enemy)) {
+                    world.Replace<WaypointCooldown>(enemy,
+                                                    WaypointCooldown{movement.MoveCooldown + movement.IdleCooldown});
+                    world.Replace<EnemyIdleCooldown>(enemy, EnemyIdleCooldown{EnemyAnimationState::Idle,
+                                                                              movement.IdleCooldown});
+                    if (obstacle) movement.Direction = -movement.Direction;
+                    break;
+                }
+                if (world.Has<EnemyIdleCooldown>(enemy)) break;
+                if (!world.Has<JumpCooldown>(enemy) && obstacle) {
+                    world.Replace<WaypointCooldown>(enemy,
+                                                    WaypointCooldown{movement.MoveCooldown + movement.IdleCooldown});
+                    world.Replace<EnemyIdleCooldown>(enemy, EnemyIdleCooldown{EnemyAnimationState::Obstacle,
+                                                                              movement.IdleCooldown});
+                    movement.Direction = -movement.Direction;
+                }
+                if (borderAhead) {
+                    if (border->BorderType == EnemyMovementBorderType::Jump) {
+                        world.Del<WaypointCooldown>(enemy);
+                        BorderJump(*body, *border);
+                        break;
+                    }
+                    StopWalk(*body);
+                    world.Del<WaypointCooldown>(enemy);
+                    world.Replace<EnemyIdleCooldown>(enemy, EnemyIdleCooldown{EnemyAnimationState::Obstacle,
+                                                                              movement.IdleCooldown});
+                    movement.Direction = Extensions::Vector(Extensions::Opposite(facing.Direction));
+                    UpdateFaceDirection(facing, *body, movement.Direction);
+                }
+                if (world.Has<EnemyIdleCooldown>(enemy)) break;
                 UpdateFaceDirection(facing, *body, movement.Direction);
+                Move(*body, movement.Direction, movement.MaxAcceleration, movement.AccelerationCurve,
+                     movement.CurrentSpeed);
+                break;
             }
-            if (world.Has<EnemyIdleCooldown>(enemy)) break;
-            UpdateFaceDirection(facing, *body, movement.Direction);
-            Move(*body, movement.Direction, movement.MaxAcceleration, movement.AccelerationCurve, movement.CurrentSpeed);
-            break;
-        }
         }
     }
 }

@@ -55,7 +55,8 @@ engine::Vector2 Normalised(engine::Vector2 v) {
 bool EnemyReactionGunSystem::CheckHits(engine::Vector2 position, engine::Vector2 direction,
                                        const engine::CircleCollider2D* collider) {
     const float r = collider ? collider->radius() : 0.0f;
-    _hitCount = engine::Physics2D::Raycast(position, direction, 2.0f * r, engine::Physics2D::DefaultRaycastLayers, _hits);
+    _hitCount =
+        engine::Physics2D::Raycast(position, direction, 2.0f * r, engine::Physics2D::DefaultRaycastLayers, _hits);
     for (int i = 0; i < _hitCount; ++i) {
         const engine::Collider2D* hit = _hits[static_cast<std::size_t>(i)].collider.get();
         if (hit && !hit->isTrigger() && hit != collider) return true;
@@ -120,13 +121,15 @@ void EnemyReactionGunSystem::Fire(ecs::Entity enemy, const EnemyReactionGun& gun
                 Report(enemy, "fires a bullet template without a Bullet, a body or a collider");
             } else {
                 const CircleCollider2DRef* own = world.Get<CircleCollider2DRef>(enemy);
-                if (own && own->CircleCollider2D) engine::Physics2D::IgnoreCollision(own->CircleCollider2D.get(), collider);
+                if (own && own->CircleCollider2D)
+                    engine::Physics2D::IgnoreCollision(own->CircleCollider2D.get(), collider);
                 const Aim straight{movement.Direction, shot->Speed};
                 const Rigidbody2DRef& enemyBody = _filter.Get<Rigidbody2DRef>(enemy);
-                const Aim aim = gun.UseParabolaShoot && enemyBody.Rigidbody2D
-                                    ? Arc(enemyBody.Rigidbody2D->position(), target, gun.MaxParabolaHeight,
-                                          gun.MaxParabolaAngle, _gravityService->Magnitude(), movement.Direction, straight)
-                                    : straight;
+                const Aim aim =
+                    gun.UseParabolaShoot && enemyBody.Rigidbody2D
+                        ? Arc(enemyBody.Rigidbody2D->position(), target, gun.MaxParabolaHeight, gun.MaxParabolaAngle,
+                              _gravityService->Magnitude(), movement.Direction, straight)
+                        : straight;
                 shot->Direction = aim.Direction;
                 shot->Speed = aim.Speed;
                 shot->UseGravity = !(aim.Direction == movement.Direction);

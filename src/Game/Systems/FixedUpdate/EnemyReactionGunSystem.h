@@ -58,7 +58,8 @@ private:
     void Report(ecs::Entity enemy, const char* problem);
 
     ecs::World* _world = nullptr;
-    ecs::Filter<ecs::Inc<Enemy, EnemyReactionGun, EnemyVisionArea, Rigidbody2DRef>, ecs::Exc<EnemyShockCooldown, Destroy>>
+    ecs::Filter<ecs::Inc<Enemy, EnemyReactionGun, EnemyVisionArea, Rigidbody2DRef>,
+                ecs::Exc<EnemyShockCooldown, Destroy>>
         _filter;
     IGravityService* _gravityService = nullptr;
     std::array<engine::RaycastHit2D, MaxHits> _hits{};

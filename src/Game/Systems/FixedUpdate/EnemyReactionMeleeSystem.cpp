@@ -100,7 +100,8 @@ void EnemyReactionMeleeSystem::Run() {
 
         const CircleCollider2DRef* circleRef = world.Get<CircleCollider2DRef>(enemy);
         const engine::CircleCollider2D* circle = circleRef ? circleRef->CircleCollider2D.get() : nullptr;
-        const bool breakable = BreakableAhead(circle, body->position(), d, melee.AttackDistance, movement->LayerMask.value);
+        const bool breakable =
+            BreakableAhead(circle, body->position(), d, melee.AttackDistance, movement->LayerMask.value);
         const float w = (Times(r, p) - Times(r, c)).magnitude();
         const bool inReach = w < melee.AttackDistance && (Times(g, c) - Times(g, p)).magnitude() < melee.AttackHeight;
 
@@ -130,8 +131,8 @@ void EnemyReactionMeleeSystem::Strike(ecs::Entity enemy, const EnemyReactionMele
     if (!inside) return;
     for (ecs::Entity other : inside->Other) {
         if (!world.IsAlive(other) || !world.Has<Health>(other)) continue;
-        if (const Collider2DRef* collider = world.Get<Collider2DRef>(other); collider && own &&
-                                                                             collider->Collider2D.get() == own)
+        if (const Collider2DRef* collider = world.Get<Collider2DRef>(other);
+            collider && own && collider->Collider2D.get() == own)
             continue;
         if (!world.Has<Player>(other)) continue;
 

@@ -43,8 +43,8 @@ public:
 
 private:
     // The first solid hit of the ray is a box, vase or explosive box (never a bullet).
-    bool BreakableAhead(const engine::Collider2D* own, engine::Vector2 origin, engine::Vector2 direction, float distance,
-                        int layerMask) const;
+    bool BreakableAhead(const engine::Collider2D* own, engine::Vector2 origin, engine::Vector2 direction,
+                        float distance, int layerMask) const;
     void Strike(ecs::Entity enemy, const EnemyReactionMelee& melee, const engine::Collider2D* own);
 
     ecs::World* _world = nullptr;

@@ -55,8 +55,8 @@ bool EnemyShockSystem::TryShock(ecs::Entity enemy, ecs::Entity player) {
     _filter.Get<FacingDirection>(enemy).Direction = n.x < 0.0f ? Direction::Left : Direction::Right;
     // The graphics are the first child of the body's object.
     if (const engine::GameObject* object = body->gameObject(); object && object->transform()->childCount() > 0)
-        object->transform()->GetChild(0)->SetLocalEulerAngles(
-            n.x < 0.0f ? engine::Vector3(0.0f, 0.0f, 0.0f) : engine::Vector3(0.0f, 180.0f, 0.0f));
+        object->transform()->GetChild(0)->SetLocalEulerAngles(n.x < 0.0f ? engine::Vector3(0.0f, 0.0f, 0.0f)
+                                                                         : engine::Vector3(0.0f, 180.0f, 0.0f));
     _world->Replace<EnemyShockCooldown>(enemy, EnemyShockCooldown{shock.ShockCooldown, state});
     return true;
 }

@@ -78,8 +78,8 @@ void EnemyVisionAreaSystem::Run() {
             }
         } else if (_playerVisible) {
             if (!world.Has<EnemyActivateVisionTimer>(enemy)) {
-                world.Replace<EnemyActivateVisionTimer>(
-                    enemy, EnemyActivateVisionTimer{area.TimeToActivateVision, _playerTransform});
+                world.Replace<EnemyActivateVisionTimer>(enemy, EnemyActivateVisionTimer{area.TimeToActivateVision,
+                                                                                        _playerTransform});
                 world.Del<EnemyLostVisionTimer>(enemy);
             }
         } else {
@@ -102,8 +102,8 @@ bool EnemyVisionAreaSystem::Look(ecs::Entity, const EnemyVisionArea& area, const
         {
             // Border zones are triggers, and the hard ones must block sight.
             engine::Physics2D::QuerySettingsScope scope(true, engine::Physics2D::QueryStartsInColliders());
-            _hitCount = engine::Physics2D::Raycast(origin, d, area.FarVisionAreaDistance,
-                                                   area.ObstacleLayerMask.value, _hits);
+            _hitCount =
+                engine::Physics2D::Raycast(origin, d, area.FarVisionAreaDistance, area.ObstacleLayerMask.value, _hits);
         }
         engine::Debug::DrawRay(To3(origin), To3(d * area.FarVisionAreaDistance));
         for (int i = 0; i < _hitCount; ++i) {

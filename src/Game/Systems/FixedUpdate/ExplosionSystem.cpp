@@ -146,9 +146,10 @@ void ExplosionSystem::Explosion(ecs::Entity entity, engine::Rigidbody2D& body, C
         slow && playerNear && speeds >= canExplosion.MinVelocityForSlowMotion) {
         // The slow motion's entity holds nothing else, so it goes with the component when it ends.
         const ecs::Entity slowEntity = _world->NewEntity();
-        _world->Replace<SlowMotionCooldown>(
-            slowEntity, SlowMotionCooldown{slow->TargetTimeScale, slow->InTime, slow->SlowTime, slow->OutTime,
-                                           slow->InEase, slow->OutEase, slow->FixedDeltaTimeMultiplier, 0.0f});
+        _world->Replace<SlowMotionCooldown>(slowEntity,
+                                            SlowMotionCooldown{slow->TargetTimeScale, slow->InTime, slow->SlowTime,
+                                                               slow->OutTime, slow->InEase, slow->OutEase,
+                                                               slow->FixedDeltaTimeMultiplier, 0.0f});
     }
 
     SoundQueue::OneShot(*_world, entity, canExplosion.ExplosionSoundEvent);
@@ -202,8 +203,9 @@ void ExplosionSystem::Reach(ecs::Entity explosive, const engine::Rigidbody2D& bo
                                                                     canExplosion.EaseType, true);
         const engine::Vector2 from = otherBody.worldCenterOfMass();
         const engine::Vector2 toward = (body.worldCenterOfMass() - from).normalized();
-        _world->Replace<Contact>(other, Contact{force.magnitude(), {from.x + toward.x * bounds.extents.x,
-                                                                    from.y + toward.y * bounds.extents.y}});
+        _world->Replace<Contact>(other,
+                                 Contact{force.magnitude(),
+                                         {from.x + toward.x * bounds.extents.x, from.y + toward.y * bounds.extents.y}});
     }
 }
 

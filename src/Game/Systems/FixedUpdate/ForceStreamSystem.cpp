@@ -72,8 +72,8 @@ void ForceStreamSystem::Run() {
             if (!body) continue;
             const engine::Vector2 velocity = body->velocity();
             if (stream.UseJumpMultiplier)
-                world.Replace<JumpMultiplier>(
-                    other, JumpMultiplier{stream.JumpMultiplier, stream.JumpInAir && velocity.y <= 0.0f});
+                world.Replace<JumpMultiplier>(other, JumpMultiplier{stream.JumpMultiplier,
+                                                                    stream.JumpInAir && velocity.y <= 0.0f});
             if (stream.UseColliderMask && (stream.ColliderMask.value & (1 << body->gameObject()->layer())) == 0)
                 continue;
 

@@ -11,7 +11,7 @@
 namespace Game {
 
 const std::shared_ptr<engine::PhysicsMaterial2D>& FrictionEffectPhysicsSystem::Choose(ecs::Entity entity,
-                                                                                       float sign) const {
+                                                                                      float sign) const {
     ecs::World& world = *_world;
     if (world.Has<Player>(entity) && (!world.Has<BottomWideCollision>(entity) || world.Has<JumpCooldown>(entity)))
         return _settings->StopClimbPhysicsMaterial2D();

@@ -19,12 +19,11 @@ void JumpAttackSystem::Run() {
         if (_filter.Get<Rigidbody2DPrevVelocity>(entity).PrevVelocity.y * sign < -MaxRisingSpeed) continue;
         const ecs::Entity other = _filter.Get<BottomBounceCollision>(entity).OtherEntity;
         const JumpAttack& attack = _filter.Get<JumpAttack>(entity);
-        if (!_world->IsAlive(other) || !Extensions::HasTag(other, attack.Tags) || !_world->Has<Health>(other))
-            continue;
+        if (!_world->IsAlive(other) || !Extensions::HasTag(other, attack.Tags) || !_world->Has<Health>(other)) continue;
         if (!WasAttacking(entity, other)) StartAttack(entity, attack);
         _current.emplace_back(entity, other);
-        _world->Replace<DamageEvent>(
-            other, DamageEvent{_filter.Get<CanMakeDamage>(entity).Amount, false, Extensions::TagOf(*_world, entity)});
+        _world->Replace<DamageEvent>(other, DamageEvent{_filter.Get<CanMakeDamage>(entity).Amount, false,
+                                                        Extensions::TagOf(*_world, entity)});
     }
     _previous.swap(_current);
 }

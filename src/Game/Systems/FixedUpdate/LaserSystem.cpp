@@ -114,8 +114,7 @@ std::optional<engine::RaycastHit2D> LaserSystem::Cast(ecs::Entity emitter, const
             if (Skipped(hit, ownBox)) continue;
             const ecs::Entity entity = Touch(emitter, hit);
             if (!hit.isTrigger) return hit;
-            if (rule == HitRule::Reflecting && (entity == ecs::Entity() || _world->Has<CanReflect>(entity)))
-                return hit;
+            if (rule == HitRule::Reflecting && (entity == ecs::Entity() || _world->Has<CanReflect>(entity))) return hit;
         }
         // A full buffer may hide farther colliders, a wall among them: go on past the last hit.
         if (_rayCount < HitBufferSize) return std::nullopt;

@@ -63,9 +63,9 @@ void LiquidZoneSystem::Run() {
                     world.Replace<DamageEvent>(other, DamageEvent{1, true, Arvix::Generated::ArTags::Objects_x_Water});
                 seen = true;
             }
-            world.Replace<Liquid>(other, Liquid{_filter.Get<BoxCollider2DRef>(zoneEntity).BoxCollider2D,
-                                                zone.JumpZoneBorder, zone.MinJumpMultiplier, zone.MaxJumpMultiplier,
-                                                zone.JumpCooldown});
+            world.Replace<Liquid>(other,
+                                  Liquid{_filter.Get<BoxCollider2DRef>(zoneEntity).BoxCollider2D, zone.JumpZoneBorder,
+                                         zone.MinJumpMultiplier, zone.MaxJumpMultiplier, zone.JumpCooldown});
         }
         if (!seen) SetBubble(zone, false);
     }

@@ -63,8 +63,9 @@ void PathMovementMultiplySystem::Run() {
                 continue;
             }
             Move(group, path, *body, i);
-            const Vector2 target = (*PathSteps::Segment(path, group.TargetWaypointIndex[i]))[static_cast<std::size_t>(
-                group.TargetPathIndex[i])];
+            const Vector2 target =
+                (*PathSteps::Segment(path,
+                                     group.TargetWaypointIndex[i]))[static_cast<std::size_t>(group.TargetPathIndex[i])];
             if (PathSteps::TargetReached(body->position(), group.Direction[i], target))
                 UpdateDirection(entity, group, path, *body, i);
         }
@@ -102,8 +103,8 @@ void PathMovementMultiplySystem::Move(PathMovementMultiply& group, const PointRe
     group.Braking[index] = braking;
 }
 
-void PathMovementMultiplySystem::UpdateDirection(ecs::Entity entity, PathMovementMultiply& group,
-                                                 const PointRef& path, engine::Rigidbody2D& body, std::size_t index) {
+void PathMovementMultiplySystem::UpdateDirection(ecs::Entity entity, PathMovementMultiply& group, const PointRef& path,
+                                                 engine::Rigidbody2D& body, std::size_t index) {
     const std::vector<Point>& waypoints = *path.Waypoints;
     const int count = static_cast<int>(waypoints.size());
     int& waypoint = group.TargetWaypointIndex[index];
@@ -138,12 +139,9 @@ void PathMovementMultiplySystem::UpdateDirection(ecs::Entity entity, PathMovemen
         --sample;
     } else {
         arrive();
-        if (sign > 0 && waypoint == count - 1)
-            sign = -1;
-        else if (sign < 0 && waypoint <= 1)
-            sign = 1;
-        else
-            waypoint += sign;
+        if (sign > 0 && waypoint == count - 1) sign = -1;
+        else if (sign < 0 && waypoint <= 1) sign = 1;
+        else waypoint += sign;
         halt();
         sample = sign > 0 ? 0 : static_cast<int>(PathSteps::Segment(path, waypoint)->size()) - 1;
     }

@@ -18,7 +18,8 @@ namespace {
 int WaypointCount(const PointRef& path) { return path.Waypoints ? static_cast<int>(path.Waypoints->size()) : 0; }
 
 Vector2 TargetSample(const PathMovement& movement, const PointRef& path) {
-    return (*PathSteps::Segment(path, movement.TargetWaypointIndex))[static_cast<std::size_t>(movement.TargetPathIndex)];
+    return (
+        *PathSteps::Segment(path, movement.TargetWaypointIndex))[static_cast<std::size_t>(movement.TargetPathIndex)];
 }
 
 } // namespace
@@ -74,10 +75,8 @@ void PathMovementSystem::Run() {
 
 void PathMovementSystem::InitStartDirection(PathMovement& movement, const PointRef& path, engine::Rigidbody2D& body) {
     if (movement.Direction.sqrMagnitude() >= 1e-10f) return;
-    if (WaypointCount(path) < 2)
-        movement.Direction = Vector2(1.0f, 0.0f);
-    else
-        movement.Direction = ((*path.Waypoints)[1].position - body.position()).normalized();
+    if (WaypointCount(path) < 2) movement.Direction = Vector2(1.0f, 0.0f);
+    else movement.Direction = ((*path.Waypoints)[1].position - body.position()).normalized();
 }
 
 void PathMovementSystem::CheckChangeDirection(ecs::Entity entity, PathMovement& movement, const PointRef& path,
@@ -131,9 +130,10 @@ void PathMovementSystem::CheckSetMove(ecs::Entity entity, PathMovement& movement
     }
     if (segmentKey < 0) {
         // Kept, it would be reported every step; it can never become reachable.
-        engine::Log::Error("PathMovementSystem: entity {} was sent to waypoint {}, which is not on its {}-waypoint "
-                           "path; the command is dropped",
-                           entity.Id, target, WaypointCount(path));
+        engine::Log::Error(
+            "PathMovementSystem: entity {} was sent to waypoint {}, which is not on its {}-waypoint "
+            "path; the command is dropped",
+            entity.Id, target, WaypointCount(path));
         _world->Del<PathMovementSetMove>(entity);
         return;
     }
@@ -147,10 +147,8 @@ void PathMovementSystem::CheckSetMove(ecs::Entity entity, PathMovement& movement
     }
 
     const Vector2 sample = (*PathSteps::Segment(path, segmentKey))[static_cast<std::size_t>(sampleIndex)];
-    if (!PathSteps::CloseTo(body.position(), sample))
-        _world->AddIfAbsent<CanMove>(entity);
-    else
-        _world->Del<CanMove>(entity);
+    if (!PathSteps::CloseTo(body.position(), sample)) _world->AddIfAbsent<CanMove>(entity);
+    else _world->Del<CanMove>(entity);
 }
 
 void PathMovementSystem::Move(PathMovement& movement, const PointRef& path, engine::Rigidbody2D& body) {

@@ -24,7 +24,9 @@ namespace Game {
 using Arvix::Generated::ArScreens;
 using Arvix::Generated::ArTags;
 
-void PlayerDestroySystem::Init() { _curtain.Subscribe(_uiService, [this] { RestartOnShown(); }); }
+void PlayerDestroySystem::Init() {
+    _curtain.Subscribe(_uiService, [this] { RestartOnShown(); });
+}
 
 void PlayerDestroySystem::Destroy() { _curtain.Unsubscribe(); }
 
@@ -54,7 +56,8 @@ void PlayerDestroySystem::Run() {
 
         if (!_world->Has<PlayerDeathStarted>(entity)) StartDeath(entity);
 
-        if (engine::Rigidbody2D* body = _filter.Get<Rigidbody2DRef>(entity).Rigidbody2D.get()) body->SetSimulated(false);
+        if (engine::Rigidbody2D* body = _filter.Get<Rigidbody2DRef>(entity).Rigidbody2D.get())
+            body->SetSimulated(false);
 
         if (_filter.Get<Destroyable>(entity).WaitForCanDestroyFlag && !_world->Has<CanDestroy>(entity)) continue;
         if (_filter.Get<Game::Destroy>(entity).Delay > 0.0f) continue;
@@ -72,7 +75,8 @@ void PlayerDestroySystem::StartDeath(ecs::Entity entity) {
     if (!player) return;
     engine::CameraRig* rig = engine::CameraRig::Instance();
     if (!rig) {
-        if (!_reportedNoCamera) engine::Log::Warning("PlayerDestroySystem: no camera rig; the camera is not pinned at deaths");
+        if (!_reportedNoCamera)
+            engine::Log::Warning("PlayerDestroySystem: no camera rig; the camera is not pinned at deaths");
         _reportedNoCamera = true;
         return;
     }

@@ -74,7 +74,8 @@ private:
     std::int32_t Hearts() const;
 
     ecs::World* _world = nullptr;
-    ecs::Filter<ecs::Inc<Player, Destroyable, Arvix::ECS::GameObjectRef, Game::Destroy, Health, Rigidbody2DRef>> _filter;
+    ecs::Filter<ecs::Inc<Player, Destroyable, Arvix::ECS::GameObjectRef, Game::Destroy, Health, Rigidbody2DRef>>
+        _filter;
     ILevelsService* _levelsService = nullptr;
     Arvix::Scenes::IArScenesService* _scenesService = nullptr;
     Arvix::Analytics::IArAnalyticsService* _analyticsController = nullptr;

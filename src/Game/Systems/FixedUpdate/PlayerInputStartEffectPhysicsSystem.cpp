@@ -13,10 +13,8 @@ void PlayerInputStartEffectPhysicsSystem::Run() {
         } else {
             const PlayerMoveInputStart* current = _world->Get<PlayerMoveInputStart>(entity);
             float timer = current ? current->MoveInputTimer : 0.0f;
-            if (_prevMoveDirection != 0 && _prevMoveDirection != direction)
-                timer = _settings->MoveInputStartDuration();
-            else
-                timer += engine::Time::StepDuration();
+            if (_prevMoveDirection != 0 && _prevMoveDirection != direction) timer = _settings->MoveInputStartDuration();
+            else timer += engine::Time::StepDuration();
             _world->Replace<PlayerMoveInputStart>(entity, PlayerMoveInputStart{timer});
         }
         _prevMoveDirection = direction;

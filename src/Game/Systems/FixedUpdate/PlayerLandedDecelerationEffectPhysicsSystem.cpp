@@ -15,8 +15,9 @@ void PlayerLandedDecelerationEffectPhysicsSystem::Run() {
         const engine::Vector2 velocity = body->velocity();
         if (engine::Mathf::Abs(velocity.x) <= _settings->AccelerationMaxVelocity()) continue;
         // A step's deceleration larger than the speed stops the body rather than turning it.
-        const float length = engine::Mathf::Max(
-            velocity.magnitude() - _settings->LandedDeceleration() * engine::Time::StepDuration(), 0.0f);
+        const float length =
+            engine::Mathf::Max(velocity.magnitude() - _settings->LandedDeceleration() * engine::Time::StepDuration(),
+                               0.0f);
         if (velocity.sqrMagnitude() > length * length) body->SetVelocity(velocity / velocity.magnitude() * length);
     }
 }

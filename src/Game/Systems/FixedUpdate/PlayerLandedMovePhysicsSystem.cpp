@@ -38,7 +38,8 @@ void PlayerLandedMovePhysicsSystem::Run() {
         }
 
         const float gate =
-            _filter.Get<PlayerMoveInputStart>(entity).MoveInputTimer >= _settings->MoveInputStartDuration() ? 1.0f : 0.0f;
+            _filter.Get<PlayerMoveInputStart>(entity).MoveInputTimer >= _settings->MoveInputStartDuration() ? 1.0f
+                                                                                                            : 0.0f;
         const float force = gate * pushFactor * speedFactor * body->mass() * h * _settings->LandedAcceleration();
         body->AddForce({ground.y * force, -ground.x * force});
     }

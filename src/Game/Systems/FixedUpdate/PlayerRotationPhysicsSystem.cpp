@@ -17,7 +17,10 @@ void PlayerRotationPhysicsSystem::Init() {
     _input = container ? container->Resolve<IInputService>() : nullptr;
     _settings = container ? container->Resolve<PlayerPhysicsSettings>() : nullptr;
     _gravity = container ? container->Resolve<IGravityService>() : nullptr;
-    const char* missing = !_input ? "IInputService" : !_settings ? "PlayerPhysicsSettings" : !_gravity ? "IGravityService" : nullptr;
+    const char* missing = !_input      ? "IInputService"
+                          : !_settings ? "PlayerPhysicsSettings"
+                          : !_gravity  ? "IGravityService"
+                                       : nullptr;
     if (missing) throw std::runtime_error(std::string("PlayerRotationPhysicsSystem: ") + missing + " is not bound");
 }
 

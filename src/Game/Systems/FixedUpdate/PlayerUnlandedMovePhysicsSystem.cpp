@@ -30,7 +30,8 @@ void PlayerUnlandedMovePhysicsSystem::Run() {
                 ? 1.0f - engine::Mathf::Min(engine::Mathf::Abs(vx) / _settings->AccelerationMaxVelocity(), 1.0f)
                 : 1.0f;
         const float gate =
-            _filter.Get<PlayerMoveInputStart>(entity).MoveInputTimer > _settings->MoveInputStartDuration() ? 1.0f : 0.0f;
+            _filter.Get<PlayerMoveInputStart>(entity).MoveInputTimer > _settings->MoveInputStartDuration() ? 1.0f
+                                                                                                           : 0.0f;
         const float force = gate * reversal * speedFactor * body->mass() * h * _settings->UnlandedAcceleration();
         body->AddForce({force, 0.0f});
     }

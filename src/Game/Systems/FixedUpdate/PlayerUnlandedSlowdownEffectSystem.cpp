@@ -18,8 +18,12 @@ void PlayerUnlandedSlowdownEffectSystem::Init() {
     _settings = container ? container->Resolve<PlayerPhysicsSettings>() : nullptr;
     _gravity = container ? container->Resolve<IGravityService>() : nullptr;
     _input = container ? container->Resolve<IInputService>() : nullptr;
-    const char* missing = !_settings ? "PlayerPhysicsSettings" : !_gravity ? "IGravityService" : !_input ? "IInputService" : nullptr;
-    if (missing) throw std::runtime_error(std::string("PlayerUnlandedSlowdownEffectSystem: ") + missing + " is not bound");
+    const char* missing = !_settings  ? "PlayerPhysicsSettings"
+                          : !_gravity ? "IGravityService"
+                          : !_input   ? "IInputService"
+                                      : nullptr;
+    if (missing)
+        throw std::runtime_error(std::string("PlayerUnlandedSlowdownEffectSystem: ") + missing + " is not bound");
 }
 
 void PlayerUnlandedSlowdownEffectSystem::Run() {
@@ -38,12 +42,14 @@ void PlayerUnlandedSlowdownEffectSystem::Run() {
             speedX > 0.0f ? engine::Mathf::Clamp(speedX / _settings->AccelerationMaxVelocity(), 0.0f, 1.0f) : 0.0f;
 
         if (velocity.y * static_cast<float>(_gravity->Sign()) > 0.0f) {
-            const float fall = engine::Mathf::Clamp(engine::Mathf::Abs(velocity.y) / _settings->JumpVelocity(), 0.0f, 1.0f);
+            const float fall =
+                engine::Mathf::Clamp(engine::Mathf::Abs(velocity.y) / _settings->JumpVelocity(), 0.0f, 1.0f);
             const float pull = ratio * (1.0f - fall) * body->mass() * _settings->UnlandedDeceleration();
             body->AddForce(_gravity->Direction() * pull);
         }
 
-        const float limit = engine::Mathf::Max(speedX - ratio * _settings->UnlandedDeceleration() * engine::Time::StepDuration(), 0.0f);
+        const float limit =
+            engine::Mathf::Max(speedX - ratio * _settings->UnlandedDeceleration() * engine::Time::StepDuration(), 0.0f);
         body->SetVelocity({engine::Mathf::Clamp(velocity.x, -limit, limit), velocity.y});
     }
 }

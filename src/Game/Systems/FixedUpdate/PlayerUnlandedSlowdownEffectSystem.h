@@ -32,7 +32,8 @@ public:
 
 private:
     ecs::World* _world = nullptr;
-    ecs::Filter<ecs::Inc<Player, UnlandedSlowdownEffect, Rigidbody2DRef>, ecs::Exc<DisableUnlandedMovement, PushCooldown>>
+    ecs::Filter<ecs::Inc<Player, UnlandedSlowdownEffect, Rigidbody2DRef>,
+                ecs::Exc<DisableUnlandedMovement, PushCooldown>>
         _filter;
     PlayerPhysicsSettings* _settings = nullptr;
     IGravityService* _gravity = nullptr;

@@ -13,7 +13,8 @@ void RotatorSystem::Run() {
     for (ecs::Entity entity : _filter) {
         const Rotator& rotator = _filter.Get<Rotator>(entity);
         ecs::Entity target;
-        if (!rotator.TargetObject || !Arvix::ECS::ArEntityMappingService::GetEntity(rotator.TargetObject.get(), target) ||
+        if (!rotator.TargetObject ||
+            !Arvix::ECS::ArEntityMappingService::GetEntity(rotator.TargetObject.get(), target) ||
             !_world->IsAlive(target))
             continue;
         const Rigidbody2DRef* targetBody = _world->Get<Rigidbody2DRef>(target);

@@ -151,12 +151,12 @@ void ShadowSystem::Run() {
         }
         const Vector2 middle = (forward.point + behind.point) * 0.5f;
         const float h = e.y;
-        const float t = h == shadow.HeightRaycast
-                            ? 0.0f
-                            : engine::Mathf::Clamp01((Vector2::Distance(middle, centerOfMass) - h) /
-                                                     (shadow.HeightRaycast - h));
-        const float scale = ((forward.point - behind.point).magnitude() / width) *
-                            (1.0f + t * (shadow.MinScaleMultiplier - 1.0f));
+        const float t =
+            h == shadow.HeightRaycast
+                ? 0.0f
+                : engine::Mathf::Clamp01((Vector2::Distance(middle, centerOfMass) - h) / (shadow.HeightRaycast - h));
+        const float scale =
+            ((forward.point - behind.point).magnitude() / width) * (1.0f + t * (shadow.MinScaleMultiplier - 1.0f));
         const float newAlpha = 1.0f + t * (shadow.MinAlphaMultiplier - 1.0f);
 
         engine::Transform* placed = shadowView->transform();

@@ -58,7 +58,8 @@ void SoundSystem::PlayEntity(ecs::Entity entity, SoundEventContainer& container)
     _soundEventsList.clear();
     for (const SoundEvent& queued : container.SoundEvents) {
         if (queued.SoundType == SoundType::OneShot) {
-            if (!queued.EventReference.IsNull()) engine::AudioSystem::PlayOneShot(queued.EventReference, transform->position());
+            if (!queued.EventReference.IsNull())
+                engine::AudioSystem::PlayOneShot(queued.EventReference, transform->position());
             continue;
         }
         SoundEvent entry = queued;

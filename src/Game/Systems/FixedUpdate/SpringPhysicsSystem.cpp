@@ -15,7 +15,8 @@ namespace {
 
 void ResetGraphic(Spring& spring) {
     spring.Activate = false;
-    if (engine::Transform* graphic = spring.GraphicTransform.get()) graphic->SetLocalPosition(spring.DefaultGraphicPosition);
+    if (engine::Transform* graphic = spring.GraphicTransform.get())
+        graphic->SetLocalPosition(spring.DefaultGraphicPosition);
 }
 
 } // namespace
@@ -42,8 +43,9 @@ void SpringPhysicsSystem::Run() {
                     if (engine::Rigidbody2D* body = ref->Rigidbody2D.get())
                         body->SetVelocity(spring.Direction * spring.Impulse);
                 const TagRef* tag = world.Get<TagRef>(entity);
-                world.Replace<PushCooldown>(target, PushCooldown{spring.PushCooldown, spring.Direction, spring.CheckGround,
-                                                                 tag ? tag->Tag : Arvix::Tags::ArTag()});
+                world.Replace<PushCooldown>(target,
+                                            PushCooldown{spring.PushCooldown, spring.Direction, spring.CheckGround,
+                                                         tag ? tag->Tag : Arvix::Tags::ArTag()});
                 if (world.Has<Player>(target) && _inputService) _inputService->SetIsActive(false);
                 if (!spring.JumpSoundEvent.IsNull())
                     if (SoundEventContainer* sounds = world.GetOrAdd<SoundEventContainer>(target))

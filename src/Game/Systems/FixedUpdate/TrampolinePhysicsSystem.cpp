@@ -44,7 +44,8 @@ void TrampolinePhysicsSystem::Run() {
             const float d = engine::Vector2::Dot(_gravityService->DirectionRight(),
                                                  body->worldCenterOfMass() - trampoline.JumpPoint);
             const float sign = d >= 0.0f ? 1.0f : -1.0f;
-            body->SetAngularVelocity(-sign * std::ceil(engine::Mathf::Min(std::fabs(d), 1.0f)) * trampoline.AngularVelocity);
+            body->SetAngularVelocity(-sign * std::ceil(engine::Mathf::Min(std::fabs(d), 1.0f)) *
+                                     trampoline.AngularVelocity);
 
             if (world.Has<Player>(other)) Queue(world, other, trampoline.PlayerJumpSoundEvent);
             Queue(world, entity, trampoline.JumpSoundEvent);

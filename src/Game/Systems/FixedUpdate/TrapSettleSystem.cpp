@@ -70,11 +70,9 @@ void TrapSettleSystem::Run() {
 void TrapSettleSystem::Bump(ecs::Entity trapEntity) {
     ecs::World& world = *_world;
     ecs::Entity bumper;
-    for (ecs::Entity candidate : {world.Get<LeftCollision>(trapEntity) ? world.Get<LeftCollision>(trapEntity)->OtherEntity
-                                                                       : ecs::Entity(),
-                                  world.Get<RightCollision>(trapEntity)
-                                      ? world.Get<RightCollision>(trapEntity)->OtherEntity
-                                      : ecs::Entity()})
+    for (ecs::Entity candidate :
+         {world.Get<LeftCollision>(trapEntity) ? world.Get<LeftCollision>(trapEntity)->OtherEntity : ecs::Entity(),
+          world.Get<RightCollision>(trapEntity) ? world.Get<RightCollision>(trapEntity)->OtherEntity : ecs::Entity()})
         if (world.IsAlive(candidate) && world.Has<Player>(candidate)) {
             bumper = candidate;
             break;
@@ -114,10 +112,11 @@ void TrapSettleSystem::Release(ecs::Entity trapEntity) {
     // Letting go without a player to create would lose the player for good: the trap keeps it.
     if (!trapTransform || !prefab) {
         if (!_reportedNoTemplate)
-            Arvix::Core::ArDebug::LogError(!prefab ? "A trap cannot let the player out: GameSettings.playerPrefab names "
-                                                     "no player template; the trap keeps the player"
-                                                   : "A trap cannot let the player out: it has no transform; it keeps "
-                                                     "the player");
+            Arvix::Core::ArDebug::LogError(!prefab
+                                               ? "A trap cannot let the player out: GameSettings.playerPrefab names "
+                                                 "no player template; the trap keeps the player"
+                                               : "A trap cannot let the player out: it has no transform; it keeps "
+                                                 "the player");
         _reportedNoTemplate = true;
         return;
     }
@@ -132,8 +131,9 @@ void TrapSettleSystem::Release(ecs::Entity trapEntity) {
 
     const engine::Vector2 d = _gravityService->Direction();
     const engine::Vector3 p = trapTransform->position();
-    Arvix::ECS::ArEntity* copy = Arvix::Core::ArExtensions::ArInstantiate(
-        prefab, engine::Vector3(p.x - d.x, p.y - d.y, 0.0f), engine::Quaternion::identity, trapTransform);
+    Arvix::ECS::ArEntity* copy =
+        Arvix::Core::ArExtensions::ArInstantiate(prefab, engine::Vector3(p.x - d.x, p.y - d.y, 0.0f),
+                                                 engine::Quaternion::identity, trapTransform);
     if (!copy) {
         Arvix::Core::ArDebug::LogWarning("A trap could not create the player from its template");
         return;
@@ -144,7 +144,8 @@ void TrapSettleSystem::Release(ecs::Entity trapEntity) {
 
     ecs::Entity player;
     if (!Arvix::ECS::ArEntityMappingService::GetEntity(copy->gameObject(), player) || !world.IsAlive(player)) {
-        Arvix::Core::ArDebug::LogWarning("The player a trap released has no entity; it keeps its template's facing and speed");
+        Arvix::Core::ArDebug::LogWarning(
+            "The player a trap released has no entity; it keeps its template's facing and speed");
         return;
     }
     const engine::Rigidbody2D* trapBody = BodyOf(world, trapEntity);

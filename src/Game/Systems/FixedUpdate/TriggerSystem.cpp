@@ -61,10 +61,9 @@ void TriggerSystem::Run() {
             const std::size_t count = actions->Actions.size();
             for (std::size_t i = 0; i < count; ++i) {
                 const ecs::OrderedSet<ecs::Entity>* others = nullptr;
-                for (const auto& [flag, check] :
-                     {std::pair{TriggerType::Enter, &TriggerSystem::CheckEnterState},
-                      std::pair{TriggerType::Stay, &TriggerSystem::CheckStayState},
-                      std::pair{TriggerType::Exit, &TriggerSystem::CheckExitState}}) {
+                for (const auto& [flag, check] : {std::pair{TriggerType::Enter, &TriggerSystem::CheckEnterState},
+                                                  std::pair{TriggerType::Stay, &TriggerSystem::CheckStayState},
+                                                  std::pair{TriggerType::Exit, &TriggerSystem::CheckExitState}}) {
                     const TriggerReceiver* current = world.Get<TriggerReceiver>(receiver);
                     if (!current || i >= current->Actions.size()) break;
                     const TriggerReceiverAction& action = current->Actions[i];

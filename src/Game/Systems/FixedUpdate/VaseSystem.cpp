@@ -83,32 +83,32 @@ void VaseSystem::Run() {
 void VaseSystem::Show(ecs::Entity entity, Vase& vase, int state) {
     engine::GameObject* sprite = SpriteObject(_filter.Get<SpriteRendererRef>(entity));
     switch (state) {
-    case 0:
-    case 1:
-        if (sprite) sprite->SetActive(true);
-        SetActive(vase.FragmentVaseObject, false);
-        if (state == 1) {
-            if (engine::SpriteRenderer* renderer = _filter.Get<SpriteRendererRef>(entity).SpriteRenderer.get())
-                renderer->sprite = vase.CrackVaseSprite;
+        case 0:
+        case 1:
+            if (sprite) sprite->SetActive(true);
+            SetActive(vase.FragmentVaseObject, false);
+            if (state == 1) {
+                if (engine::SpriteRenderer* renderer = _filter.Get<SpriteRendererRef>(entity).SpriteRenderer.get())
+                    renderer->sprite = vase.CrackVaseSprite;
+                SoundQueue::OneShotOnce(*_world, entity, vase.CrackSoundEvent);
+            }
+            break;
+        case 2:
+            if (sprite) sprite->SetActive(false);
+            SetActive(vase.FragmentVaseObject, true);
+            for (const engine::Ref<Arvix::ECS::ArEntity>& shard : vase.FragmentsObjects) {
+                const Arvix::ECS::ArEntity* view = shard.get();
+                if (!view || !_world->IsAlive(view->Entity())) continue;
+                if (const auto* body = _world->Get<Rigidbody2DRef>(view->Entity()); body && body->Rigidbody2D)
+                    body->Rigidbody2D->SetSimulated(false);
+                if (const auto* collider = _world->Get<Collider2DRef>(view->Entity()); collider && collider->Collider2D)
+                    collider->Collider2D->SetEnabled(false);
+            }
             SoundQueue::OneShotOnce(*_world, entity, vase.CrackSoundEvent);
-        }
-        break;
-    case 2:
-        if (sprite) sprite->SetActive(false);
-        SetActive(vase.FragmentVaseObject, true);
-        for (const engine::Ref<Arvix::ECS::ArEntity>& shard : vase.FragmentsObjects) {
-            const Arvix::ECS::ArEntity* view = shard.get();
-            if (!view || !_world->IsAlive(view->Entity())) continue;
-            if (const auto* body = _world->Get<Rigidbody2DRef>(view->Entity()); body && body->Rigidbody2D)
-                body->Rigidbody2D->SetSimulated(false);
-            if (const auto* collider = _world->Get<Collider2DRef>(view->Entity()); collider && collider->Collider2D)
-                collider->Collider2D->SetEnabled(false);
-        }
-        SoundQueue::OneShotOnce(*_world, entity, vase.CrackSoundEvent);
-        break;
-    default:
-        Burst(entity, vase);
-        break;
+            break;
+        default:
+            Burst(entity, vase);
+            break;
     }
 }
 
@@ -133,7 +133,8 @@ void VaseSystem::Burst(ecs::Entity entity, Vase& vase) {
             body->SetSimulated(true);
             body->SetVelocity(velocity);
             Extensions::AddExplosionForce(body, BurstForce, centre, BurstRadius, true);
-            body->AddTorque(engine::Random::Range(5.0f, 10.0f) * DegToRad * body->inertia(), engine::ForceMode2D::Impulse);
+            body->AddTorque(engine::Random::Range(5.0f, 10.0f) * DegToRad * body->inertia(),
+                            engine::ForceMode2D::Impulse);
         }
         if (const auto* collider = _world->Get<Collider2DRef>(piece); collider && collider->Collider2D)
             collider->Collider2D->SetEnabled(true);

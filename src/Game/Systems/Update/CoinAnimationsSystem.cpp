@@ -14,7 +14,7 @@ void CoinAnimationsSystem::Run() {
         if (coin.TimerAnimation < coin.CheckTimerAnimation) continue;
         auto& animations = _filter.Get<AnimationsRef<CoinAnimationState>>(entity);
         SetAnimation(animations, engine::Random::Next01() < coin.ChanceEffect ? CoinAnimationState::Idle_Effect
-                                                                               : CoinAnimationState::Idle);
+                                                                              : CoinAnimationState::Idle);
         coin.TimerAnimation = 0.0f;
     }
 }

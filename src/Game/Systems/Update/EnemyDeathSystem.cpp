@@ -65,8 +65,8 @@ void EnemyDeathSystem::Run() {
             const engine::Transform* transform = transformRef ? transformRef->Transform.get() : nullptr;
             const engine::Vector3 at = transform ? transform->position() : engine::Vector3();
             const std::int32_t level = _levelsService ? _levelsService->ActiveLevelIndex() : 0;
-            _analyticsController->SendCustomAnalyticsEvent(EnemyKillAnalyticsEvent(
-                level, Truncate(at.x), Truncate(at.y), FrameRate()));
+            _analyticsController->SendCustomAnalyticsEvent(
+                EnemyKillAnalyticsEvent(level, Truncate(at.x), Truncate(at.y), FrameRate()));
         }
 
         ecs::Entity coins{};

@@ -13,8 +13,8 @@ void EnemyLostVisionTimerSystem::Run() {
         if (timer.Timer > 0.0f) continue;
         _filter.Get<EnemyVisionArea>(entity).PlayerTransform = nullptr;
         _filter.Get<Enemy>(entity).State = EnemyState::PlayerLost;
-        _world->Replace<EnemyPlayerLostTimer>(
-            entity, EnemyPlayerLostTimer{_filter.Get<EnemyVisionArea>(entity).LostPlayerCooldown});
+        _world->Replace<EnemyPlayerLostTimer>(entity, EnemyPlayerLostTimer{
+                                                          _filter.Get<EnemyVisionArea>(entity).LostPlayerCooldown});
         _world->Del<EnemyLostVisionTimer>(entity);
     }
 }

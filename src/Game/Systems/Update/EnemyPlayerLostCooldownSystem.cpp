@@ -2,7 +2,6 @@
 
 #include "Engine/Loop/Time.h"
 
-
 namespace Game {
 
 void EnemyPlayerLostCooldownSystem::Run() {

@@ -27,25 +27,25 @@ void FadeToSystem::Run() {
         if (fade.ElapsedTime < fade.DelayTime + fade.Time) continue;
 
         switch (fade.LoopType) {
-        case TweenLoopType::None:
-            _world->Del<FadeTo>(entity);
-            break;
-        case TweenLoopType::Repeat:
-            fade.ElapsedTime = fade.DelayTime;
-            break;
-        case TweenLoopType::Continuous: {
-            const float end = fade.Value;
-            fade.Value = end + (end - fade.StartValue);
-            fade.StartValue = end;
-            fade.ElapsedTime = 0.0f;
-            break;
-        }
-        case TweenLoopType::YoYo:
-            std::swap(fade.StartValue, fade.Value);
-            fade.ElapsedTime = fade.DelayTime;
-            break;
-        default:
-            break;
+            case TweenLoopType::None:
+                _world->Del<FadeTo>(entity);
+                break;
+            case TweenLoopType::Repeat:
+                fade.ElapsedTime = fade.DelayTime;
+                break;
+            case TweenLoopType::Continuous: {
+                const float end = fade.Value;
+                fade.Value = end + (end - fade.StartValue);
+                fade.StartValue = end;
+                fade.ElapsedTime = 0.0f;
+                break;
+            }
+            case TweenLoopType::YoYo:
+                std::swap(fade.StartValue, fade.Value);
+                fade.ElapsedTime = fade.DelayTime;
+                break;
+            default:
+                break;
         }
     }
 }

@@ -17,7 +17,8 @@ void FinishAnimationSystem::Run() {
         const State state = animations.State;
         if (_filter.Get<Finish>(entity).Activated) {
             if (state == State::IdleInactive) SetAnimation(animations, State::Activate);
-            else if (state == State::Activate && _world->Has<EndAttack>(entity)) SetAnimation(animations, State::IdleActive);
+            else if (state == State::Activate && _world->Has<EndAttack>(entity))
+                SetAnimation(animations, State::IdleActive);
         } else if (state != State::IdleInactive) {
             SetAnimation(animations, State::IdleInactive);
         }

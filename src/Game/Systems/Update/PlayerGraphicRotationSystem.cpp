@@ -35,8 +35,9 @@ void PlayerGraphicRotationSystem::Run() {
         // would move the body itself each frame.
         if (!parent || graphic == circle->transform()) {
             if (_reported.insert(entity).second)
-                engine::Log::Warning("Player '{}': its skeleton must sit on a child of the body; the graphic is not turned",
-                                     skeleton->gameObject()->name());
+                engine::Log::Warning(
+                    "Player '{}': its skeleton must sit on a child of the body; the graphic is not turned",
+                    skeleton->gameObject()->name());
             continue;
         }
 
@@ -46,7 +47,8 @@ void PlayerGraphicRotationSystem::Run() {
 
         FacingDirection& facing = _filter.Get<FacingDirection>(entity);
         if (const PushCooldown* push = world.Get<PushCooldown>(entity)) {
-            const Direction d = engine::Vector2::Dot(push->Direction, right) > 0.0f ? Direction::Right : Direction::Left;
+            const Direction d =
+                engine::Vector2::Dot(push->Direction, right) > 0.0f ? Direction::Right : Direction::Left;
             Face(*graphic, facing, d, Extensions::Vector(d).x);
             continue;
         }

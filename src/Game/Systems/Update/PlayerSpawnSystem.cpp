@@ -40,8 +40,8 @@ bool PlayerSpawnSystem::SpawnAt(ecs::Entity spawnPoint) {
                            parent ? parent->gameObject()->name() : std::string("?"));
         return true;
     }
-    Arvix::ECS::ArEntity* copy = Arvix::Core::ArExtensions::ArInstantiate(
-        prefab, engine::Vector3{at.x, at.y, 0.0f}, engine::Quaternion::identity, parent);
+    Arvix::ECS::ArEntity* copy = Arvix::Core::ArExtensions::ArInstantiate(prefab, engine::Vector3{at.x, at.y, 0.0f},
+                                                                          engine::Quaternion::identity, parent);
     engine::Transform* player = copy->transform();
     player->SetParent(nullptr, true);
 
@@ -78,21 +78,27 @@ bool PlayerSpawnSystem::SpawnAt(ecs::Entity spawnPoint) {
     if (!_uiService || !_uiService->IsLoaded()) return true;
     const auto& popUp = Arvix::Generated::ArScreens::Pop_Ups_x_Sub_Level_Loading;
     switch (_uiService->GetScreenState(popUp)) {
-        case Arvix::UI::ArScreenState::Closed: return true;
-        case Arvix::UI::ArScreenState::Closing: return false;
+        case Arvix::UI::ArScreenState::Closed:
+            return true;
+        case Arvix::UI::ArScreenState::Closing:
+            return false;
         case Arvix::UI::ArScreenState::Shown:
-        case Arvix::UI::ArScreenState::Showing: _uiService->CloseScreen(popUp); return false;
+        case Arvix::UI::ArScreenState::Showing:
+            _uiService->CloseScreen(popUp);
+            return false;
     }
     return true;
 }
 
 void PlayerSpawnSystem::FollowWithCamera(engine::Transform& player) {
     const std::optional<ecs::Entity> cameraEntity = _cameraFilter.First();
-    engine::CameraRig* rig = cameraEntity ? _cameraFilter.Get<ProCamera2DRef>(*cameraEntity).ProCamera2D.get() : nullptr;
+    engine::CameraRig* rig =
+        cameraEntity ? _cameraFilter.Get<ProCamera2DRef>(*cameraEntity).ProCamera2D.get() : nullptr;
     if (!rig) {
         if (!_reportedNoCamera)
-            engine::Log::Warning("PlayerSpawnSystem: the level has no camera rig object; the camera does not follow "
-                                 "the player");
+            engine::Log::Warning(
+                "PlayerSpawnSystem: the level has no camera rig object; the camera does not follow "
+                "the player");
         _reportedNoCamera = true;
         return;
     }

@@ -18,8 +18,8 @@ void PushCooldownSystem::Run() {
         // A body that cannot tell whether it stands on something does not wait for ground.
         if (push.CheckGround && _world->Has<CollisionsDetection>(entity) && !_world->Has<BottomCollision>(entity))
             continue;
-        const bool controlled = _world->Has<Player>(entity) && !_world->Has<FinishEvent>(entity) &&
-                                !_world->Has<Destroy>(entity);
+        const bool controlled =
+            _world->Has<Player>(entity) && !_world->Has<FinishEvent>(entity) && !_world->Has<Destroy>(entity);
         if (controlled && _inputService) _inputService->SetIsActive(true);
         _world->Del<PushCooldown>(entity);
     }

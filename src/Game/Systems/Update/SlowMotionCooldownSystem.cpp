@@ -25,7 +25,8 @@ void SlowMotionCooldownSystem::Run() {
         const float elapsed = slow.ElapsedTime;
         const float outStart = slow.InTime + slow.SlowTime;
         if (elapsed < slow.InTime) {
-            const float p = engine::Mathf::Clamp01(engine::Easing::Evaluate(slow.InEase, elapsed, slow.InTime, 0.0f, 0.0f));
+            const float p =
+                engine::Mathf::Clamp01(engine::Easing::Evaluate(slow.InEase, elapsed, slow.InTime, 0.0f, 0.0f));
             SetScale(1.0f + p * (target - 1.0f));
             engine::Time::SetStepDuration(base + p * (slowStep - base));
         } else if (elapsed < outStart) {

@@ -29,8 +29,8 @@ void TrapCooldownSystem::Run() {
             SetBar(trap, trap.SettleCooldown != 0.0f ? trap.EstimateSettleCooldown / trap.SettleCooldown : 0.0f);
         } else if (trap.EstimateActivateCooldown > 0.0f) {
             trap.EstimateActivateCooldown -= delta;
-            SetBar(trap, trap.ActivateCooldown != 0.0f ? 1.0f - trap.EstimateActivateCooldown / trap.ActivateCooldown
-                                                       : 1.0f);
+            SetBar(trap,
+                   trap.ActivateCooldown != 0.0f ? 1.0f - trap.EstimateActivateCooldown / trap.ActivateCooldown : 1.0f);
         }
     }
 }

@@ -14,8 +14,7 @@ void VisibilityCheckSystem::Run() {
     for (ecs::Entity entity : _filter) {
         if (engine::GeometryUtility::TestPlanesAABB(_planes, _filter.Get<VisibilityBounds>(entity).Bounds))
             _world->Replace<IsVisible>(entity, IsVisible{});
-        else
-            _world->Del<IsVisible>(entity);
+        else _world->Del<IsVisible>(entity);
     }
 }
 

@@ -42,9 +42,8 @@ template <class K, class V, class SortKey>
 ecs::OrderedMap<K, V> InsertSorted(std::vector<std::pair<K, V>> pairs, std::vector<SortKey> keys) {
     std::vector<std::size_t> order(pairs.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return Game::detail::NaturalCompare(keys[a], keys[b]) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return Game::detail::NaturalCompare(keys[a], keys[b]) < 0; });
     ecs::OrderedMap<K, V> result;
     for (std::size_t at : order) result.Add(pairs[at].first, std::move(pairs[at].second));
     return result;

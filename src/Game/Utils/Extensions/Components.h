@@ -58,8 +58,9 @@ ComponentCopier FindComponentCopier(std::type_index type);
 void ReportNoCopier(const engine::Component& original);
 
 template <class R>
-constexpr bool CanCopyFields = std::is_class_v<R> && !std::is_abstract_v<R> && std::is_default_constructible_v<R> &&
-                               std::is_base_of_v<engine::Component, R> && boost::describe::has_describe_members<R>::value;
+constexpr bool CanCopyFields =
+    std::is_class_v<R> && !std::is_abstract_v<R> && std::is_default_constructible_v<R> &&
+    std::is_base_of_v<engine::Component, R> && boost::describe::has_describe_members<R>::value;
 
 template <class R>
 engine::Component* CopyDescribedFields(const engine::Component& source, engine::GameObject& destination) {
@@ -68,8 +69,7 @@ engine::Component* CopyDescribedFields(const engine::Component& source, engine::
     using Members = boost::describe::describe_members<R, boost::describe::mod_public | boost::describe::mod_inherited>;
     boost::mp11::mp_for_each<Members>([&](auto member) {
         auto& field = to->*member.pointer;
-        if constexpr (std::is_copy_assignable_v<std::remove_reference_t<decltype(field)>>)
-            field = from.*member.pointer;
+        if constexpr (std::is_copy_assignable_v<std::remove_reference_t<decltype(field)>>) field = from.*member.pointer;
     });
     return to;
 }

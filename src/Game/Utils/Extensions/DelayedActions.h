@@ -108,13 +108,14 @@ Tq::Async::Routine PlayOneShotDelayedRoutine(engine::Behaviour* host, engine::Re
 // first step. The source is any component with PlayOneShot(clip). A source destroyed before the
 // clip is due is reported when it is.
 template <class Source, class Clip>
-    requires std::derived_from<Source, engine::Component> &&
-             requires(Source& source, const Clip& clip) { source.PlayOneShot(clip); }
+requires std::derived_from<Source, engine::Component> && requires(Source& source, const Clip& clip) {
+    source.PlayOneShot(clip);
+}
 PendingRoutine PlayOneShotDelayed(Source* anAudioSource, Clip anAudioClip, float aDelay) {
-    return PendingRoutine([source = engine::Ref<Source>(anAudioSource), clip = std::move(anAudioClip),
-                           aDelay](engine::Behaviour& host) {
-        detail::PlayOneShotDelayedRoutine<Source, Clip>(&host, source, clip, aDelay);
-    });
+    return PendingRoutine(
+        [source = engine::Ref<Source>(anAudioSource), clip = std::move(anAudioClip), aDelay](engine::Behaviour& host) {
+            detail::PlayOneShotDelayedRoutine<Source, Clip>(&host, source, clip, aDelay);
+        });
 }
 
 } // namespace Game::Extensions

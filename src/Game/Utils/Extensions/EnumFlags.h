@@ -132,7 +132,8 @@ T ArNext(E e) {
     std::size_t next = 0;
     if (!name.empty()) {
         const auto found = std::find_if(names.begin(), names.end(), [&](const auto& m) { return m.name == name; });
-        if (found != names.end() && found + 1 != names.end()) next = static_cast<std::size_t>(found - names.begin()) + 1;
+        if (found != names.end() && found + 1 != names.end())
+            next = static_cast<std::size_t>(found - names.begin()) + 1;
     }
     if (next >= values.size())
         throw std::out_of_range("ArNext: '" + detail::SimpleName<T>() + "' has no member at position " +

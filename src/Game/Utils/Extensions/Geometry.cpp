@@ -14,21 +14,31 @@ using engine::Vector3;
 
 Vector2 Vector(Direction direction) {
     switch (direction) {
-    case Direction::Up: return Vector2::up;
-    case Direction::Right: return Vector2::right;
-    case Direction::Down: return Vector2::down;
-    case Direction::Left: return Vector2::left;
-    default: return Vector2::zero;
+        case Direction::Up:
+            return Vector2::up;
+        case Direction::Right:
+            return Vector2::right;
+        case Direction::Down:
+            return Vector2::down;
+        case Direction::Left:
+            return Vector2::left;
+        default:
+            return Vector2::zero;
     }
 }
 
 Direction Opposite(Direction direction) {
     switch (direction) {
-    case Direction::Up: return Direction::Down;
-    case Direction::Right: return Direction::Left;
-    case Direction::Down: return Direction::Up;
-    case Direction::Left: return Direction::Right;
-    default: return Direction::Up;
+        case Direction::Up:
+            return Direction::Down;
+        case Direction::Right:
+            return Direction::Left;
+        case Direction::Down:
+            return Direction::Up;
+        case Direction::Left:
+            return Direction::Right;
+        default:
+            return Direction::Up;
     }
 }
 

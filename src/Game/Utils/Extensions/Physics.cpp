@@ -51,8 +51,7 @@ float GetEaseValue(Ease easeType, float time, float duration) {
     return engine::Easing::Evaluate(easeType, time, duration, 0.0f, 0.0f);
 }
 
-Vector2 EasedPush(const Rigidbody2D& body, float force, Vector2 centre, float radius, Ease easeType,
-                  bool massIgnore) {
+Vector2 EasedPush(const Rigidbody2D& body, float force, Vector2 centre, float radius, Ease easeType, bool massIgnore) {
     if (easeType == Ease::Linear) return LinearPush(body, force, centre, radius, massIgnore);
     if (IsStatic(body) || PushesNothing(radius)) return Vector2::zero;
     const Offset offset = FromCentre(body, centre);

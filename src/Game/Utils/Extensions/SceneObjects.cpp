@@ -5,8 +5,8 @@
 
 namespace Game::Extensions {
 
-engine::GameObject* CreateGameObjectOnScene([[maybe_unused]] const engine::Component* mono,
-                                            std::string gameObjectName, const std::string& sceneName) {
+engine::GameObject* CreateGameObjectOnScene([[maybe_unused]] const engine::Component* mono, std::string gameObjectName,
+                                            const std::string& sceneName) {
     engine::SceneData& scene = detail::LoadedSceneNamed(sceneName);
     engine::GameObject* object = engine::GameObject::Create(std::move(gameObjectName));
     detail::MoveToScene(*object, scene);
@@ -18,9 +18,9 @@ engine::GameObject* InstantiateOnScene(const engine::Component* mono, const engi
     return InstantiateOnScene(mono, original, engine::Vector3::zero, engine::Quaternion::identity, sceneName);
 }
 
-engine::GameObject* InstantiateOnScene([[maybe_unused]] const engine::Component* mono,
-                                       const engine::Object* original, engine::Vector3 position,
-                                       engine::Quaternion rotation, const std::string& sceneName) {
+engine::GameObject* InstantiateOnScene([[maybe_unused]] const engine::Component* mono, const engine::Object* original,
+                                       engine::Vector3 position, engine::Quaternion rotation,
+                                       const std::string& sceneName) {
     engine::SceneData& scene = detail::LoadedSceneNamed(sceneName);
     // Copying a component would copy its whole object and hand back no object to move: leave it.
     const auto* templateObject = dynamic_cast<const engine::GameObject*>(original);

@@ -138,16 +138,35 @@ Vector3 EdgePosition(const engine::Camera* camera, engine::TextAnchor point, flo
     if (!HasCamera(camera, "EdgePosition")) return Vector3::zero;
     Vector2 viewport;
     switch (point) {
-    case engine::TextAnchor::UpperLeft: viewport = {0.0f, 1.0f}; break;
-    case engine::TextAnchor::UpperCenter: viewport = {0.5f, 1.0f}; break;
-    case engine::TextAnchor::UpperRight: viewport = {1.0f, 1.0f}; break;
-    case engine::TextAnchor::MiddleLeft: viewport = {0.0f, 0.5f}; break;
-    case engine::TextAnchor::MiddleCenter: viewport = {0.5f, 0.5f}; break;
-    case engine::TextAnchor::MiddleRight: viewport = {1.0f, 0.5f}; break;
-    case engine::TextAnchor::LowerLeft: viewport = {0.0f, 0.0f}; break;
-    case engine::TextAnchor::LowerCenter: viewport = {0.5f, 0.0f}; break;
-    case engine::TextAnchor::LowerRight: viewport = {1.0f, 0.0f}; break;
-    default: return Vector3::zero;
+        case engine::TextAnchor::UpperLeft:
+            viewport = {0.0f, 1.0f};
+            break;
+        case engine::TextAnchor::UpperCenter:
+            viewport = {0.5f, 1.0f};
+            break;
+        case engine::TextAnchor::UpperRight:
+            viewport = {1.0f, 1.0f};
+            break;
+        case engine::TextAnchor::MiddleLeft:
+            viewport = {0.0f, 0.5f};
+            break;
+        case engine::TextAnchor::MiddleCenter:
+            viewport = {0.5f, 0.5f};
+            break;
+        case engine::TextAnchor::MiddleRight:
+            viewport = {1.0f, 0.5f};
+            break;
+        case engine::TextAnchor::LowerLeft:
+            viewport = {0.0f, 0.0f};
+            break;
+        case engine::TextAnchor::LowerCenter:
+            viewport = {0.5f, 0.0f};
+            break;
+        case engine::TextAnchor::LowerRight:
+            viewport = {1.0f, 0.0f};
+            break;
+        default:
+            return Vector3::zero;
     }
     return camera->ViewportToWorldPoint({viewport.x, viewport.y, distance});
 }
@@ -188,12 +207,23 @@ void ResizeToScreen(engine::SpriteRenderer* spriteRenderer, ScreenStretch screen
     const float sx = usesX ? scaler.x * worldWidth / size.x : 0.0f;
     const float sy = usesY ? scaler.y * worldHeight / size.y : 0.0f;
     switch (screenStretch) {
-    case ScreenStretch::Width: transform->SetLocalScale({sx, old.y, old.z}); break;
-    case ScreenStretch::Height: transform->SetLocalScale({old.x, sy, old.z}); break;
-    case ScreenStretch::Both: transform->SetLocalScale({sx, sy, old.z}); break;
-    case ScreenStretch::FitToWidth: transform->SetLocalScale({sx, sx, old.z}); break;
-    case ScreenStretch::FitToHeight: transform->SetLocalScale({sy, sy, old.z}); break;
-    default: break;
+        case ScreenStretch::Width:
+            transform->SetLocalScale({sx, old.y, old.z});
+            break;
+        case ScreenStretch::Height:
+            transform->SetLocalScale({old.x, sy, old.z});
+            break;
+        case ScreenStretch::Both:
+            transform->SetLocalScale({sx, sy, old.z});
+            break;
+        case ScreenStretch::FitToWidth:
+            transform->SetLocalScale({sx, sx, old.z});
+            break;
+        case ScreenStretch::FitToHeight:
+            transform->SetLocalScale({sy, sy, old.z});
+            break;
+        default:
+            break;
     }
 }
 

@@ -38,7 +38,7 @@ inline Arvix::Tags::ArTag TagOf(ecs::World& world, ecs::Entity entity) {
 
 // Some entity of the set passes the single-entity test.
 template <std::ranges::input_range Entities>
-    requires std::convertible_to<std::ranges::range_reference_t<Entities>, ecs::Entity>
+requires std::convertible_to<std::ranges::range_reference_t<Entities>, ecs::Entity>
 bool HasTag(const Entities& entities, std::span<const Arvix::Tags::ArTag> tags) {
     return std::ranges::any_of(entities, [&](ecs::Entity entity) { return HasTag(entity, tags); });
 }

@@ -16,12 +16,10 @@ bool ContainsEventReference(std::span<const SoundEvent> list, const engine::Even
 
 // Plain membership of the whole record in a set of sound events.
 template <class SoundEventSet>
-    requires requires(const SoundEventSet& set, const SoundEvent& value) {
-        { set.contains(value) } -> std::convertible_to<bool>;
-    }
-bool ContainsEventReference(const SoundEventSet& set, const SoundEvent& soundEvent) {
-    return set.contains(soundEvent);
+requires requires(const SoundEventSet& set, const SoundEvent& value) {
+    { set.contains(value) } -> std::convertible_to<bool>;
 }
+bool ContainsEventReference(const SoundEventSet& set, const SoundEvent& soundEvent) { return set.contains(soundEvent); }
 
 TriggerEvent ConvertToTriggerEvent(const TriggerSenderEvent& triggerSenderEvent);
 // Every sender event converted, same length and order.

@@ -116,7 +116,8 @@ void LevelsDebugCommandsView::OnDestroy() { Unregister({"UnlockAllLevels", "Rest
 
 void LevelsDebugCommandsView::UnlockAllLevels() {
     if (!_levelService) return;
-    for (std::int32_t i = 0; i < _levelService->LevelsCount(); ++i) _levelService->SetLevelState(i, LevelState::Unlocked);
+    for (std::int32_t i = 0; i < _levelService->LevelsCount(); ++i)
+        _levelService->SetLevelState(i, LevelState::Unlocked);
 }
 
 void LevelsDebugCommandsView::RestartSubLevel() {
@@ -275,7 +276,8 @@ void ScenesDebugCommandsView::LoadScene(const std::string& levelName) {
     if (!_scenesService) return;
     const std::string groupName = levelName.substr(0, slash);
     const std::size_t end = levelName.find('/', slash + 1);
-    const std::string sceneName = levelName.substr(slash + 1, end == std::string::npos ? std::string::npos : end - slash - 1);
+    const std::string sceneName =
+        levelName.substr(slash + 1, end == std::string::npos ? std::string::npos : end - slash - 1);
 
     Arvix::Types::ArScene target(Arvix::Core::Guid::NewGuid().ToString(), "None");
     if (_scenesDatabase) {
@@ -307,7 +309,9 @@ void UIDebugCommandsView::Reflect(engine::ClassBuilder<UIDebugCommandsView>& typ
     type.Bases<Arvix::Core::ArView>().Field("uiService", &UIDebugCommandsView::uiService, engine::Access::Private);
 }
 
-void UIDebugCommandsView::Init() { DebugConsole::Register("ToggleUI", {}, NoArguments([this] { ToggleUI(); })); }
+void UIDebugCommandsView::Init() {
+    DebugConsole::Register("ToggleUI", {}, NoArguments([this] { ToggleUI(); }));
+}
 
 void UIDebugCommandsView::OnDestroy() { Unregister({"ToggleUI"}); }
 

@@ -86,7 +86,9 @@ public:
     static void Reflect(engine::ClassBuilder<PlayerDebugCommandsView>& type);
     PlayerDebugCommandsView() = default;
     PlayerDebugCommandsView(const PlayerDebugCommandsView& other)
-        : IArInjectable(other), ComponentOf(other), debugGraphic(other.debugGraphic),
+        : IArInjectable(other),
+          ComponentOf(other),
+          debugGraphic(other.debugGraphic),
           normalGraphic(other.normalGraphic) {}
 
     engine::Ref<engine::GameObject> debugGraphic;
@@ -112,7 +114,9 @@ public:
     static void Reflect(engine::ClassBuilder<PlayerDebugInfoCommandsView>& type);
     PlayerDebugInfoCommandsView() = default;
     PlayerDebugInfoCommandsView(const PlayerDebugInfoCommandsView& other)
-        : IArInjectable(other), ComponentOf(other), initialDebugInfo(other.initialDebugInfo),
+        : IArInjectable(other),
+          ComponentOf(other),
+          initialDebugInfo(other.initialDebugInfo),
           debugText(other.debugText) {}
 
     bool initialDebugInfo = true;
@@ -167,7 +171,8 @@ class UIDebugCommandsView : public engine::ComponentOf<UIDebugCommandsView, Arvi
 public:
     static void Reflect(engine::ClassBuilder<UIDebugCommandsView>& type);
     UIDebugCommandsView() = default;
-    UIDebugCommandsView(const UIDebugCommandsView& other) : IArInjectable(other), ComponentOf(other), isOn(other.isOn) {}
+    UIDebugCommandsView(const UIDebugCommandsView& other)
+        : IArInjectable(other), ComponentOf(other), isOn(other.isOn) {}
 
     bool isOn = true;
 

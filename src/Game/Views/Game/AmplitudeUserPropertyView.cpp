@@ -53,7 +53,9 @@ void AmplitudeUserPropertyView::Init() {
     SessionsCountUpdate();
 }
 
-void AmplitudeUserPropertyView::SessionsCountUpdate() { engine::ProductAnalytics::AddUserProperty("sessions_count", 1); }
+void AmplitudeUserPropertyView::SessionsCountUpdate() {
+    engine::ProductAnalytics::AddUserProperty("sessions_count", 1);
+}
 
 void AmplitudeUserPropertyView::OnFrame() {
     // Until Init has read the stored total, counting would overwrite it with this run's time only.

@@ -20,7 +20,8 @@ public:
 
     AutoDestroyOnLevelUnloadView() = default;
     // A copy starts uninjected, with nothing subscribed.
-    AutoDestroyOnLevelUnloadView(const AutoDestroyOnLevelUnloadView& other) : IArInjectable(other), ComponentOf(other) {}
+    AutoDestroyOnLevelUnloadView(const AutoDestroyOnLevelUnloadView& other)
+        : IArInjectable(other), ComponentOf(other) {}
 
     void LevelsServiceOnOnLevelUnload(std::int32_t index);
 

@@ -18,7 +18,8 @@ void TutorialObjectView::Init() {
                            gameObject()->name());
         return;
     }
-    _onShowScreen = _uiService->OnShowScreen().Subscribe([this](const Arvix::Types::ArScreen& screen) { OnShowScreen(screen); });
+    _onShowScreen =
+        _uiService->OnShowScreen().Subscribe([this](const Arvix::Types::ArScreen& screen) { OnShowScreen(screen); });
 }
 
 void TutorialObjectView::OnShowScreen(const Arvix::Types::ArScreen& screen) {

@@ -35,8 +35,8 @@ TEST(InputServiceMerge, OnScreenAndEngineValuesAddAndClamp) {
         bool pressed;
     };
     const Case cases[] = {
-        {1.0f, 1.0f, 1.0f, 1, true},     {-1.0f, 1.0f, 0.0f, 0, false},  {-1.0f, -1.0f, -1.0f, -1, true},
-        {0.0f, -0.5f, -0.5f, 0, true},   {0.0f, 0.25f, 0.25f, 1, true},  {1.0f, -0.5f, 0.5f, 1, true},
+        {1.0f, 1.0f, 1.0f, 1, true},   {-1.0f, 1.0f, 0.0f, 0, false}, {-1.0f, -1.0f, -1.0f, -1, true},
+        {0.0f, -0.5f, -0.5f, 0, true}, {0.0f, 0.25f, 0.25f, 1, true}, {1.0f, -0.5f, 0.5f, 1, true},
         {0.0f, 0.0f, 0.0f, 0, false},
     };
     for (const Case& c : cases) {

@@ -45,7 +45,8 @@ TEST_F(LevelsTest, ContentLevelPlaysThroughAndIsSavedAndReported) {
     const auto& level = saved.as_array().at(1).as_object();
     EXPECT_EQ(level.at("LevelState").as_int64(), 1);
     EXPECT_TRUE(level.at("Completed").as_bool());
-    for (const auto& sub : level.at("SubLevelModels").as_array()) EXPECT_TRUE(sub.as_object().at("Completed").as_bool());
+    for (const auto& sub : level.at("SubLevelModels").as_array())
+        EXPECT_TRUE(sub.as_object().at("Completed").as_bool());
 
     std::vector<std::string> tracked;
     for (const auto& entry : SdkJournal::EntriesOf("productAnalytics", "Track")) {

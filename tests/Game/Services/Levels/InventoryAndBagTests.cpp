@@ -20,7 +20,9 @@ using levels_tests::LevelsTest;
 
 class InventoryAndBagTest : public LevelsTest {
 protected:
-    void Take(const Arvix::Tags::ArTag& tag) { BagItems().push_back(Game::BagItem{Arvix::Core::Guid::NewGuid(), tag, false}); }
+    void Take(const Arvix::Tags::ArTag& tag) {
+        BagItems().push_back(Game::BagItem{Arvix::Core::Guid::NewGuid(), tag, false});
+    }
     int CountTagged(const Arvix::Tags::ArTag& tag) {
         int count = 0;
         for (const auto& item : BagItems()) count += item.Tag == tag ? 1 : 0;
@@ -37,9 +39,7 @@ TEST_F(InventoryAndBagTest, FirstRunCountersAndHeartsClampedOnEveryWrite) {
 
     std::vector<int> announced;
     auto onHearts = inventory->OnSetHeartsAmount().Subscribe([&](int hearts) { announced.push_back(hearts); });
-    const struct {
-        int given, kept;
-    } cases[] = {{150, 99}, {-4, 0}, {7, 7}, {99, 99}};
+    const struct { int given, kept; } cases[] = {{150, 99}, {-4, 0}, {7, 7}, {99, 99}};
     for (const auto& c : cases) {
         inventory->SetHeart(c.given);
         EXPECT_EQ(inventory->Hearts(), c.kept);
@@ -64,8 +64,9 @@ TEST_F(InventoryAndBagTest, StoredCountsOutOfRangeAreLoggedReplacedByDefaultsAnd
         Prefs::SetInt(c.key, c.stored);
         engine::LogCapture log;
         Start(ContentDatabase());
-        EXPECT_TRUE(log.Contains(std::string("\"") + c.key + "\" holds " + std::to_string(c.stored), engine::LogLevel::Error));
-        const int used = std::string(c.key) == "HEARTS" ? inventory->Hearts()
+        EXPECT_TRUE(
+            log.Contains(std::string("\"") + c.key + "\" holds " + std::to_string(c.stored), engine::LogLevel::Error));
+        const int used = std::string(c.key) == "HEARTS"  ? inventory->Hearts()
                          : std::string(c.key) == "Coins" ? inventory->CoinCounter()
                                                          : inventory->StarCounter();
         EXPECT_EQ(used, c.used);
@@ -92,7 +93,10 @@ TEST_F(InventoryAndBagTest, DamagedCountsKeepTheirStoredTextAndEveryEarlierCopy)
     } cases[] = {
         {"2.5", [] { Prefs::SetFloat("Coins", 2.5f); }},
         {"true", [] { Prefs::SetBool("Coins", true); }},
-        {"[1, -2]", [] { Prefs::SetVector2("Coins", {1.0f, -2.0f}); }},
+        {"[1, -2]",
+         [] {
+             Prefs::SetVector2("Coins", {1.0f, -2.0f});
+         }},
     };
     Prefs::DeleteAll();
     const char* keys[] = {"Coins.damaged", "Coins.damaged.2", "Coins.damaged.3"};
@@ -103,7 +107,8 @@ TEST_F(InventoryAndBagTest, DamagedCountsKeepTheirStoredTextAndEveryEarlierCopy)
         Start(ContentDatabase());
         EXPECT_EQ(inventory->CoinCounter(), 0);
         EXPECT_EQ(Prefs::GetString(keys[i]), cases[i].text);
-        EXPECT_TRUE(log.Contains(std::string("kept under \"") + keys[i] + "\"", engine::LogLevel::Error)) << log.Joined();
+        EXPECT_TRUE(log.Contains(std::string("kept under \"") + keys[i] + "\"", engine::LogLevel::Error))
+            << log.Joined();
     }
     EXPECT_EQ(Prefs::GetString("Coins.damaged"), "2.5") << "the first copy is still there";
 

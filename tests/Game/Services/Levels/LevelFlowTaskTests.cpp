@@ -18,10 +18,10 @@ TEST_F(LevelsTest, LevelConditionsAnswerOnceAfterTheirEventAndLeaveNoHandlerBehi
         std::function<std::unique_ptr<Arvix::NodeCanvas::ArConditionTask>()> make;
         engine::Event<std::int32_t>& event;
     };
-    for (const Case& c : {Case{"completed", [] { return std::make_unique<Game::LevelCompletedConditionTask>(); },
-                               levels->OnLevelCompleted()},
-                          Case{"unload", [] { return std::make_unique<Game::LevelUnloadConditionTask>(); },
-                               levels->OnLevelUnload()}}) {
+    for (const Case& c :
+         {Case{"completed", [] { return std::make_unique<Game::LevelCompletedConditionTask>(); },
+               levels->OnLevelCompleted()},
+          Case{"unload", [] { return std::make_unique<Game::LevelUnloadConditionTask>(); }, levels->OnLevelUnload()}}) {
         SCOPED_TRACE(c.name);
         const std::size_t before = c.event.SubscriberCount();
         {
@@ -34,7 +34,7 @@ TEST_F(LevelsTest, LevelConditionsAnswerOnceAfterTheirEventAndLeaveNoHandlerBehi
             EXPECT_FALSE(task->Check()) << "once";
         }
         EXPECT_EQ(c.event.SubscriberCount(), before);
-        c.event.Raise(0);  // nothing left to reach the freed task
+        c.event.Raise(0); // nothing left to reach the freed task
     }
 }
 
@@ -43,7 +43,7 @@ TEST_F(LevelsTest, LevelConditionsAnswerOnceAfterTheirEventAndLeaveNoHandlerBehi
 TEST_F(LevelsTest, ATransitionAskedForWhileAnotherRunsIsRefused) {
     Start(ContentDatabase());
     levels->SetLevelState(1, Game::LevelState::Unlocked);
-    levels->SetActiveLevel(1);  // the first level: three sub-levels
+    levels->SetActiveLevel(1); // the first level: three sub-levels
     engine::LogCapture log;
     int loaded = 0;
     levels->LoadLevel([&] { ++loaded; });

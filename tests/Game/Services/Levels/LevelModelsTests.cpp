@@ -46,9 +46,10 @@ TEST(LevelModelsDocumentTest, ReadsBackWhatItWritesAndToleratesMissingAndUnknown
     EXPECT_TRUE((*models[0]->SubLevelModels)[0]->HasApple);
     EXPECT_FALSE((*models[0]->SubLevelModels)[0]->Completed);
     EXPECT_FALSE(models[1]->SubLevelModels.has_value());
-    EXPECT_EQ(LevelModelsDocument::Serialize(models),
-              R"([{"LevelState":0,"Replays":2,"SubLevelModels":[{"HasApple":true,"Completed":false}],"Completed":true},)"
-              R"({"LevelState":0,"Replays":0,"SubLevelModels":null,"Completed":false}])");
+    EXPECT_EQ(
+        LevelModelsDocument::Serialize(models),
+        R"([{"LevelState":0,"Replays":2,"SubLevelModels":[{"HasApple":true,"Completed":false}],"Completed":true},)"
+        R"({"LevelState":0,"Replays":0,"SubLevelModels":null,"Completed":false}])");
 }
 
 TEST_F(LevelsTest, FirstRunWritesOneLockedModelPerLevelWithTheFirstUnlocked) {
@@ -159,7 +160,8 @@ TEST_F(LevelsTest, DamagedStoredModelsAreKeptAsideLoggedAndReplacedByDefaults) {
         EXPECT_EQ(Prefs::GetString(copyKey), c.text);
         EXPECT_TRUE(log.Contains("kept under \"" + copyKey + "\"", engine::LogLevel::Error)) << log.Joined();
         EXPECT_EQ(Prefs::GetString(LevelsService::ModelsKey),
-                  std::string(R"([{"LevelState":1,"Replays":0,"SubLevelModels":[)") + kFresh + R"(],"Completed":false}])");
+                  std::string(R"([{"LevelState":1,"Replays":0,"SubLevelModels":[)") + kFresh +
+                      R"(],"Completed":false}])");
     }
 
     // A value of another type under the key (a hand-edited store) is damage too, not a first run.
@@ -167,8 +169,8 @@ TEST_F(LevelsTest, DamagedStoredModelsAreKeptAsideLoggedAndReplacedByDefaults) {
     Prefs::SetInt(LevelsService::ModelsKey, 5);
     engine::LogCapture log;
     Start(&database);
-    EXPECT_TRUE(log.Contains("\"LEVELS_MODELS\" is damaged at $: expected a text document, found 5",
-                             engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("\"LEVELS_MODELS\" is damaged at $: expected a text document, found 5", engine::LogLevel::Error));
     EXPECT_EQ(Prefs::GetString(LevelsService::DamagedModelsKey), "5");
     Prefs::SetFloat(LevelsService::ModelsKey, 0.25f);
     Start(&database);

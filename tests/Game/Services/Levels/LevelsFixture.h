@@ -142,8 +142,8 @@ protected:
     }
 
     void Trace(engine::Event<std::int32_t>& event, std::string label) {
-        subscriptions.push_back(
-            event.Subscribe([this, label](std::int32_t index) { trace.push_back(label + " " + std::to_string(index)); }));
+        subscriptions.push_back(event.Subscribe(
+            [this, label](std::int32_t index) { trace.push_back(label + " " + std::to_string(index)); }));
     }
     // Every transition ends within a few async pumps.
     static void Settle() { RunFrames(6); }

@@ -28,8 +28,10 @@ protected:
         ASSERT_GE(levels->LevelsCount(), 2);
         levels->SetLevelState(1, Game::LevelState::Unlocked);
         levels->SetActiveLevel(1);
-        screens.push_back(ui.OnShowScreen().Subscribe([this](const Arvix::Types::ArScreen&) { trace.push_back("show"); }));
-        screens.push_back(ui.OnCloseScreen().Subscribe([this](const Arvix::Types::ArScreen&) { trace.push_back("close"); }));
+        screens.push_back(
+            ui.OnShowScreen().Subscribe([this](const Arvix::Types::ArScreen&) { trace.push_back("show"); }));
+        screens.push_back(
+            ui.OnCloseScreen().Subscribe([this](const Arvix::Types::ArScreen&) { trace.push_back("close"); }));
     }
     // Loads the level and clears what the load wrote.
     void LoadNow() {
@@ -61,9 +63,9 @@ TEST_F(LevelsLifecycleTest, ThreeSubLevelsPlayThroughWithEventsAnalyticsAndInter
     EXPECT_EQ(OpenCopies(kLevelScenes[0]), 1);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().assetId(), kLevelScenes[0]);
     EXPECT_EQ(trace, (Strings{"LevelLoad 1", "SubLevelLoad 0", "done", "level_start sub=0"}));
-    EXPECT_EQ(AudioCalls(), (Strings{"CreateInstance event:/Music/Level", "SetParameterLabel event:/Music/Level location=Forest",
-                                     "Start event:/Music/Level", "CreateInstance event:/Ambience/Level",
-                                     "Start event:/Ambience/Level"}));
+    EXPECT_EQ(AudioCalls(), (Strings{"CreateInstance event:/Music/Level",
+                                     "SetParameterLabel event:/Music/Level location=Forest", "Start event:/Music/Level",
+                                     "CreateInstance event:/Ambience/Level", "Start event:/Ambience/Level"}));
 
     for (int sub = 0; sub < 2; ++sub) {
         trace.clear();
@@ -71,8 +73,9 @@ TEST_F(LevelsLifecycleTest, ThreeSubLevelsPlayThroughWithEventsAnalyticsAndInter
         levels->Finish();
         Settle();
         const std::string next = std::to_string(sub + 1);
-        EXPECT_EQ(trace, (Strings{"close", "SubLevelUnload " + std::to_string(sub), "level_finish sub=" + std::to_string(sub),
-                                  "SubLevelLoad " + next, "level_start sub=" + next, "interstitial", "show"}));
+        EXPECT_EQ(trace,
+                  (Strings{"close", "SubLevelUnload " + std::to_string(sub), "level_finish sub=" + std::to_string(sub),
+                           "SubLevelLoad " + next, "level_start sub=" + next, "interstitial", "show"}));
         EXPECT_EQ(levels->ActiveSubLevelIndex(), sub + 1);
         EXPECT_TRUE(worldModel.CanSpawnPlayer);
         EXPECT_EQ(OpenLevelScenes(), 1);
@@ -86,7 +89,8 @@ TEST_F(LevelsLifecycleTest, ThreeSubLevelsPlayThroughWithEventsAnalyticsAndInter
     engine::AudioSystem::ClearJournal();
     levels->Finish();
     Settle();
-    EXPECT_EQ(trace, (Strings{"close", "SubLevelUnload 2", "level_finish sub=2", "LevelCompleted 1", "interstitial", "show"}));
+    EXPECT_EQ(trace,
+              (Strings{"close", "SubLevelUnload 2", "level_finish sub=2", "LevelCompleted 1", "interstitial", "show"}));
     EXPECT_EQ(levels->ActiveSubLevelIndex(), 0);
     EXPECT_EQ(OpenLevelScenes(), 0);
     EXPECT_TRUE(levels->GetLevelModel(1)->Completed);
@@ -228,8 +232,8 @@ class ParameterProvider final : public Arvix::Analytics::IArAnalyticsProvider {
 public:
     struct Sent {
         std::string line;
-        double seconds = 0.0;          // virtual clock when sent
-        double timeFromStart = -1.0;   // -1 when absent
+        double seconds = 0.0;        // virtual clock when sent
+        double timeFromStart = -1.0; // -1 when absent
     };
     void Connect(const std::string&) override {}
     void SendCustomAnalyticsEvent(const Arvix::Analytics::ArCustomAnalyticsEvent& event) override {
@@ -268,10 +272,11 @@ protected:
         Game::LocationContainer location;
         location.levelData = {first, second};
         database.SetLocationContainers({location});
-        Prefs::SetString(LevelsService::ModelsKey,
-                         R"([{"LevelState":1,"Replays":7,"SubLevelModels":[{"HasApple":false,"Completed":false}],"Completed":true},)"
-                         R"({"LevelState":1,"Replays":3,"SubLevelModels":[{"HasApple":false,"Completed":false},)"
-                         R"({"HasApple":false,"Completed":false}],"Completed":false}])");
+        Prefs::SetString(
+            LevelsService::ModelsKey,
+            R"([{"LevelState":1,"Replays":7,"SubLevelModels":[{"HasApple":false,"Completed":false}],"Completed":true},)"
+            R"({"LevelState":1,"Replays":3,"SubLevelModels":[{"HasApple":false,"Completed":false},)"
+            R"({"HasApple":false,"Completed":false}],"Completed":false}])");
         Start(&database);
         levels->SetActiveLevel(1);
     }
@@ -297,9 +302,9 @@ TEST_F(TwoLevelsLifecycleTest, ActiveSecondLevelPlaysItsScenesAndReportsItsOwnNu
     levels->Finish();
     Settle();
 
-    EXPECT_EQ(trace, (Strings{"LevelLoad 1", "SubLevelLoad 0", "level_start sub=0", "SubLevelUnload 0", "level_finish sub=0",
-                              "SubLevelLoad 1", "level_start sub=1", "interstitial", "SubLevelUnload 1",
-                              "level_finish sub=1", "LevelCompleted 1", "interstitial"}));
+    EXPECT_EQ(trace, (Strings{"LevelLoad 1", "SubLevelLoad 0", "level_start sub=0", "SubLevelUnload 0",
+                              "level_finish sub=0", "SubLevelLoad 1", "level_start sub=1", "interstitial",
+                              "SubLevelUnload 1", "level_finish sub=1", "LevelCompleted 1", "interstitial"}));
     EXPECT_EQ(Lines(), (Strings{"level_start replay_count=3 level=1 sub_level=0",
                                 "level_finish replay_count=3 level=1 time_from_start=<seconds> fps=60 sub_level=0",
                                 "level_start replay_count=3 level=1 sub_level=1",

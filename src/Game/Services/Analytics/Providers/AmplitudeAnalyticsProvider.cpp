@@ -13,7 +13,8 @@ void AmplitudeAnalyticsProvider::Connect(const std::string& /*userId*/) {
     try {
         engine::ProductAnalytics::SetLogging(true);
         const std::string_view key = engine::Sdk::Settings().Key("productAnalytics");
-        if (key.empty()) engine::Log::Warning("AmplitudeAnalyticsProvider: the SDK settings give no key \"productAnalytics\"");
+        if (key.empty())
+            engine::Log::Warning("AmplitudeAnalyticsProvider: the SDK settings give no key \"productAnalytics\"");
         engine::ProductAnalytics::Init(key);
     } catch (const std::exception& e) {
         engine::Log::Exception(e, "AmplitudeAnalyticsProvider.Connect");

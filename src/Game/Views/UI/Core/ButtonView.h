@@ -26,7 +26,9 @@ public:
 
     ButtonView() = default;
     ButtonView(const ButtonView& other)
-        : IArInjectable(other), ComponentOf(other), button(other.button),
+        : IArInjectable(other),
+          ComponentOf(other),
+          button(other.button),
           clickButtonSoundEvent(other.clickButtonSoundEvent) {}
 
     Arvix::Types::ArButton button;

@@ -31,7 +31,10 @@ public:
 protected:
     ToggleView() = default;
     ToggleView(const ToggleView& other)
-        : IArInjectable(other), ArView(other), toggle(other.toggle), clickToggleSoundEvent(other.clickToggleSoundEvent) {}
+        : IArInjectable(other),
+          ArView(other),
+          toggle(other.toggle),
+          clickToggleSoundEvent(other.clickToggleSoundEvent) {}
 
     // Runs after every change.
     virtual void ToggleClick(bool) {}

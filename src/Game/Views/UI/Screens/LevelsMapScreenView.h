@@ -23,7 +23,8 @@ public:
     static void Reflect(engine::ClassBuilder<LevelsMapScreenView>& type);
 
     LevelsMapScreenView() = default;
-    LevelsMapScreenView(const LevelsMapScreenView& other) : IArInjectable(other), ComponentOf(other), scrollRect(other.scrollRect) {}
+    LevelsMapScreenView(const LevelsMapScreenView& other)
+        : IArInjectable(other), ComponentOf(other), scrollRect(other.scrollRect) {}
 
     engine::Ref<engine::ScrollArea> scrollRect;
 

@@ -9,9 +9,7 @@ namespace Game {
 
 using Arvix::UI::ArScreenState;
 
-void LoadingPopupView::Reflect(engine::ClassBuilder<LoadingPopupView>& type) {
-    type.Bases<Arvix::UI::ArScreenView>();
-}
+void LoadingPopupView::Reflect(engine::ClassBuilder<LoadingPopupView>& type) { type.Bases<Arvix::UI::ArScreenView>(); }
 
 void LoadingPopupView::PreInit() {
     _canvasGroup = GetComponent<engine::CanvasGroup>();
@@ -39,11 +37,12 @@ void LoadingPopupView::OnShowScreen() {
     if (engine::Animator* animator = _animator.get()) animator->Play("Show");
     const float length = CurrentStateLength();
     if (engine::CanvasGroup* group = _canvasGroup.get()) group->alpha = 1.0f;
-    engine::Tweens::After(length, [this] {
-        if (State() != ArScreenState::Showing) return;
-        SetGroupInteractive(_canvasGroup.get(), true);
-        ScreenShownCallback();
-    })
+    engine::Tweens::After(length,
+                          [this] {
+                              if (State() != ArScreenState::Showing) return;
+                              SetGroupInteractive(_canvasGroup.get(), true);
+                              ScreenShownCallback();
+                          })
         .Unscaled()
         .Target(gameObject());
 }
@@ -53,16 +52,18 @@ void LoadingPopupView::OnCloseScreen() {
     SetGroupInteractive(_canvasGroup.get(), false);
     // Still the length of "Show": the close waits as long as the show took.
     const float length = CurrentStateLength();
-    engine::Tweens::After(delay, [this, length] {
-        if (State() != ArScreenState::Closing) return;
-        if (engine::Animator* animator = _animator.get()) animator->Play("Close");
-        engine::Tweens::After(length, [this] {
-            if (State() != ArScreenState::Closing) return;
-            ScreenClosedCallback();
-        })
-            .Unscaled()
-            .Target(gameObject());
-    })
+    engine::Tweens::After(delay,
+                          [this, length] {
+                              if (State() != ArScreenState::Closing) return;
+                              if (engine::Animator* animator = _animator.get()) animator->Play("Close");
+                              engine::Tweens::After(length,
+                                                    [this] {
+                                                        if (State() != ArScreenState::Closing) return;
+                                                        ScreenClosedCallback();
+                                                    })
+                                  .Unscaled()
+                                  .Target(gameObject());
+                          })
         .Unscaled()
         .Target(gameObject());
 }

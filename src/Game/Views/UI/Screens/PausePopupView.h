@@ -21,7 +21,10 @@ public:
 
     PausePopupView() = default;
     PausePopupView(const PausePopupView& other)
-        : IArInjectable(other), ComponentOf(other), levelText(other.levelText), mapButtonObject(other.mapButtonObject) {}
+        : IArInjectable(other),
+          ComponentOf(other),
+          levelText(other.levelText),
+          mapButtonObject(other.mapButtonObject) {}
 
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Button> mapButtonObject;

@@ -18,7 +18,8 @@ public:
     static void Reflect(engine::ClassBuilder<ResultScreenView>& type);
 
     ResultScreenView() = default;
-    ResultScreenView(const ResultScreenView& other) : IArInjectable(other), ComponentOf(other), levelText(other.levelText) {}
+    ResultScreenView(const ResultScreenView& other)
+        : IArInjectable(other), ComponentOf(other), levelText(other.levelText) {}
 
     engine::Ref<engine::Text> levelText;
 

@@ -20,7 +20,10 @@ public:
 
     WinScreenView() = default;
     WinScreenView(const WinScreenView& other)
-        : IArInjectable(other), ComponentOf(other), coinsText(other.coinsText), enemyText(other.enemyText),
+        : IArInjectable(other),
+          ComponentOf(other),
+          coinsText(other.coinsText),
+          enemyText(other.enemyText),
           levelText(other.levelText) {}
 
     engine::Ref<engine::Text> coinsText;

@@ -19,7 +19,8 @@ public:
     static void Reflect(engine::ClassBuilder<ApplesWidgetView>& type);
 
     ApplesWidgetView() = default;
-    ApplesWidgetView(const ApplesWidgetView& other) : IArInjectable(other), ComponentOf(other), _amountText(other._amountText) {}
+    ApplesWidgetView(const ApplesWidgetView& other)
+        : IArInjectable(other), ComponentOf(other), _amountText(other._amountText) {}
 
     int ApplesAmount() const { return _applesAmount; }
 

@@ -23,7 +23,8 @@ void BridgeElementView::UpdateData() {
         boost->interactable = _inventoryService->CoinCounter() >= _inventoryService->BoostPrice();
     }
     if (stars >= 6)
-        if (engine::Text* text = boostText.get()) text->text = fmt::format("BOOST\n{0}", _inventoryService->BoostPrice());
+        if (engine::Text* text = boostText.get())
+            text->text = fmt::format("BOOST\n{0}", _inventoryService->BoostPrice());
 }
 
 void StarContainerView::Reflect(engine::ClassBuilder<StarContainerView>& type) {

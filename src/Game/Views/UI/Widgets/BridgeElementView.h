@@ -30,7 +30,10 @@ public:
 
     BridgeElementView() = default;
     BridgeElementView(const BridgeElementView& other)
-        : IArInjectable(other), ComponentOf(other), bridgeSlider(other.bridgeSlider), boostButton(other.boostButton),
+        : IArInjectable(other),
+          ComponentOf(other),
+          bridgeSlider(other.bridgeSlider),
+          boostButton(other.boostButton),
           boostText(other.boostText) {}
 
     // The bar's fill stands for the slider.
@@ -55,8 +58,11 @@ public:
 
     StarContainerView() = default;
     StarContainerView(const StarContainerView& other)
-        : IArInjectable(other), ComponentOf(other), activeStarSprite(other.activeStarSprite),
-          inactiveStarSprite(other.inactiveStarSprite), starImages(other.starImages) {}
+        : IArInjectable(other),
+          ComponentOf(other),
+          activeStarSprite(other.activeStarSprite),
+          inactiveStarSprite(other.inactiveStarSprite),
+          starImages(other.starImages) {}
 
     engine::AssetRef<engine::DataAsset> activeStarSprite;
     engine::AssetRef<engine::DataAsset> inactiveStarSprite;
@@ -72,7 +78,8 @@ private:
     InventoryService* _inventoryService = nullptr;
     engine::Subscription _onShow;
 
-    BOOST_DESCRIBE_CLASS(StarContainerView, (Arvix::Core::ArView), (activeStarSprite, inactiveStarSprite, starImages), (), ())
+    BOOST_DESCRIBE_CLASS(StarContainerView, (Arvix::Core::ArView), (activeStarSprite, inactiveStarSprite, starImages),
+                         (), ())
 };
 
 } // namespace Game

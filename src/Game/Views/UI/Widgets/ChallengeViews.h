@@ -38,8 +38,11 @@ public:
 protected:
     ChallengeViewBase() = default;
     ChallengeViewBase(const ChallengeViewBase& other)
-        : IArInjectable(other), ArView(other), challengeID(other.challengeID),
-          challengeIconImage(other.challengeIconImage), challengeText(other.challengeText) {}
+        : IArInjectable(other),
+          ArView(other),
+          challengeID(other.challengeID),
+          challengeIconImage(other.challengeIconImage),
+          challengeText(other.challengeText) {}
 
     // The active level's challenge challengeID, or null when there is no such challenge.
     std::shared_ptr<IChallenge> Challenge() const;
@@ -58,7 +61,8 @@ private:
     engine::Subscription _onShow;
     engine::Subscription _onClose;
 
-    BOOST_DESCRIBE_CLASS(ChallengeViewBase, (Arvix::Core::ArView), (challengeID, challengeIconImage, challengeText), (), ())
+    BOOST_DESCRIBE_CLASS(ChallengeViewBase, (Arvix::Core::ArView), (challengeID, challengeIconImage, challengeText), (),
+                         ())
 };
 
 // The goal with its target, refreshed whenever a screen starts to show.

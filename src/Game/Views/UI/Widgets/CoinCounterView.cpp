@@ -31,9 +31,10 @@ void CoinCounterView::Init() {
 
 void CoinCounterView::OnFrame() {
     if (!_bag || !_bag->BagItems) return;
-    const auto count = static_cast<int>(std::count_if(_bag->BagItems->begin(), _bag->BagItems->end(), [](const BagItem& item) {
-        return item.Tag == Arvix::Generated::ArTags::Pickable_x_Coin;
-    }));
+    const auto count =
+        static_cast<int>(std::count_if(_bag->BagItems->begin(), _bag->BagItems->end(), [](const BagItem& item) {
+            return item.Tag == Arvix::Generated::ArTags::Pickable_x_Coin;
+        }));
     if (count == prevValue) return;
     prevValue = count;
     if (engine::Text* text = _coinCounterText.get()) text->text = fmt::format("{}", count);

@@ -13,7 +13,8 @@ void HealthWidgetView::Reflect(engine::ClassBuilder<HealthWidgetView>& type) {
 
 void HealthWidgetView::Init() {
     Refresh();
-    if (_inventoryService) _onSetHearts = _inventoryService->OnSetHeartsAmount().Subscribe([this](std::int32_t) { Refresh(); });
+    if (_inventoryService)
+        _onSetHearts = _inventoryService->OnSetHeartsAmount().Subscribe([this](std::int32_t) { Refresh(); });
 }
 
 void HealthWidgetView::OnDestroy() {

@@ -19,7 +19,8 @@ public:
     static void Reflect(engine::ClassBuilder<HealthWidgetView>& type);
 
     HealthWidgetView() = default;
-    HealthWidgetView(const HealthWidgetView& other) : IArInjectable(other), ComponentOf(other), _amountText(other._amountText) {}
+    HealthWidgetView(const HealthWidgetView& other)
+        : IArInjectable(other), ComponentOf(other), _amountText(other._amountText) {}
 
 protected:
     void Init() override;

@@ -65,7 +65,8 @@ void LevelProgressView::Redraw() {
         if (engine::Toggle* apple = point->GetComponentInChildren<engine::Toggle>(true); apple && subLevels[k])
             apple->SetIsOn(subLevels[k]->HasApple, false);
         if (static_cast<std::int32_t>(k) == active)
-            if (engine::RectTransform* player = _playerRectTransform.get()) player->SetPosition(point->transform()->position());
+            if (engine::RectTransform* player = _playerRectTransform.get())
+                player->SetPosition(point->transform()->position());
         if (engine::UiImage* image = point->GetComponent<engine::UiImage>()) {
             const bool passed = static_cast<std::int32_t>(k) < active;
             image->sprite = passed ? _activeLevelSprite : _inactiveLevelSprite;
@@ -92,9 +93,10 @@ void LevelProgressView::FlyApple(engine::Vector3 worldPosition) {
         sequence.Insert(0.0f, engine::Tweens::Scale(apple->transform(), {0.5f, 0.5f, 0.5f}, 1.5f));
         if (engine::UiImage* image = apple->GetComponent<engine::UiImage>())
             sequence.Insert(0.5f, engine::Tweens::Fade(image, 0.0f, 0.4f));
-        sequence.Ease(engine::Ease::InOutSine).Unscaled().Target(apple).OnComplete([apple = engine::Ref<engine::GameObject>(apple)] {
-            engine::Destroy(apple);
-        });
+        sequence.Ease(engine::Ease::InOutSine)
+            .Unscaled()
+            .Target(apple)
+            .OnComplete([apple = engine::Ref<engine::GameObject>(apple)] { engine::Destroy(apple); });
     }
     Redraw();
 }

@@ -26,9 +26,13 @@ public:
 
     LevelProgressView() = default;
     LevelProgressView(const LevelProgressView& other)
-        : IArInjectable(other), ComponentOf(other), _inactiveLevelSprite(other._inactiveLevelSprite),
-          _activeLevelSprite(other._activeLevelSprite), _levelProgressWidgetPrefab(other._levelProgressWidgetPrefab),
-          _playerRectTransform(other._playerRectTransform), _appleUiObjectPrefab(other._appleUiObjectPrefab) {}
+        : IArInjectable(other),
+          ComponentOf(other),
+          _inactiveLevelSprite(other._inactiveLevelSprite),
+          _activeLevelSprite(other._activeLevelSprite),
+          _levelProgressWidgetPrefab(other._levelProgressWidgetPrefab),
+          _playerRectTransform(other._playerRectTransform),
+          _appleUiObjectPrefab(other._appleUiObjectPrefab) {}
 
     const std::vector<engine::Ref<engine::GameObject>>& Points() const { return _levelPoint; }
 

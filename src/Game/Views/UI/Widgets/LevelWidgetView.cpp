@@ -41,8 +41,8 @@ void LevelWidgetView::Init() {
 void LevelWidgetView::OnDestroy() {
     _onSetActiveLevel.Unsubscribe();
     // The service dies with the context that injected this view; at shutdown it may be gone first.
-    const bool serviceAlive = Container() && Container() == Arvix::Core::ArContextRoot::Container() &&
-                              !engine::Application::QuitRequested();
+    const bool serviceAlive =
+        Container() && Container() == Arvix::Core::ArContextRoot::Container() && !engine::Application::QuitRequested();
     if (_registered && _levelsService && serviceAlive) _levelsService->UnregisterLevelWidget(_index);
     _registered = false;
     ArView::OnDestroy();
@@ -56,7 +56,9 @@ void LevelWidgetView::UpdateVisual() {
     const bool unlocked = model->LevelState == LevelState::Unlocked;
     engine::UiImage* background = _backgroundImage.get();
     if (background) {
-        background->sprite = active ? _activeBackgroundSprite : unlocked ? _unlockedBackgroundSprite : _lockedBackgroundSprite;
+        background->sprite = active     ? _activeBackgroundSprite
+                             : unlocked ? _unlockedBackgroundSprite
+                                        : _lockedBackgroundSprite;
         background->color = active ? kActiveColour : unlocked ? kUnlockedColour : kLockedColour;
     }
     if (engine::GameObject* apples = _applesContainerGameObject.get()) apples->SetActive(active || unlocked);

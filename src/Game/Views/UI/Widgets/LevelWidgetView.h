@@ -34,12 +34,18 @@ public:
 
     LevelWidgetView() = default;
     LevelWidgetView(const LevelWidgetView& other)
-        : IArInjectable(other), ComponentOf(other), levelElementIndexText(other.levelElementIndexText),
-          _backgroundImage(other._backgroundImage), _appleToggles(other._appleToggles),
-          _applesContainerGameObject(other._applesContainerGameObject), _lockGameObject(other._lockGameObject),
+        : IArInjectable(other),
+          ComponentOf(other),
+          levelElementIndexText(other.levelElementIndexText),
+          _backgroundImage(other._backgroundImage),
+          _appleToggles(other._appleToggles),
+          _applesContainerGameObject(other._applesContainerGameObject),
+          _lockGameObject(other._lockGameObject),
           _lockedBackgroundSprite(other._lockedBackgroundSprite),
-          _unlockedBackgroundSprite(other._unlockedBackgroundSprite), _activeBackgroundSprite(other._activeBackgroundSprite),
-          clickSoundEvent(other.clickSoundEvent), _playerWidgetPoint(other._playerWidgetPoint) {}
+          _unlockedBackgroundSprite(other._unlockedBackgroundSprite),
+          _activeBackgroundSprite(other._activeBackgroundSprite),
+          clickSoundEvent(other.clickSoundEvent),
+          _playerWidgetPoint(other._playerWidgetPoint) {}
 
     engine::Ref<engine::Text> levelElementIndexText;
 

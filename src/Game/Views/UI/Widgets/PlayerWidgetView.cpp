@@ -69,12 +69,10 @@ void PlayerWidgetView::OnSetActiveLevel() {
     }
     if (engine::HitTester* hits = _graphicRaycaster.get()) hits->enabled = false;
     if (engine::RectTransform* rect = _rectTransform.get())
-        _animation = engine::Tweens::Move(rect->transform(), target, duration)
-                         .Delay(delay)
-                         .Unscaled()
-                         .OnComplete([this] {
-                             if (engine::HitTester* hits = _graphicRaycaster.get()) hits->enabled = true;
-                         });
+        _animation =
+            engine::Tweens::Move(rect->transform(), target, duration).Delay(delay).Unscaled().OnComplete([this] {
+                if (engine::HitTester* hits = _graphicRaycaster.get()) hits->enabled = true;
+            });
     currentLevel = level;
 }
 

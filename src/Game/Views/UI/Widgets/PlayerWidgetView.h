@@ -31,7 +31,9 @@ public:
 
     PlayerWidgetView() = default;
     PlayerWidgetView(const PlayerWidgetView& other)
-        : IArInjectable(other), ComponentOf(other), _moveDuration(other._moveDuration),
+        : IArInjectable(other),
+          ComponentOf(other),
+          _moveDuration(other._moveDuration),
           _delayBeforeMove(other._delayBeforeMove) {}
 
     engine::RectTransform* RectTransform() const { return _rectTransform.get(); }

@@ -135,7 +135,8 @@ void DynamicGameControlsView::PlaceStickBase(const engine::PointerEventData& dat
 
 void DynamicGameControlsView::OnDrag(const engine::PointerEventData& data) {
     if (_leftSidePointer && data.pointerId == *_leftSidePointer) DragLeft(data);
-    else if (_rightSidePointer && data.pointerId == *_rightSidePointer) PlaceMarker(jumpGameGameButtonView, data.position);
+    else if (_rightSidePointer && data.pointerId == *_rightSidePointer)
+        PlaceMarker(jumpGameGameButtonView, data.position);
 }
 
 void DynamicGameControlsView::DragLeft(const engine::PointerEventData& data) {
@@ -197,7 +198,9 @@ void DynamicGameControlsView::SwitchStick(int movement, bool useDelay) {
         _stickForegroundFadeTween =
             engine::Tweens::Fade(knob, settings.ForegroundStickAlpha(), settings.StickFadeInOutDuration());
         if (useDelay) _stickForegroundFadeTween.Delay(settings.StickToggleDelay());
-        if (knob) _stickMovementTween = engine::Tweens::LocalMoveX(knob->transform(), targetX, settings.StickToggleDuration());
+        if (knob)
+            _stickMovementTween =
+                engine::Tweens::LocalMoveX(knob->transform(), targetX, settings.StickToggleDuration());
     } else if (movement != 0) {
         if (knob)
             _stickMovementTween =

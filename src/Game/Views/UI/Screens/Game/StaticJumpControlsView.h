@@ -28,8 +28,12 @@ public:
     StaticJumpControlsView() = default;
     // A copy holds no finger.
     StaticJumpControlsView(const StaticJumpControlsView& other)
-        : IArInjectable(other), ComponentOf(other), IPointerDownHandler(other), IDragHandler(other),
-          IPointerUpHandler(other), jumpButtonObject(other.jumpButtonObject),
+        : IArInjectable(other),
+          ComponentOf(other),
+          IPointerDownHandler(other),
+          IDragHandler(other),
+          IPointerUpHandler(other),
+          jumpButtonObject(other.jumpButtonObject),
           jumpButtonObjectTouch(other.jumpButtonObjectTouch) {}
 
     engine::Ref<StaticGameButtonView> jumpButtonObject;

@@ -18,20 +18,24 @@ class IInputService;
 
 // A fixed left and right button steered by one finger, which may slide from one to the other
 // without lifting.
-class StaticMovementGameControlsView
-    : public engine::ComponentOf<StaticMovementGameControlsView, Arvix::Core::ArView>,
-      public engine::IPointerDownHandler,
-      public engine::IDragHandler,
-      public engine::IPointerUpHandler {
+class StaticMovementGameControlsView : public engine::ComponentOf<StaticMovementGameControlsView, Arvix::Core::ArView>,
+                                       public engine::IPointerDownHandler,
+                                       public engine::IDragHandler,
+                                       public engine::IPointerUpHandler {
 public:
     static void Reflect(engine::ClassBuilder<StaticMovementGameControlsView>& type);
 
     StaticMovementGameControlsView() = default;
     // A copy holds no finger.
     StaticMovementGameControlsView(const StaticMovementGameControlsView& other)
-        : IArInjectable(other), ComponentOf(other), IPointerDownHandler(other), IDragHandler(other),
-          IPointerUpHandler(other), leftButtonObject(other.leftButtonObject),
-          rightButtonObject(other.rightButtonObject), leftButtonTouch(other.leftButtonTouch),
+        : IArInjectable(other),
+          ComponentOf(other),
+          IPointerDownHandler(other),
+          IDragHandler(other),
+          IPointerUpHandler(other),
+          leftButtonObject(other.leftButtonObject),
+          rightButtonObject(other.rightButtonObject),
+          leftButtonTouch(other.leftButtonTouch),
           rightButtonTouch(other.rightButtonTouch) {}
 
     engine::Ref<StaticGameButtonView> leftButtonObject;
