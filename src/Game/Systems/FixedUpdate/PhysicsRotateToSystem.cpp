@@ -1,14 +1,11 @@
 #include "Game/Systems/FixedUpdate/PhysicsRotateToSystem.h"
 
-#include <utility>
-
 #include "Arvix/Mathfx/ArMathfxHelper.h"
 #include "Engine/Loop/Time.h"
+#include "Game/Systems/FixedUpdate/RotateToLoop.h"
 #include "Game/Systems/FixedUpdate/TimedCurve.h"
 
 namespace Game {
-
-using Arvix::Mathfx::TweenLoopType;
 
 void PhysicsRotateToSystem::Run() {
     for (ecs::Entity entity : _filter) {
@@ -21,27 +18,9 @@ void PhysicsRotateToSystem::Run() {
                                                                          rotate.EndValue.z, t));
         if (rotate.ElapsedTime < rotate.PauseTime + rotate.RotationTime) continue;
 
-        switch (rotate.LoopType) {
-            case TweenLoopType::None:
-                body->MoveRotation(rotate.EndValue.z);
-                _world->Del<RotateTo>(entity);
-                break;
-            case TweenLoopType::Repeat:
-                rotate.ElapsedTime -= rotate.RotationTime;
-                break;
-            case TweenLoopType::Continuous: {
-                const engine::Vector3 end = rotate.EndValue;
-                rotate.EndValue = end + (end - rotate.StartValue);
-                rotate.StartValue = end;
-                rotate.ElapsedTime = 0.0f;
-                break;
-            }
-            case TweenLoopType::YoYo:
-                std::swap(rotate.StartValue, rotate.EndValue);
-                rotate.ElapsedTime = 0.0f;
-                break;
-            default:
-                break;
+        if (!RestartRotation(rotate)) {
+            body->MoveRotation(rotate.EndValue.z);
+            _world->Del<RotateTo>(entity);
         }
     }
 }

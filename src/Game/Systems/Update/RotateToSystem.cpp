@@ -1,15 +1,12 @@
 #include "Game/Systems/Update/RotateToSystem.h"
 
-#include <utility>
-
 #include "Arvix/Mathfx/ArMathfxHelper.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Objects/Transform.h"
+#include "Game/Systems/FixedUpdate/RotateToLoop.h"
 #include "Game/Systems/FixedUpdate/TimedCurve.h"
 
 namespace Game {
-
-using Arvix::Mathfx::TweenLoopType;
 
 void RotateToSystem::Run() {
     for (ecs::Entity entity : _filter) {
@@ -22,27 +19,9 @@ void RotateToSystem::Run() {
                                                                                 rotate.StartValue, rotate.EndValue, t));
         if (rotate.ElapsedTime < rotate.PauseTime + rotate.RotationTime) continue;
 
-        switch (rotate.LoopType) {
-            case TweenLoopType::None:
-                transform->SetEulerAngles(rotate.EndValue);
-                _world->Del<RotateTo>(entity);
-                break;
-            case TweenLoopType::Repeat:
-                rotate.ElapsedTime -= rotate.RotationTime;
-                break;
-            case TweenLoopType::Continuous: {
-                const engine::Vector3 end = rotate.EndValue;
-                rotate.EndValue = end + (end - rotate.StartValue);
-                rotate.StartValue = end;
-                rotate.ElapsedTime = 0.0f;
-                break;
-            }
-            case TweenLoopType::YoYo:
-                std::swap(rotate.StartValue, rotate.EndValue);
-                rotate.ElapsedTime = 0.0f;
-                break;
-            default:
-                break;
+        if (!RestartRotation(rotate)) {
+            transform->SetEulerAngles(rotate.EndValue);
+            _world->Del<RotateTo>(entity);
         }
     }
 }
