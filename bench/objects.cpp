@@ -31,6 +31,7 @@ struct BenchMover : engine::ComponentOf<BenchMover> {
 };
 
 void CreateAndDestroy(benchmark::State& state) {
+    engine::Engine context;
     auto& objects = engine::ObjectSystem::Get();
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -46,6 +47,7 @@ void CreateAndDestroy(benchmark::State& state) {
 BENCHMARK(CreateAndDestroy)->Arg(1000);
 
 void CopyHierarchy(benchmark::State& state) {
+    engine::Engine context;
     auto* root = engine::GameObject::Create("Root");
     for (int i = 0; i < 10; ++i) {
         auto* child = engine::GameObject::Create("Child");
@@ -77,6 +79,7 @@ std::filesystem::path WriteScene(int count) {
 }
 
 void LoadScene(benchmark::State& state) {
+    engine::Engine context;
     engine::Log::SetStderrEnabled(false);
     engine::ComponentRegistry::Register<BenchMover>("BenchMover");
     const int count = static_cast<int>(state.range(0));
@@ -102,6 +105,7 @@ BENCHMARK(LoadScene)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisec
 // destruction of the scene's objects) apart. Linear growth shows as ratio_10000_1000 and
 // unload_ratio_10000_1000 near 10.
 void SceneBuildGrowth(benchmark::State& state) {
+    engine::Engine context;
     engine::Log::SetStderrEnabled(false);
     engine::ComponentRegistry::Register<BenchMover>("BenchMover");
     const int sizes[] = {100, 1000, 10000};

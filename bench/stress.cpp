@@ -103,7 +103,6 @@ void MainLoopStress(benchmark::State& state) {
             total[i] += ms;
         }
     }
-    CleanEngine();
     fs::remove_all(dataDir);
     const double n = static_cast<double>(state.iterations());
     for (int i = 0; i < 4; ++i) state.counters["ms_" + std::to_string(sizes[i].objects)] = total[i] / n;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <deque>
 #include <fstream>
 #include <sstream>
 
@@ -245,71 +247,118 @@ namespace {
 
 // The parser keeps the last of two equal keys without a word; a duplicate in content is nearly
 // always a mistake, so each is reported with its JSON path. `text` is already known to be valid.
-void ReportDuplicateKeys(std::string_view text, std::string_view source) {
-    struct Level {
-        bool object;
-        std::string segment; // how this container is reached from its parent
-        std::vector<std::string> keys;
-        std::size_t index = 0;
-        std::string pendingKey;
-    };
-    std::vector<Level> stack;
-    auto pathOf = [&](std::string_view last) {
-        std::string path;
-        for (std::size_t i = 1; i < stack.size(); ++i) path += stack[i].segment;
-        path += last;
-        if (!path.empty() && path.front() == '.') path.erase(0, 1);
-        return path.empty() ? std::string("<root>") : path;
-    };
-    auto childSegment = [&]() -> std::string {
-        if (stack.empty()) return {};
-        Level& parent = stack.back();
-        if (parent.object) return "." + parent.pendingKey;
-        return fmt::format("[{}]", parent.index);
-    };
-    bool expectKey = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            std::size_t end = i + 1;
-            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
-            const std::string_view token = text.substr(i, end - i + 1);
-            i = end;
-            if (!expectKey || stack.empty() || !stack.back().object) continue;
-            expectKey = false;
-            boost::system::error_code code;
-            const boost::json::value decoded = boost::json::parse(token, code);
-            const std::string key = code ? std::string(token) : std::string(decoded.get_string());
-            Level& level = stack.back();
-            level.pendingKey = key;
-            if (std::find(level.keys.begin(), level.keys.end(), key) != level.keys.end())
-                Log::Warning("{}: {}: duplicate key \"{}\"; the last one is used", source, pathOf("." + Excerpt(key)),
-                             Excerpt(key));
-            else level.keys.push_back(key);
-        } else if (c == '{' || c == '[') {
-            std::string segment = childSegment();
-            stack.push_back({c == '{', std::move(segment), {}, 0, {}});
-            expectKey = c == '{';
-        } else if (c == '}' || c == ']') {
-            if (!stack.empty()) stack.pop_back();
-        } else if (c == ',') {
-            if (!stack.empty()) {
-                if (stack.back().object) expectKey = true;
-                else ++stack.back().index;
+// Every file of a load passes through here, so the scan allocates nothing per key: keys are
+// views of the text, decoded only when they hold an escape, and a path is built only to report.
+class DuplicateKeyScan {
+public:
+    DuplicateKeyScan(std::string_view text, std::string_view source) : _text(text), _source(source) {}
+
+    void Run() {
+        bool expectKey = false;
+        const char* const begin = _text.data();
+        const char* const end = begin + _text.size();
+        for (const char* p = begin; p < end; ++p) {
+            switch (*p) {
+                case '"': {
+                    const char* close = StringEnd(p + 1, end);
+                    if (close == end) return;
+                    const std::string_view token(p + 1, static_cast<std::size_t>(close - p - 1));
+                    p = close;
+                    if (!expectKey || _stack.empty() || !_stack.back().object) break;
+                    expectKey = false;
+                    Key(token);
+                    break;
+                }
+                case '{':
+                case '[':
+                    _stack.push_back({*p == '{', _keys.size(), 0, {}});
+                    expectKey = *p == '{';
+                    break;
+                case '}':
+                case ']':
+                    if (_stack.empty()) break;
+                    _keys.resize(_stack.back().keysBegin);
+                    _stack.pop_back();
+                    break;
+                case ',':
+                    if (_stack.empty()) break;
+                    if (_stack.back().object) expectKey = true;
+                    else ++_stack.back().index;
+                    break;
+                default:
+                    break;
             }
         }
     }
-}
+
+private:
+    struct Level {
+        bool object;
+        std::size_t keysBegin; // this object's keys are _keys[keysBegin..]
+        std::size_t index;     // the current element, in an array
+        std::string_view key;  // the current member, in an object
+    };
+
+    // The closing quote of the string whose text starts at `p` (a quote after an odd run of
+    // backslashes is escaped); `end` when the text stops first.
+    static const char* StringEnd(const char* p, const char* end) {
+        for (;;) {
+            const auto* quote = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+            if (!quote) return end;
+            const char* slash = quote;
+            while (slash > p && slash[-1] == '\\') --slash;
+            if ((quote - slash) % 2 == 0) return quote;
+            p = quote + 1;
+        }
+    }
+
+    // The key as the parser sees it: escapes decoded, into storage that outlives the scan.
+    std::string_view Decoded(std::string_view token) {
+        if (token.find('\\') == std::string_view::npos) return token;
+        boost::system::error_code code;
+        const boost::json::value decoded = boost::json::parse(fmt::format("\"{}\"", token), code);
+        _decoded.push_back(code ? std::string(token) : std::string(decoded.get_string()));
+        return _decoded.back();
+    }
+
+    void Key(std::string_view token) {
+        const std::string_view key = Decoded(token);
+        Level& level = _stack.back();
+        level.key = key;
+        const auto first = _keys.begin() + static_cast<std::ptrdiff_t>(level.keysBegin);
+        if (std::find(first, _keys.end(), key) == _keys.end()) _keys.push_back(key);
+        else Log::Warning("{}: {}: duplicate key \"{}\"; the last one is used", _source, PathTo(key), Excerpt(key));
+    }
+
+    // "objects[1].c.x": each open container reached from its parent, then the key.
+    std::string PathTo(std::string_view key) const {
+        std::string path;
+        for (std::size_t i = 0; i + 1 < _stack.size(); ++i) {
+            if (_stack[i].object) path += fmt::format(".{}", _stack[i].key);
+            else path += fmt::format("[{}]", _stack[i].index);
+        }
+        path += fmt::format(".{}", Excerpt(key));
+        return path.front() == '.' ? path.substr(1) : path;
+    }
+
+    std::string_view _text;
+    std::string_view _source;
+    std::vector<Level> _stack;
+    std::vector<std::string_view> _keys; // the keys of every open object, innermost last
+    std::deque<std::string> _decoded;
+};
 
 } // namespace
 
-std::optional<boost::json::value> ParseJson(std::string_view text, std::string_view source, std::string& error) {
+std::optional<boost::json::value> ParseJson(std::string_view text, std::string_view source, std::string& error,
+                                            boost::json::storage_ptr storage) {
     boost::json::stream_parser parser;
+    parser.reset(std::move(storage));
     boost::system::error_code code;
     std::size_t consumed = parser.write(text.data(), text.size(), code);
     if (!code) parser.finish(code);
     if (!code) {
-        ReportDuplicateKeys(text, source);
+        DuplicateKeyScan(text, source).Run();
         return parser.release();
     }
     std::size_t line = 1, column = 1;
@@ -325,7 +374,8 @@ std::optional<boost::json::value> ParseJson(std::string_view text, std::string_v
     return std::nullopt;
 }
 
-std::optional<boost::json::value> ParseJsonFile(const std::filesystem::path& path, std::string& error) {
+std::optional<boost::json::value> ParseJsonFile(const std::filesystem::path& path, std::string& error,
+                                                boost::json::storage_ptr storage) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = fmt::format("{}: cannot open the file", path.string());
@@ -337,7 +387,7 @@ std::optional<boost::json::value> ParseJsonFile(const std::filesystem::path& pat
         error = fmt::format("{}: cannot read the file", path.string());
         return std::nullopt;
     }
-    return ParseJson(contents.view(), path.string(), error);
+    return ParseJson(contents.view(), path.string(), error, std::move(storage));
 }
 
 void JsonTraits<AnimationCurve>::Read(const boost::json::value& json, AnimationCurve& target, ReadContext& context) {

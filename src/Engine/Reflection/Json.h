@@ -75,9 +75,12 @@ bool ReadAllOrNothing(const boost::json::value& json, T& target, ReadContext& co
 }
 
 // Parses JSON text; on failure returns nothing and sets `error` to "<source>:<line>:<column>: <what>".
-std::optional<boost::json::value> ParseJson(std::string_view text, std::string_view source, std::string& error);
+// The document's nodes come from `storage` (the default heap when none is given).
+std::optional<boost::json::value> ParseJson(std::string_view text, std::string_view source, std::string& error,
+                                            boost::json::storage_ptr storage = {});
 // Reads and parses a file; `error` names the file (and the line and column of a syntax error).
-std::optional<boost::json::value> ParseJsonFile(const std::filesystem::path& path, std::string& error);
+std::optional<boost::json::value> ParseJsonFile(const std::filesystem::path& path, std::string& error,
+                                                boost::json::storage_ptr storage = {});
 
 template <class T>
 concept DescribedRecord = std::is_class_v<T> && !std::is_union_v<T> && boost::describe::has_describe_members<T>::value;

@@ -20,6 +20,8 @@ const boost::json::value* Member(const boost::json::object& object, std::string_
     return object.if_contains(key);
 }
 
+bool IsLoaderKey(std::string_view key) { return key == "type" || key == "enabled"; }
+
 // The component entry without the loader's own keys, so the binding sees fields only. A field
 // whose name the loader claims ("type", "enabled") is written inside the entry's "fields" object.
 boost::json::object FieldsOf(const boost::json::object& entry, boost::json::storage_ptr storage) {
@@ -74,6 +76,10 @@ bool SceneBuilder::Build(const boost::json::value& document, std::string& error)
         return false;
     }
     const auto& list = objects->get_array();
+    _byFileId.reserve(list.size());
+    _parents.reserve(list.size());
+    _parentPaths.reserve(list.size());
+    _binds.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string path = fmt::format("objects[{}]", i);
         if (!list[i].is_object()) {
@@ -183,7 +189,7 @@ void SceneBuilder::AddComponent(const boost::json::value& json, GameObject& obje
         if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->enabled = enabled;
         else if (registered->setEnabled) registered->setEnabled(*component, enabled);
     }
-    _binds.push_back({component, item, path});
+    _binds.push_back({component, &json, path});
 }
 
 void SceneBuilder::ReadObjectFields(const boost::json::object& entry, GameObject& object, const std::string& path) {
@@ -265,12 +271,11 @@ GameObject* SceneBuilder::ApplyOverride(GameObject& instance, const boost::json:
         reader.FailAt("component", "names no component of the object (give a type name or an index)");
         return target;
     }
-    const auto* fieldObject = fields ? fields->if_object() : nullptr;
-    if (!fieldObject) {
+    if (!fields || !fields->is_object()) {
         reader.FailAt("fields", "fields must be an object");
         return target;
     }
-    _binds.push_back({chosen, fieldObject, reader.context().PathText("fields"), false});
+    _binds.push_back({chosen, fields, reader.context().PathText("fields"), false});
     return target;
 }
 
@@ -296,18 +301,24 @@ void SceneBuilder::Bind(const PendingBind& pending) {
     context.user = static_cast<IRefResolver*>(this);
     // Binders see the entry's whole path, so what they keep for later messages names the field.
     context.path.push_back({pending.path, 0, false});
-    // The working copy lives in a stack buffer: one heap copy per component adds up over a scene.
+    // An entry is bound in place unless its loader keys could be taken for fields: it nests
+    // fields, or the type has a field that a loader key names.
+    const boost::json::object& given = pending.fields->get_object();
+    const bool inPlace = !pending.entry || (!given.contains("fields") && !entry->hasField("type") &&
+                                            !entry->hasField("enabled"));
+    // A working copy lives in a stack buffer: one heap copy per component adds up over a scene.
     alignas(std::max_align_t) unsigned char buffer[4096];
     boost::json::monotonic_resource scratch(buffer, sizeof buffer);
     boost::json::storage_ptr storage(&scratch);
-    boost::json::value fields = pending.entry
-                                    ? boost::json::value(FieldsOf(*pending.fields, storage), storage)
-                                    : boost::json::value(boost::json::object(*pending.fields, storage), storage);
+    std::optional<boost::json::value> copy;
+    if (!inPlace) copy.emplace(FieldsOf(given, storage), storage);
+    const boost::json::value& fields = copy ? *copy : *pending.fields;
     entry->bind(*pending.component, fields, context);
     GameObject* object = pending.component->gameObject();
     ReportAll(context, object);
     // Fields the type does not have are reported too: a misspelt field would otherwise pass silently.
     for (const auto& member : fields.get_object()) {
+        if (inPlace && pending.entry && IsLoaderKey(member.key())) continue;
         if (!entry->hasField(member.key())) {
             Report(pending.path + "." + std::string(member.key()), object,
                    fmt::format("{} has no field '{}'", typeName, Excerpt(std::string_view(member.key()))));

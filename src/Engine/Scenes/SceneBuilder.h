@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/json/value.hpp>
@@ -33,7 +34,7 @@ public:
 private:
     struct PendingBind {
         Component* component;
-        const boost::json::object* fields;
+        const boost::json::value* fields; // an object
         std::string path;  // JSON path of the entry, for messages
         bool entry = true; // a component entry (loader keys mixed in) rather than a prefab override
     };
@@ -57,7 +58,7 @@ private:
     std::string _source;
     SceneData& _scene;
     CreationBatch& _batch;
-    std::map<std::int64_t, GameObject*> _byFileId;
+    std::unordered_map<std::int64_t, GameObject*> _byFileId;
     std::vector<std::pair<GameObject*, std::int64_t>> _parents;
     std::vector<std::pair<std::string, GameObject*>> _parentPaths;
     std::vector<PendingBind> _binds;

@@ -1,5 +1,7 @@
 #include "Engine/Scenes/SceneManager.h"
 
+#include <boost/json/monotonic_resource.hpp>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Objects/ObjectSystem.h"
 #include "Engine/Scenes/AssetIndex.h"
@@ -9,7 +11,9 @@ namespace engine {
 namespace {
 
 bool BuildScene(const std::filesystem::path& file, const std::string& assetId, Scene& loaded, std::string& error) {
-    auto json = ParseJsonFile(file, error);
+    // The document lives only for the build: one arena for its nodes instead of a heap block
+    // each, freed at once. A value a component copies out shares (and keeps) the arena.
+    auto json = ParseJsonFile(file, error, boost::json::make_shared_resource<boost::json::monotonic_resource>());
     if (!json) return false;
     const auto* root = json->if_object();
     std::string name = file.stem().string();

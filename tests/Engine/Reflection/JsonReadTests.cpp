@@ -410,6 +410,7 @@ TEST(JsonParse, DuplicateKeysAreReportedWithTheirPath) {
         {R"({"k": 1, "\u006b": 2, "s": ["k", "k"], "t": {"k": 1}})", {"dup.json: k: duplicate key \"k\""}},
         {R"({"a": {"b": 1}, "c": {"b": 2}, "d": [[{"e": "}{", "e": 0}]]})", {"dup.json: d[0][0].e: duplicate key"}},
         {R"({"q\"x": 1, "q\"x": [], "r": 2})", {"dup.json: q\"x: duplicate key"}},
+        {R"([{"a": 1}, {"a": 1, "a": 2}])", {"dup.json: [1].a: duplicate key"}},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;
