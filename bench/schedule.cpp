@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Smoke.h"
 #include "Arvix/Core/ArContextRoot.h"
 #include "Arvix/ECS/ArEntity.h"
 #include "Arvix/Core/ArExtensions.h"
@@ -155,8 +156,8 @@ void ScheduleStep(benchmark::State& state) {
     auto box2d = BuildBox2DWorld();
     const float dt = Time::StepDuration();
 
-    const int warmup = static_cast<int>(state.range(0));
-    for (int i = 0; i < warmup; ++i) {
+    const auto warmup = bench::WarmUp(state.range(0));
+    for (std::int64_t i = 0; i < warmup; ++i) {
         list.OnStep();
         layer.Step();
         box2d->Step(dt, 8, 3);
@@ -187,6 +188,6 @@ void ScheduleStep(benchmark::State& state) {
 }
 
 // Argument: steps run before measuring (150: the pile forming; 600: the pile resting).
-BENCHMARK(ScheduleStep)->Arg(150)->Arg(600)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScheduleStep)->Arg(150)->Arg(600)->Iterations(bench::Iterations(200))->Unit(benchmark::kMillisecond);
 
 } // namespace

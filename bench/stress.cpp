@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "Smoke.h"
 #include "Arvix/ECS/ArEntityMappingService.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Application.h"
@@ -39,8 +40,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int WarmUpFrames = 60; // start-up, the first scene and the bodies settling
-constexpr int TimedFrames = 120;
+const int WarmUpFrames = static_cast<int>(bench::WarmUp(60)); // start-up, the first scene and the bodies settling
+const int TimedFrames = static_cast<int>(bench::WarmUp(120));
 
 // Each size starts from a fresh engine context (the caller's), as a new process would.
 void CleanEngine() {
@@ -111,6 +112,6 @@ void MainLoopStress(benchmark::State& state) {
     state.counters["growth_4000_2000"] = total[3] / total[2];
     state.counters["growth_4000_500"] = total[3] / total[0];
 }
-BENCHMARK(MainLoopStress)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(MainLoopStress)->Iterations(bench::Iterations(3))->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -304,8 +304,8 @@ void SceneBuilder::Bind(const PendingBind& pending) {
     // An entry is bound in place unless its loader keys could be taken for fields: it nests
     // fields, or the type has a field that a loader key names.
     const boost::json::object& given = pending.fields->get_object();
-    const bool inPlace = !pending.entry || (!given.contains("fields") && !entry->hasField("type") &&
-                                            !entry->hasField("enabled"));
+    const bool inPlace =
+        !pending.entry || (!given.contains("fields") && !entry->hasField("type") && !entry->hasField("enabled"));
     // A working copy lives in a stack buffer: one heap copy per component adds up over a scene.
     alignas(std::max_align_t) unsigned char buffer[4096];
     boost::json::monotonic_resource scratch(buffer, sizeof buffer);

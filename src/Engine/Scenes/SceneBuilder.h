@@ -35,8 +35,8 @@ private:
     struct PendingBind {
         Component* component;
         const boost::json::value* fields; // an object
-        std::string path;  // JSON path of the entry, for messages
-        bool entry = true; // a component entry (loader keys mixed in) rather than a prefab override
+        std::string path;                 // JSON path of the entry, for messages
+        bool entry = true;                // a component entry (loader keys mixed in) rather than a prefab override
     };
 
     struct EntryReader;
