@@ -20,6 +20,15 @@ const boost::json::value* Member(const boost::json::object& object, std::string_
     return object.if_contains(key);
 }
 
+// Reads a member only when it is given, with one lookup: true when it was there and good, so an
+// absent member keeps what the object (or its prefab) has.
+template <class Read>
+bool Given(ContentReader& reader, const boost::json::object& object, std::string_view key, Read&& read) {
+    bool good = false;
+    reader.Member(object, key, [&](const boost::json::value& value) { return good = read(value); });
+    return good;
+}
+
 bool IsLoaderKey(std::string_view key) { return key == "type" || key == "enabled"; }
 
 // The component entry without the loader's own keys, so the binding sees fields only. A field
@@ -131,7 +140,9 @@ void SceneBuilder::BuildObject(const boost::json::object& entry, std::size_t ind
     const std::string path = fmt::format("objects[{}]", index);
     EntryReader read(_source, path);
     std::optional<std::int64_t> fileId;
-    if (std::int64_t id = 0; entry.contains("fileId") && read.reader.Bound(entry, "fileId", id)) fileId = id;
+    ContentReader& reader = read.reader;
+    if (std::int64_t id = 0; Given(reader, entry, "fileId", [&](const auto& v) { return reader.Bound(v, id); }))
+        fileId = id;
     GameObject* object = nullptr;
     if (fileId && _byFileId.count(*fileId))
         read.reader.FailAt("fileId", fmt::format("fileId {} is used twice; the second object is skipped", *fileId));
@@ -185,7 +196,7 @@ void SceneBuilder::AddComponent(const boost::json::value& json, GameObject& obje
     if (!registered) return reader.FailAt("type", fmt::format("unknown component type '{}'", Excerpt(typeName)));
     Component* component = object.AddComponentInstance(registered->create());
     bool enabled = true;
-    if (item->contains("enabled") && reader.Flag(*item, "enabled", enabled)) {
+    if (Given(reader, *item, "enabled", [&](const auto& v) { return reader.Flag(v, enabled); })) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->enabled = enabled;
         else if (registered->setEnabled) registered->setEnabled(*component, enabled);
     }
@@ -197,13 +208,15 @@ void SceneBuilder::ReadObjectFields(const boost::json::object& entry, GameObject
     ContentReader& reader = read.reader;
     // Absent members keep what the object (or its prefab) has, so each is applied only when given.
     std::string name = object.name();
-    if (entry.contains("name") && reader.Text(entry, "name", name)) object.SetName(std::move(name));
+    if (Given(reader, entry, "name", [&](const auto& v) { return reader.Text(v, name); }))
+        object.SetName(std::move(name));
     std::string tag = object.tag();
-    if (entry.contains("tag") && reader.Text(entry, "tag", tag)) object.SetTag(std::move(tag));
+    if (Given(reader, entry, "tag", [&](const auto& v) { return reader.Text(v, tag); })) object.SetTag(std::move(tag));
     int layer = object.layer();
-    if (entry.contains("layer") && reader.Whole(entry, "layer", layer, 0, 31)) object.SetLayer(layer);
+    if (Given(reader, entry, "layer", [&](const auto& v) { return reader.Whole(v, layer, 0, 31); }))
+        object.SetLayer(layer);
     bool active = object.activeSelf();
-    if (entry.contains("active") && reader.Flag(entry, "active", active)) object.SetActive(active);
+    if (Given(reader, entry, "active", [&](const auto& v) { return reader.Flag(v, active); })) object.SetActive(active);
     reader.Member(entry, "parent", [&](const boost::json::value& value) {
         if (value.is_null()) return true;
         if (!value.is_int64()) {
@@ -227,7 +240,7 @@ void SceneBuilder::ApplyTransform(GameObject& object, const boost::json::value& 
     Transform& t = *object.transform();
     auto given = [&](std::string_view key, Vector3 start, Vector3& value) {
         value = start;
-        return transform->contains(key) && reader.Bound(*transform, key, value);
+        return Given(reader, *transform, key, [&](const auto& v) { return reader.Bound(v, value); });
     };
     Vector3 value;
     if (given("position", Vector3::zero, value)) t.SetLocalPosition(value);
