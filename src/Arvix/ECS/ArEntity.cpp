@@ -16,7 +16,7 @@
 namespace Arvix::ECS {
 
 void ArEntity::RegisterType(engine::TypeRegistry& registry) {
-    engine::RegisterClass<ArEntity>(registry, "ArEntity", [](engine::ClassBuilder<ArEntity>& type) {
+    engine::RegisterClass<ArEntity>(registry, std::string(RegisteredName), [](engine::ClassBuilder<ArEntity>& type) {
         type.Bases<Core::ArView>().Field("_worldsService", &ArEntity::_worldsService, engine::Access::Private);
     });
 }

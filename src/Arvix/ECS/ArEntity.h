@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "Arvix/Core/ArView.h"
 #include "Arvix/ECS/IArEntity.h"
@@ -25,6 +26,8 @@ public:
     // A copy converts on its own.
     ArEntity(const ArEntity& other) : IArInjectable(other), ComponentOf(other) {}
 
+    // The one name of the type registry's class and the scene loader's component.
+    static constexpr std::string_view RegisteredName = "ArEntity";
     static void RegisterType(engine::TypeRegistry& registry);
 
     ecs::World* World() const override;

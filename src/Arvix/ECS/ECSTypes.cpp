@@ -17,7 +17,7 @@ void RegisterECSTypes() {
                                             [](ClassBuilder<ArWorldsService>& t) { t.Bases<IArWorldsService>(); });
     engine::TypeRegistry& registry = engine::TypeRegistry::Global();
     if (!registry.Find<ArEntity>()) ArEntity::RegisterType(registry);
-    if (!engine::ComponentRegistry::Find("ArEntity")) engine::ComponentRegistry::Register<ArEntity>("ArEntity");
+    engine::ComponentRegistry::RegisterOnce<ArEntity>();
 }
 
 } // namespace Arvix::ECS

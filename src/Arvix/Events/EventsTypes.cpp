@@ -5,7 +5,6 @@
 #include "Arvix/Events/ArEventsDatabase.h"
 #include "Arvix/Events/ArEventsService.h"
 #include "Arvix/Types/TypesTypes.h"
-#include "Engine/Scenes/Assets.h"
 
 namespace Arvix::Events {
 
@@ -19,8 +18,7 @@ void RegisterEventsTypes() {
                                              [](auto& type) { type.template Bases<Core::IArService>(); });
     Core::RegisterTypeOnce<ArEventsService>("ArEventsService",
                                             [](auto& type) { type.template Bases<IArEventsService>(); });
-    Core::RegisterTypeOnce<ArEventsDatabase>("ArEventsDatabase");
-    engine::Assets::RegisterClass<ArEventsDatabase>("ArEventsDatabase");
+    Core::RegisterAssetTypeOnce<ArEventsDatabase>("ArEventsDatabase");
 }
 
 } // namespace Arvix::Events

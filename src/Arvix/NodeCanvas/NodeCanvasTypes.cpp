@@ -34,7 +34,6 @@
 #include "Engine/Flow/BlackboardTypes.h"
 #include "Engine/Flow/RegisterFlowTypes.h"
 #include "Engine/Flow/TaskFactory.h"
-#include "Engine/Scenes/ComponentRegistry.h"
 
 namespace Arvix::NodeCanvas {
 namespace {
@@ -67,9 +66,7 @@ void RegisterNodeCanvasTypes() {
     ArSceneOperationTask::RegisterType(registry);
     ArScreenTask<ArActionTask>::RegisterType(registry);
     ArScreenTask<ArConditionTask>::RegisterType(registry);
-    Core::RegisterTypeOnce<ArNodeCanvasOwnerView>("ArNodeCanvasOwnerView");
-    if (!engine::ComponentRegistry::Find("ArNodeCanvasOwnerView"))
-        engine::ComponentRegistry::Register<ArNodeCanvasOwnerView>("ArNodeCanvasOwnerView");
+    Core::RegisterComponentTypeOnce<ArNodeCanvasOwnerView>("ArNodeCanvasOwnerView");
 
     RegisterBlackboardType<Types::ArScene>("ArScene");
     RegisterBlackboardType<Types::ArScreen>("ArScreen");

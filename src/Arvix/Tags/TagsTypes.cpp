@@ -4,7 +4,6 @@
 #include "Arvix/Tags/ArTagsDatabase.h"
 #include "Arvix/Tags/ArTagsService.h"
 #include "Arvix/Types/TypesTypes.h"
-#include "Engine/Scenes/Assets.h"
 
 namespace Arvix::Tags {
 
@@ -17,8 +16,7 @@ void RegisterTagsTypes() {
     Core::RegisterTypeOnce<IArTagsService>("IArTagsService",
                                            [](auto& type) { type.template Bases<Core::IArService>(); });
     Core::RegisterTypeOnce<ArTagsService>("ArTagsService");
-    Core::RegisterTypeOnce<ArTagsDatabase>("ArTagsDatabase");
-    engine::Assets::RegisterClass<ArTagsDatabase>("ArTagsDatabase");
+    Core::RegisterAssetTypeOnce<ArTagsDatabase>("ArTagsDatabase");
 }
 
 } // namespace Arvix::Tags

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Arvix/Core/CoreTypes.h"
 #include "Arvix/Types/ArData.h"
 #include "Arvix/Types/ArDatabase.h"
 #include "Arvix/Types/ArModel.h"
@@ -10,7 +11,6 @@
 #include "Arvix/Types/ArUIDatabase.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Engine/Reflection/TypeRegistry.h"
-#include "Engine/Scenes/Assets.h"
 
 namespace Arvix::Types {
 namespace {
@@ -33,10 +33,8 @@ void RegisterTypesTypes() {
     RegisterOnce<ArDatabase, engine::RootObject>("ArDatabase");
     RegisterOnce<ArModel, engine::RootObject>("ArModel");
     RegisterOnce<ArData, engine::RootObject>("ArData");
-    RegisterOnce<ArScenesDatabase>("ArScenesDatabase");
-    RegisterOnce<ArUIDatabase>("ArUIDatabase");
-    engine::Assets::RegisterClass<ArScenesDatabase>("ArScenesDatabase");
-    engine::Assets::RegisterClass<ArUIDatabase>("ArUIDatabase");
+    Core::RegisterAssetTypeOnce<ArScenesDatabase>("ArScenesDatabase");
+    Core::RegisterAssetTypeOnce<ArUIDatabase>("ArUIDatabase");
 }
 
 } // namespace Arvix::Types

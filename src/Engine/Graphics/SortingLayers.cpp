@@ -4,7 +4,10 @@
 #include <set>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Engine/Core/Log.h"
+#include "Engine/Reflection/ContentReader.h"
 #include "Engine/Reflection/Json.h"
 
 namespace engine {
@@ -43,37 +46,39 @@ void EnsureLoaded() {
 bool SortingLayers::Load(const std::filesystem::path& file) {
     auto& state = S();
     state.loaded = true;
+    const std::string source = file.string();
     std::string error;
     auto json = ParseJsonFile(file, error);
     if (!json) {
-        Log::Error("Sorting layers: {}; layers unchanged", error);
+        Log::Error("{}", error);
+        Log::Error("{}: the sorting layers were not changed", source);
         return false;
     }
-    const std::string source = file.string();
-    const auto* object = json->if_object();
-    const auto* layers = object ? object->if_contains("layers") : nullptr;
-    const auto* array = layers ? layers->if_array() : nullptr;
-    if (!array) {
-        Log::Error("Sorting layers: {}: \"layers\" must be a list of layer names; layers unchanged", source);
-        return false;
-    }
+    ReadContext context{source};
+    ContentReader reader(context);
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < array->size(); ++i) {
-        const auto* name = (*array)[i].if_string();
-        if (!name || name->empty()) {
-            Log::Error("Sorting layers: {}: layers[{}] must be a non-empty name; layers unchanged", source, i);
-            return false;
-        }
-        if (FindName(names, *name) >= 0) {
-            Log::Error("Sorting layers: {}: layers[{}] repeats \"{}\"; layers unchanged", source, i,
-                       std::string_view(*name));
-            return false;
-        }
-        names.emplace_back(*name);
+    int defaultIndex = -1;
+    if (const auto* root = reader.Object(*json)) {
+        reader.Unknown(*root, {"layers"});
+        reader.Member(
+            *root, "layers",
+            [&](const boost::json::value& value) {
+                const auto* list = reader.List(value);
+                if (!list) return false;
+                reader.Each(*list, [&](std::size_t, const boost::json::value& entry) {
+                    std::string name;
+                    if (!reader.Name(entry, name)) return;
+                    if (FindName(names, name) >= 0) reader.Fail(fmt::format("repeats \"{}\"", name));
+                    else names.push_back(std::move(name));
+                });
+                defaultIndex = FindName(names, DefaultLayer);
+                if (defaultIndex < 0) reader.Fail(fmt::format("must include \"{}\"", DefaultLayer));
+                return true;
+            },
+            Presence::Required);
     }
-    const int defaultIndex = FindName(names, DefaultLayer);
-    if (defaultIndex < 0) {
-        Log::Error("Sorting layers: {}: \"layers\" must include \"Default\"; layers unchanged", source);
+    if (!reader.Ok()) {
+        Log::Error("{}: the sorting layers were not changed", source);
         return false;
     }
     state.names = std::move(names);

@@ -58,6 +58,13 @@ public:
         return true;
     }
 
+    // For a type that carries its registered name (a static RegisteredName), so that every list
+    // registering it spells the name alike.
+    template <class T>
+    static bool RegisterOnce() {
+        return RegisterOnce<T>(std::string(T::RegisteredName));
+    }
+
     // For types whose settings sit behind setters: `bind` reads the fields itself and
     // `fieldNames` lists every field it reads, so the loader reports the others.
     template <class T>

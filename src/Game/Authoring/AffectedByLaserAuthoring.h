@@ -17,7 +17,7 @@ class AffectedByLaserAuthoring final : public engine::ComponentOf<AffectedByLase
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<AffectedByLaser>(entity, AffectedByLaser{false});
+            world->Replace<AffectedByLaser>(entity, AffectedByLaser{});
     }
     std::string_view TypeName() const override { return "AffectedByLaserAuthoring"; }
 

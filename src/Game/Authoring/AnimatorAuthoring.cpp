@@ -11,7 +11,7 @@ void AnimatorAuthoring::Setup(ecs::Entity& entity) {
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;
     if (!animator) animator = GetComponent<engine::Animator>();
-    world->Replace<AnimatorRef>(entity, AnimatorRef{animator});
+    world->Replace<AnimatorRef>(entity, AnimatorRef{.Animator = animator});
     if (startAnimFrame == 0) return;
     if (allAnimFrames <= 0) {
         engine::Log::Warning(

@@ -19,7 +19,8 @@ class AppleAuthoring final : public engine::ComponentOf<AppleAuthoring, Arvix::E
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<Apple>(entity, Apple{soundEvent, pickVFX, takenPrefab_});
+            world->Replace<Apple>(entity,
+                                  Apple{.SoundEvent = soundEvent, .PickVFX = pickVFX, .TakenPrefab = takenPrefab_});
     }
     std::string_view TypeName() const override { return "AppleAuthoring"; }
 

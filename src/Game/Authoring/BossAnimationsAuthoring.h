@@ -13,7 +13,9 @@ namespace Game {
 class BossAnimationsAuthoring final
     : public engine::ComponentOf<BossAnimationsAuthoring, AnimationsAuthoring<BossAnimationState>> {
 public:
-    std::string_view TypeName() const override { return "BossAnimationsAuthoring"; }
+    // Several families' lists register this converter; they all take this name.
+    static constexpr std::string_view RegisteredName = "BossAnimationsAuthoring";
+    std::string_view TypeName() const override { return RegisteredName; }
     BOOST_DESCRIBE_CLASS(BossAnimationsAuthoring, (AnimationsAuthoring<BossAnimationState>), (), (), ())
 };
 

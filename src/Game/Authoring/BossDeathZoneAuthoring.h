@@ -16,7 +16,7 @@ class BossDeathZoneAuthoring final : public engine::ComponentOf<BossDeathZoneAut
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<BossDeathZone>(entity, BossDeathZone{delay});
+            world->Replace<BossDeathZone>(entity, BossDeathZone{.Delay = delay});
     }
     std::string_view TypeName() const override { return "BossDeathZoneAuthoring"; }
 

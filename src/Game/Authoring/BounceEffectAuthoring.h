@@ -20,7 +20,9 @@ public:
     void Setup(ecs::Entity& entity) override {
         ecs::World* world = ecs::World::Find(entity.WorldId);
         if (!world) return;
-        world->Replace<BounceEffect>(entity, BounceEffect{bounceVelocity, bounceJumpCooldown, tags});
+        world->Replace<BounceEffect>(entity, BounceEffect{.BounceVelocity = bounceVelocity,
+                                                          .BounceJumpCooldown = bounceJumpCooldown,
+                                                          .Tags = tags});
     }
     std::string_view TypeName() const override { return "BounceEffectAuthoring"; }
 

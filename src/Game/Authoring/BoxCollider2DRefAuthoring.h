@@ -23,7 +23,7 @@ class BoxCollider2DRefAuthoring final
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<BoxCollider2DRef>(entity, BoxCollider2DRef{_boxCollider2D});
+            world->Replace<BoxCollider2DRef>(entity, BoxCollider2DRef{.BoxCollider2D = _boxCollider2D});
     }
 
     void RemapRefs(const engine::RefRemap& remap) override {

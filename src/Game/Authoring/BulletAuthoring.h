@@ -25,8 +25,11 @@ public:
         if (engine::GameObject* muzzle = bulletSpawnVFX.get()) muzzle->transform()->SetParent(nullptr, true);
         if (engine::GameObject* hit = bulletCollisionVFX.get()) hit->SetActive(false);
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<Bullet>(entity, Bullet{engine::Vector2{0.0f, 0.0f}, speed, useGravity, autoDestroyCooldown,
-                                                  bulletCollisionVFX});
+            world->Replace<Bullet>(entity, Bullet{.Direction = engine::Vector2{0.0f, 0.0f},
+                                                  .Speed = speed,
+                                                  .UseGravity = useGravity,
+                                                  .AutoDestroyCooldown = autoDestroyCooldown,
+                                                  .BulletCollisionVFX = bulletCollisionVFX});
     }
     void RemapRefs(const engine::RefRemap& remap) override {
         ComponentOf::RemapRefs(remap);

@@ -30,8 +30,10 @@ void CanExplosionAuthoring::Setup(ecs::Entity& entity) {
     explosion.ExplosionSoundEvent = explosionSoundEvent;
     world->Replace<CanExplosion>(entity, std::move(explosion));
     if (timerToExplosion > 0.0f)
-        world->Replace<ExplosionTimer>(entity, ExplosionTimer{false, waterImpact, timerToExplosion, timerToExplosion,
-                                                              fuseSoundEvent});
+        world->Replace<ExplosionTimer>(entity, ExplosionTimer{.WaterImpact = waterImpact,
+                                                              .MaxTimer = timerToExplosion,
+                                                              .Timer = timerToExplosion,
+                                                              .FuseSoundEvent = fuseSoundEvent});
 }
 
 } // namespace Game

@@ -17,8 +17,10 @@ class CanMakeDamageAuthoring final : public engine::ComponentOf<CanMakeDamageAut
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<CanMakeDamage>(entity, CanMakeDamage{damageAmount, affectedByCollision, affectedByTrigger,
-                                                                destroyObject_});
+            world->Replace<CanMakeDamage>(entity, CanMakeDamage{.Amount = damageAmount,
+                                                                .AffectedByCollision = affectedByCollision,
+                                                                .AffectedByTrigger = affectedByTrigger,
+                                                                .DestroyObject = destroyObject_});
     }
 
     std::string_view TypeName() const override { return "CanMakeDamageAuthoring"; }

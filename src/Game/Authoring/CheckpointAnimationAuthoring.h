@@ -13,7 +13,9 @@ namespace Game {
 class CheckpointAnimationAuthoring final
     : public engine::ComponentOf<CheckpointAnimationAuthoring, AnimationsAuthoring<CheckpointAnimationState>> {
 public:
-    std::string_view TypeName() const override { return "CheckpointAnimationAuthoring"; }
+    // Several families' lists register this converter; they all take this name.
+    static constexpr std::string_view RegisteredName = "CheckpointAnimationAuthoring";
+    std::string_view TypeName() const override { return RegisteredName; }
     BOOST_DESCRIBE_CLASS(CheckpointAnimationAuthoring, (AnimationsAuthoring<CheckpointAnimationState>), (), (), ())
 };
 

@@ -19,8 +19,11 @@ public:
     void Setup(ecs::Entity& entity) override {
         ecs::World* world = ecs::World::Find(entity.WorldId);
         if (!world) return;
-        world->Replace<Checkpoint>(entity, Checkpoint{GUID(), checkpointID, false, spawnDirection,
-                                                      pickCheckpointPlayerSoundEvent, pickCheckpointSoundEvent});
+        world->Replace<Checkpoint>(entity, Checkpoint{.GUID = GUID(),
+                                                      .ID = checkpointID,
+                                                      .Direction = spawnDirection,
+                                                      .PickCheckpointPlayerSoundEvent = pickCheckpointPlayerSoundEvent,
+                                                      .PickCheckpointSoundEvent = pickCheckpointSoundEvent});
     }
     int CheckpointID() const { return checkpointID; }
     void SetCheckpointID(int value) { checkpointID = value; }

@@ -9,8 +9,9 @@ namespace Game {
 void CircleCollider2DRefAuthoring::Setup(ecs::Entity& entity) {
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;
-    world->Replace<CircleCollider2DRef>(entity, CircleCollider2DRef{circleCollider2D});
-    world->Replace<Collider2DRef>(entity, Collider2DRef{engine::Ref<engine::Collider2D>(circleCollider2D)});
+    world->Replace<CircleCollider2DRef>(entity, CircleCollider2DRef{.CircleCollider2D = circleCollider2D});
+    world->Replace<Collider2DRef>(entity,
+                                  Collider2DRef{.Collider2D = engine::Ref<engine::Collider2D>(circleCollider2D)});
 }
 
 } // namespace Game

@@ -13,7 +13,9 @@ namespace Game {
 class CoinAnimationsAuthoring final
     : public engine::ComponentOf<CoinAnimationsAuthoring, AnimationsAuthoring<CoinAnimationState>> {
 public:
-    std::string_view TypeName() const override { return "CoinAnimationsAuthoring"; }
+    // Several families' lists register this converter; they all take this name.
+    static constexpr std::string_view RegisteredName = "CoinAnimationsAuthoring";
+    std::string_view TypeName() const override { return RegisteredName; }
     BOOST_DESCRIBE_CLASS(CoinAnimationsAuthoring, (AnimationsAuthoring<CoinAnimationState>), (), (), ())
 };
 

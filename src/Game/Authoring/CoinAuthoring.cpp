@@ -10,16 +10,23 @@ void CoinAuthoring::Setup(ecs::Entity& entity) {
     if (engine::GameObject* vfx = pickVFX.get()) vfx->SetActive(false);
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;
-    world->Replace<Coin>(entity, Coin{soundEvent, pickVFX, false, timerAnimation, chanceEffectAnimation, 0.0f});
+    world->Replace<Coin>(entity, Coin{.SoundEvent = soundEvent,
+                                      .PickVFX = pickVFX,
+                                      .CheckTimerAnimation = timerAnimation,
+                                      .ChanceEffect = chanceEffectAnimation});
     if (autoDestroy)
         ReplaceAutoDestroy(*world, entity, delayToDestroy,
-                           FadeTo{fadeAnimationCurve, fadeValue, fadeTime, fadeDelay, fadeLoopType, 0.0f, 0.0f});
+                           FadeTo{.AnimationCurve = fadeAnimationCurve,
+                                  .Value = fadeValue,
+                                  .Time = fadeTime,
+                                  .DelayTime = fadeDelay,
+                                  .LoopType = fadeLoopType});
 }
 
 void CoinAuthoring::ReplaceAutoDestroy(ecs::World& world, ecs::Entity entity, float delay, const FadeTo& fade) {
     Arvix::Tags::ArTag none;
     none.Reset();
-    world.Replace<Destroy>(entity, Destroy{delay, none});
+    world.Replace<Destroy>(entity, Destroy{.Delay = delay, .DamageTag = none});
     FadeTo value = fade;
     value.StartValue = 1.0f;
     value.ElapsedTime = 0.0f;

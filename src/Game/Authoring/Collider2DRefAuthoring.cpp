@@ -9,7 +9,7 @@ void Collider2DRefAuthoring::Setup(ecs::Entity& entity) {
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;
     engine::Collider2D* collider = _collider2D ? _collider2D.get() : GetComponent<engine::Collider2D>();
-    world->Replace<Collider2DRef>(entity, Collider2DRef{collider});
+    world->Replace<Collider2DRef>(entity, Collider2DRef{.Collider2D = collider});
 }
 
 } // namespace Game

@@ -20,7 +20,8 @@ class CollisionDetectionAuthoring final
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<CollisionsDetection>(entity, CollisionsDetection{physics2DCollisionDetection});
+            world->Replace<CollisionsDetection>(entity,
+                                                CollisionsDetection{.Physics2DCollision = physics2DCollisionDetection});
     }
 
     void Set(Physics2DCollision value) { physics2DCollisionDetection = std::move(value); }

@@ -23,9 +23,9 @@ namespace {
 
 template <class T>
 void RegisterView(const char* name) {
-    Arvix::Core::RegisterTypeOnce<T>(name,
-                                     [](engine::ClassBuilder<T>& type) { type.template Bases<Arvix::Core::ArView>(); });
-    engine::ComponentRegistry::RegisterOnce<T>(name);
+    Arvix::Core::RegisterComponentTypeOnce<T>(name, [](engine::ClassBuilder<T>& type) {
+        type.template Bases<Arvix::Core::ArView>();
+    });
 }
 
 } // namespace
@@ -34,17 +34,17 @@ void RegisterContactAndAnimationTypes() {
     Arvix::ECS::RegisterECSTypes();
     RegisterView<ArCollision2DProvider>("ArCollision2DProvider");
     RegisterView<ArTrigger2DProvider>("ArTrigger2DProvider");
-    engine::ComponentRegistry::RegisterOnce<PlayerAnimationAuthoring>("PlayerAnimationAuthoring");
-    engine::ComponentRegistry::RegisterOnce<EnemyAnimationsAuthoring>("EnemyAnimationsAuthoring");
-    engine::ComponentRegistry::RegisterOnce<BossAnimationsAuthoring>("BossAnimationsAuthoring");
-    engine::ComponentRegistry::RegisterOnce<CoinAnimationsAuthoring>("CoinAnimationsAuthoring");
-    engine::ComponentRegistry::RegisterOnce<CheckpointAnimationAuthoring>("CheckpointAnimationAuthoring");
-    engine::ComponentRegistry::RegisterOnce<TrampolineAnimationsAuthoring>("TrampolineAnimationsAuthoring");
-    engine::ComponentRegistry::RegisterOnce<TrapAnimationsAuthoring>("TrapAnimationsAuthoring");
-    engine::ComponentRegistry::RegisterOnce<SpineEventAttackAuthoring>("SpineEventAttackAuthoring");
-    engine::ComponentRegistry::RegisterOnce<SpineEventAttackEndAuthoring>("SpineEventAttackEndAuthoring");
-    engine::ComponentRegistry::RegisterOnce<SpineEventActivateEndAuthoring>("SpineEventActivateEndAuthoring");
-    engine::ComponentRegistry::RegisterOnce<SpineEventCanDestroyAuthoring>("SpineEventCanDestroyAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PlayerAnimationAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<EnemyAnimationsAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<BossAnimationsAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<CoinAnimationsAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<CheckpointAnimationAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<TrampolineAnimationsAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<TrapAnimationsAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<SpineEventAttackAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<SpineEventAttackEndAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<SpineEventActivateEndAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<SpineEventCanDestroyAuthoring>();
 }
 
 } // namespace Game

@@ -9,9 +9,16 @@ namespace Game {
 void ConveyorAuthoring::Setup(ecs::Entity& entity) {
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;
-    world->Replace<Conveyor>(entity, Conveyor{type, maxVelocity, effectCooldown, oneDirection, checkBottomCollision,
-                                              checkGround, disableControl, upMultiplierVelocity, downMultiplierVelocity,
-                                              playerShoutSoundEvent});
+    world->Replace<Conveyor>(entity, Conveyor{.Type = type,
+                                              .MaxVelocity = maxVelocity,
+                                              .EffectCooldown = effectCooldown,
+                                              .OneDirection = oneDirection,
+                                              .CheckBottomCollision = checkBottomCollision,
+                                              .CheckGround = checkGround,
+                                              .DisableControl = disableControl,
+                                              .UpMultiplierVelocity = upMultiplierVelocity,
+                                              .DownMultiplierVelocity = downMultiplierVelocity,
+                                              .PlayerShoutSoundEvent = playerShoutSoundEvent});
 }
 
 engine::PolygonCollider2D* ConveyorAuthoring::Collider2D() {

@@ -17,7 +17,7 @@ class CrushObjectAuthoring final : public engine::ComponentOf<CrushObjectAuthori
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<CrushObject>(entity, CrushObject{crushImpulse});
+            world->Replace<CrushObject>(entity, CrushObject{.CrushImpulse = crushImpulse});
     }
 
     std::string_view TypeName() const override { return "CrushObjectAuthoring"; }

@@ -18,7 +18,8 @@ class DeathZoneAuthoring final : public engine::ComponentOf<DeathZoneAuthoring, 
 public:
     void Setup(ecs::Entity& entity) override {
         entity_ = entity;
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<DeathZone>(entity, DeathZone{delay});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<DeathZone>(entity, DeathZone{.Delay = delay});
     }
     // A copy has not converted yet.
     std::unique_ptr<engine::Component> Clone() const override {

@@ -18,7 +18,8 @@ class DestroyableAuthoring final : public engine::ComponentOf<DestroyableAuthori
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<Destroyable>(entity, Destroyable{waitForCanDestroyFlag, abyssSoundEvent, false});
+            world->Replace<Destroyable>(entity, Destroyable{.WaitForCanDestroyFlag = waitForCanDestroyFlag,
+                                                            .AbyssSoundEvent = abyssSoundEvent});
     }
 
     std::string_view TypeName() const override { return "DestroyableAuthoring"; }

@@ -23,8 +23,11 @@ public:
     void Setup(ecs::Entity& entity) override {
         ecs::World* world = ecs::World::Find(entity.WorldId);
         if (!world) return;
-        world->Replace<DynamicCoinGenerator>(entity, DynamicCoinGenerator{coinPrefab, startVelocity, parentObject,
-                                                                          coinCount, horizontalAngle, false});
+        world->Replace<DynamicCoinGenerator>(entity, DynamicCoinGenerator{.CoinPrefab = coinPrefab,
+                                                                          .StartVelocity = startVelocity,
+                                                                          .ParentObject = parentObject,
+                                                                          .CoinCount = coinCount,
+                                                                          .HorizontalAngle = horizontalAngle});
         if (activateByDefault) world->Replace<CanActivate>(entity, CanActivate{});
     }
     int CoinCount() const { return coinCount; }

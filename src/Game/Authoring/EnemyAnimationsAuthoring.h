@@ -13,7 +13,9 @@ namespace Game {
 class EnemyAnimationsAuthoring final
     : public engine::ComponentOf<EnemyAnimationsAuthoring, AnimationsAuthoring<EnemyAnimationState>> {
 public:
-    std::string_view TypeName() const override { return "EnemyAnimationsAuthoring"; }
+    // Several families' lists register this converter; they all take this name.
+    static constexpr std::string_view RegisteredName = "EnemyAnimationsAuthoring";
+    std::string_view TypeName() const override { return RegisteredName; }
     BOOST_DESCRIBE_CLASS(EnemyAnimationsAuthoring, (AnimationsAuthoring<EnemyAnimationState>), (), (), ())
 };
 

@@ -32,7 +32,8 @@ public:
     void Setup(ecs::Entity& entity) override {
         entity_ = entity;
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<Enemy>(entity, Enemy{EnemyState::Default, coinGeneratorObject, deathSoundEvent});
+            world->Replace<Enemy>(entity,
+                                  Enemy{.CoinGenerator = coinGeneratorObject, .DeathSoundEvent = deathSoundEvent});
     }
     void RemapRefs(const engine::RefRemap& remap) override {
         ComponentOf::RemapRefs(remap);

@@ -47,12 +47,12 @@ void RegisterEnemyAuthoringTypes() {
     engine::ComponentRegistry::RegisterOnce<BulletAuthoring>("BulletAuthoring");
     engine::ComponentRegistry::RegisterOnce<PushEffectAuthoring>("PushEffectAuthoring");
     // Shared with the other animated objects; whichever registration runs first wins.
-    engine::ComponentRegistry::RegisterOnce<EnemyAnimationsAuthoring>("EnemyAnimationsAuthoring");
-    engine::ComponentRegistry::RegisterOnce<BossAnimationsAuthoring>("BossAnimationsAuthoring");
-    engine::ComponentRegistry::RegisterOnce<SpineEventAttackAuthoring>("SpineEventAttackAuthoring");
-    engine::ComponentRegistry::RegisterOnce<SpineEventAttackEndAuthoring>("SpineEventAttackEndAuthoring");
-    engine::ComponentRegistry::RegisterOnce<SpineEventCanDestroyAuthoring>("SpineEventCanDestroyAuthoring");
-    engine::ComponentRegistry::RegisterOnce<SpineEventActivateEndAuthoring>("SpineEventActivateEndAuthoring");
+    engine::ComponentRegistry::RegisterOnce<EnemyAnimationsAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<BossAnimationsAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<SpineEventAttackAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<SpineEventAttackEndAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<SpineEventCanDestroyAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<SpineEventActivateEndAuthoring>();
 
     engine::SceneCallbackRegistry::Register<BossMovementAuthoring>("SetMoveState",
                                                                    &BossMovementAuthoring::SetMoveState);

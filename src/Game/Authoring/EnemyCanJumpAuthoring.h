@@ -16,7 +16,7 @@ class EnemyCanJumpAuthoring final : public engine::ComponentOf<EnemyCanJumpAutho
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<EnemyCanJump>(entity, EnemyCanJump{jumpImpulse});
+            world->Replace<EnemyCanJump>(entity, EnemyCanJump{.JumpImpulse = jumpImpulse});
     }
     std::string_view TypeName() const override { return "EnemyCanJumpAuthoring"; }
 

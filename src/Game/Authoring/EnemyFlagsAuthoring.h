@@ -20,7 +20,7 @@ public:
     void Setup(ecs::Entity& entity) override {
         ecs::World* world = ecs::World::Find(entity.WorldId);
         if (!world) return;
-        world->Replace<EnemyFlagsRef>(entity, EnemyFlagsRef{flags});
+        world->Replace<EnemyFlagsRef>(entity, EnemyFlagsRef{.Flags = flags});
         if (!EnemyFlagsExtensions::IsSet(flags, EnemyFlags::Sleep) &&
             !EnemyFlagsExtensions::IsSet(flags, EnemyFlags::Static))
             world->AddIfAbsent<CanMove>(entity);

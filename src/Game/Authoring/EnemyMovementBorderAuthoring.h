@@ -25,8 +25,12 @@ public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
             world->Replace<EnemyMovementBorder>(entity,
-                                                EnemyMovementBorder{borderType, useDirection, direction, jumpImpulse,
-                                                                    jumpAngle, relativeToDirection});
+                                                EnemyMovementBorder{.Type = borderType,
+                                                                    .UseDirection = useDirection,
+                                                                    .Direction = direction,
+                                                                    .JumpImpulse = jumpImpulse,
+                                                                    .JumpAngle = jumpAngle,
+                                                                    .RelativeToDirection = relativeToDirection});
     }
     void RemapRefs(const engine::RefRemap& remap) override {
         ComponentOf::RemapRefs(remap);

@@ -24,11 +24,19 @@ public:
     void Setup(ecs::Entity& entity) override {
         ecs::World* world = ecs::World::Find(entity.WorldId);
         if (!world) return;
-        world->Replace<EnemyReactionGun>(entity,
-                                         EnemyReactionGun{runUpSpeed, runOutSpeed, runOutDistance, attackDistance,
-                                                          attackDelay, attackCooldown, delayToMove, bulletPrefab,
-                                                          bulletSpawnTransform, shotSoundEvent, useParabolaShoot,
-                                                          maxParabolaHeight, maxParabolaAngle});
+        world->Replace<EnemyReactionGun>(entity, EnemyReactionGun{.RunUpSpeed = runUpSpeed,
+                                                                  .RunOutSpeed = runOutSpeed,
+                                                                  .RunOutDistance = runOutDistance,
+                                                                  .AttackDistance = attackDistance,
+                                                                  .AttackDelay = attackDelay,
+                                                                  .AttackCooldown = attackCooldown,
+                                                                  .DelayToMove = delayToMove,
+                                                                  .BulletPrefab = bulletPrefab,
+                                                                  .BulletSpawnTransform = bulletSpawnTransform,
+                                                                  .ShotSoundEvent = shotSoundEvent,
+                                                                  .UseParabolaShoot = useParabolaShoot,
+                                                                  .MaxParabolaHeight = maxParabolaHeight,
+                                                                  .MaxParabolaAngle = maxParabolaAngle});
     }
     void RemapRefs(const engine::RefRemap& remap) override {
         ComponentOf::RemapRefs(remap);

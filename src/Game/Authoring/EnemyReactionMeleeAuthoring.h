@@ -25,9 +25,15 @@ public:
         if (engine::GameObject* vfx = hitVFX.get()) vfx->SetActive(false);
         ecs::World* world = ecs::World::Find(entity.WorldId);
         if (!world) return;
-        world->Replace<EnemyReactionMelee>(entity, EnemyReactionMelee{runUpSpeed, attackDistance, attackHeight,
-                                                                      attackDelay, attackCooldown, delayToMove,
-                                                                      attackObject, hitVFX, attackSoundEvent});
+        world->Replace<EnemyReactionMelee>(entity, EnemyReactionMelee{.RunUpSpeed = runUpSpeed,
+                                                                      .AttackDistance = attackDistance,
+                                                                      .AttackHeight = attackHeight,
+                                                                      .AttackDelay = attackDelay,
+                                                                      .AttackCooldown = attackCooldown,
+                                                                      .DelayToMove = delayToMove,
+                                                                      .AttackObject = attackObject,
+                                                                      .HitVFX = hitVFX,
+                                                                      .AttackSoundEvent = attackSoundEvent});
     }
     void RemapRefs(const engine::RefRemap& remap) override {
         ComponentOf::RemapRefs(remap);

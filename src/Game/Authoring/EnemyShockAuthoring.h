@@ -17,7 +17,9 @@ class EnemyShockAuthoring final : public engine::ComponentOf<EnemyShockAuthoring
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<EnemyShock>(entity, EnemyShock{bounceVelocity, shockCooldown, throwUpSoundEvent});
+            world->Replace<EnemyShock>(entity, EnemyShock{.BounceVelocity = bounceVelocity,
+                                                          .ShockCooldown = shockCooldown,
+                                                          .ThrowUpSoundEvent = throwUpSoundEvent});
     }
     std::string_view TypeName() const override { return "EnemyShockAuthoring"; }
 

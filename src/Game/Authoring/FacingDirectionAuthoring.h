@@ -19,7 +19,7 @@ class FacingDirectionAuthoring final : public engine::ComponentOf<FacingDirectio
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<FacingDirection>(entity, FacingDirection{facingDirection});
+            world->Replace<FacingDirection>(entity, FacingDirection{.Direction = facingDirection});
     }
 
     void Set(Direction value) { facingDirection = std::move(value); }

@@ -11,7 +11,8 @@ namespace Game {
 
 void FinishAuthoring::Setup(ecs::Entity& entity) {
     if (ecs::World* world = ecs::World::Find(entity.WorldId))
-        world->Replace<Finish>(entity, Finish{false, false, behaviourTreeOwner_, pickFinishSoundEvent});
+        world->Replace<Finish>(entity, Finish{.BehaviourTreeOwner = behaviourTreeOwner_,
+                                              .PickFinishSoundEvent = pickFinishSoundEvent});
     if (!createBoundary_) return;
     engine::CameraRig* rig = engine::CameraRig::Instance();
     if (!rig) {

@@ -18,7 +18,7 @@ public:
     void Setup(ecs::Entity& entity) override {
         ecs::World* world = ecs::World::Find(entity.WorldId);
         if (!world) return;
-        world->Replace<FollowPlayer>(entity, FollowPlayer{followX, followY});
+        world->Replace<FollowPlayer>(entity, FollowPlayer{.FollowX = followX, .FollowY = followY});
     }
     std::string_view TypeName() const override { return "FollowPlayerAuthoring"; }
 

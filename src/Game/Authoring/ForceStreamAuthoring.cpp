@@ -31,10 +31,21 @@ void ForceStreamAuthoring::Setup(ecs::Entity& entity) {
     if (!world) return;
     entity_ = entity;
     if (activeByDefault) world->AddIfAbsent<CanActivate>(entity);
-    world->Replace<ForceStream>(entity, ForceStream{useColliderMask, engine::LayerMask(colliderMask), useGlobalAngle,
-                                                    forceAngle, forceMagnitude, forceVariation, useMassInForce,
-                                                    useVelocityThreshold, velocityUpThreshold, velocityDownThreshold,
-                                                    useJumpMultiplier, jumpMultiplier, jumpInAir, drag, angularDrag});
+    world->Replace<ForceStream>(entity, ForceStream{.UseColliderMask = useColliderMask,
+                                                    .ColliderMask = engine::LayerMask(colliderMask),
+                                                    .UseGlobalAngle = useGlobalAngle,
+                                                    .ForceAngle = forceAngle,
+                                                    .ForceMagnitude = forceMagnitude,
+                                                    .ForceVariation = forceVariation,
+                                                    .UseMassInForce = useMassInForce,
+                                                    .UseVelocityThreshold = useVelocityThreshold,
+                                                    .VelocityUpThreshold = velocityUpThreshold,
+                                                    .VelocityDownThreshold = velocityDownThreshold,
+                                                    .UseJumpMultiplier = useJumpMultiplier,
+                                                    .JumpMultiplier = jumpMultiplier,
+                                                    .JumpInAir = jumpInAir,
+                                                    .Drag = drag,
+                                                    .AngularDrag = angularDrag});
 }
 
 ecs::World* ForceStreamAuthoring::LiveWorld() const {

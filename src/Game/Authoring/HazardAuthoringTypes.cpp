@@ -39,7 +39,7 @@ void RegisterHazardAuthoringTypes() {
     engine::ComponentRegistry::RegisterOnce<VaseAuthoring>("VaseAuthoring");
     engine::ComponentRegistry::RegisterOnce<DestructibleObjectAuthoring>("DestructibleObjectAuthoring");
     // Shared with the other animated objects; whichever registration runs first wins.
-    engine::ComponentRegistry::RegisterOnce<TrapAnimationsAuthoring>("TrapAnimationsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<TrapAnimationsAuthoring>();
     if (engine::ComponentRegistry::RegisterOnce<TrapAuthoring>("TrapAuthoring"))
         engine::SceneCallbackRegistry::Register<TrapAuthoring>("MoveOut", &TrapAuthoring::MoveOut);
 }

@@ -12,7 +12,10 @@ void HealthAuthoring::Setup(ecs::Entity& entity) {
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;
     // Nothing has damaged the object yet: the cause is a blank tag, not a fresh random one.
-    world->Replace<Health>(entity, Health{amount, getDamageVFX, getDamageSoundEvent, Arvix::Tags::ArTag("", "None")});
+    world->Replace<Health>(entity, Health{.Amount = amount,
+                                          .GetDamageVFX = getDamageVFX,
+                                          .GetDamageSoundEvent = getDamageSoundEvent,
+                                          .DamageTag = Arvix::Tags::ArTag("", "None")});
 }
 
 std::unique_ptr<engine::Component> HealthAuthoring::Clone() const {

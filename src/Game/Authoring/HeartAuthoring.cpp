@@ -13,8 +13,11 @@ void HeartAuthoring::Setup(ecs::Entity& entity) {
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world || !autoDestroy) return;
     CoinAuthoring::ReplaceAutoDestroy(*world, entity, delayToDestroy,
-                                      FadeTo{fadeAnimationCurve, fadeValue, fadeTime, fadeDelay, fadeLoopType, 0.0f,
-                                             0.0f});
+                                      FadeTo{.AnimationCurve = fadeAnimationCurve,
+                                             .Value = fadeValue,
+                                             .Time = fadeTime,
+                                             .DelayTime = fadeDelay,
+                                             .LoopType = fadeLoopType});
 }
 
 } // namespace Game

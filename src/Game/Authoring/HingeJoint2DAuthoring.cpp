@@ -13,7 +13,7 @@ void HingeJoint2DAuthoring::Setup(ecs::Entity& entity) {
         for (engine::HingeJoint2D* joint : gameObject()->GetComponents<engine::HingeJoint2D>())
             overrideJoint.emplace_back(joint);
     }
-    world->Replace<HingeJoint2DRef>(entity, HingeJoint2DRef{overrideJoint});
+    world->Replace<HingeJoint2DRef>(entity, HingeJoint2DRef{.HingeJoints2D = overrideJoint});
 }
 
 } // namespace Game

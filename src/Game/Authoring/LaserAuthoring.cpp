@@ -18,7 +18,10 @@ void LaserAuthoring::Setup(ecs::Entity& entity) {
     }
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;
-    world->Replace<Laser>(entity, Laser{lineRenderer, maxDistance, reflectCount, engine::LayerMask(layerMask)});
+    world->Replace<Laser>(entity, Laser{.LineRenderer = lineRenderer,
+                                        .MaxDistance = maxDistance,
+                                        .ReflectCount = reflectCount,
+                                        .LayerMask = engine::LayerMask(layerMask)});
 }
 
 } // namespace Game

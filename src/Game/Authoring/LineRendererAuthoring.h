@@ -22,7 +22,7 @@ class LineRendererAuthoring final : public engine::ComponentOf<LineRendererAutho
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<LineRendererRef>(entity, LineRendererRef{lineRenderer});
+            world->Replace<LineRendererRef>(entity, LineRendererRef{.LineRenderer = lineRenderer});
     }
 
     void RemapRefs(const engine::RefRemap& remap) override {

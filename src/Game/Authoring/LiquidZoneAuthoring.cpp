@@ -9,9 +9,15 @@ void LiquidZoneAuthoring::Setup(ecs::Entity& entity) {
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;
     if (bubbleVFX) bubbleVFX->SetActive(false);
-    world->Replace<LiquidZone>(entity,
-                               LiquidZone{jumpZoneBorder, minJumpMultiplier, maxJumpMultiplier, jumpCooldown, bubbleVFX,
-                                          waterSplashVFX, splashOffset, damageLineVerticalOffset_, sound_});
+    world->Replace<LiquidZone>(entity, LiquidZone{.JumpZoneBorder = jumpZoneBorder,
+                                                  .MinJumpMultiplier = minJumpMultiplier,
+                                                  .MaxJumpMultiplier = maxJumpMultiplier,
+                                                  .JumpCooldown = jumpCooldown,
+                                                  .BubbleVFX = bubbleVFX,
+                                                  .WaterSplashVFX = waterSplashVFX,
+                                                  .SplashOffset = splashOffset,
+                                                  .DamageLineVerticalOffset = damageLineVerticalOffset_,
+                                                  .Sound = sound_});
 }
 
 } // namespace Game

@@ -39,7 +39,7 @@ void PathMovementAuthoring::ActivateMove() {
     if (!world) return;
     const PathMovement* movement = world->Get<PathMovement>(entity_);
     if (movement && movement->OneDirectionMove)
-        world->Replace<PathMovementChangeDirection>(entity_, PathMovementChangeDirection{false, true});
+        world->Replace<PathMovementChangeDirection>(entity_, PathMovementChangeDirection{.EndPosition = true});
     else world->AddIfAbsent<CanMove>(entity_);
 }
 
@@ -48,7 +48,7 @@ void PathMovementAuthoring::DeactivateMove() {
     if (!world) return;
     const PathMovement* movement = world->Get<PathMovement>(entity_);
     if (movement && movement->OneDirectionMove)
-        world->Replace<PathMovementChangeDirection>(entity_, PathMovementChangeDirection{false, false});
+        world->Replace<PathMovementChangeDirection>(entity_, PathMovementChangeDirection{});
     else world->Del<CanMove>(entity_);
 }
 
@@ -65,7 +65,7 @@ void PathMovementAuthoring::MoveTo(int pointID) {
             gameObject() ? gameObject()->name() : std::string(), pointID, count);
         return;
     }
-    world->Replace<PathMovementSetMove>(entity_, PathMovementSetMove{pointID});
+    world->Replace<PathMovementSetMove>(entity_, PathMovementSetMove{.TargetIndex = pointID});
 }
 
 void PathMovementAuthoring::ChangeOppositeValue() {
@@ -82,7 +82,7 @@ void PathMovementAuthoring::ChangeOppositeValue() {
     const int last = static_cast<int>(path->Waypoints->size()) - 1;
     if (PathMovementSetMove* command = world->Get<PathMovementSetMove>(entity_))
         command->TargetIndex = command->TargetIndex == last ? 0 : last;
-    else world->Replace<PathMovementSetMove>(entity_, PathMovementSetMove{last});
+    else world->Replace<PathMovementSetMove>(entity_, PathMovementSetMove{.TargetIndex = last});
 }
 
 } // namespace Game

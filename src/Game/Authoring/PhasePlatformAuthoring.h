@@ -23,8 +23,11 @@ public:
     void Setup(ecs::Entity& entity) override {
         ecs::World* world = ecs::World::Find(entity.WorldId);
         if (!world) return;
-        world->Replace<PhasePlatform>(entity, PhasePlatform{visibleTime, invisibleTime, warningTime, spriteRenderers,
-                                                            invisibleInStart ? visibleTime : 0.0f});
+        world->Replace<PhasePlatform>(entity, PhasePlatform{.VisibleTime = visibleTime,
+                                                            .InvisibleTime = invisibleTime,
+                                                            .WarningTime = warningTime,
+                                                            .SpriteRenderers = spriteRenderers,
+                                                            .Timer = invisibleInStart ? visibleTime : 0.0f});
     }
     std::string_view TypeName() const override { return "PhasePlatformAuthoring"; }
 

@@ -16,7 +16,8 @@ namespace Game {
 class PickupAuthoring final : public engine::ComponentOf<PickupAuthoring, Arvix::Guids::ArGUIDAuthoring> {
 public:
     void Setup(ecs::Entity& entity) override {
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<Pickup>(entity, Pickup{GetGuid()});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<Pickup>(entity, Pickup{.GUID = GetGuid()});
     }
     std::string_view TypeName() const override { return "PickupAuthoring"; }
 

@@ -30,8 +30,8 @@ void RegisterPickupAuthoringTypes() {
     engine::ComponentRegistry::RegisterOnce<TriggerSenderAuthoring>("TriggerSenderAuthoring");
     engine::ComponentRegistry::RegisterOnce<Arvix::Generated::TutorialFinish_>("TutorialFinish_");
     // Shared with the other animated objects; whichever registration runs first wins.
-    engine::ComponentRegistry::RegisterOnce<CoinAnimationsAuthoring>("CoinAnimationsAuthoring");
-    engine::ComponentRegistry::RegisterOnce<CheckpointAnimationAuthoring>("CheckpointAnimationAuthoring");
+    engine::ComponentRegistry::RegisterOnce<CoinAnimationsAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<CheckpointAnimationAuthoring>();
 }
 
 } // namespace Game

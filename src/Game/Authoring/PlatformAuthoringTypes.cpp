@@ -45,7 +45,7 @@ void RegisterPlatformAuthoringTypes() {
     engine::ComponentRegistry::RegisterOnce<ShadowIgnoreAuthoring>("ShadowIgnoreAuthoring");
     engine::ComponentRegistry::RegisterOnce<SpringAuthoring>("SpringAuthoring");
     // Also registered with the other animation converters; whichever runs first wins.
-    engine::ComponentRegistry::RegisterOnce<TrampolineAnimationsAuthoring>("TrampolineAnimationsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<TrampolineAnimationsAuthoring>();
     engine::ComponentRegistry::RegisterOnce<TrampolineAuthoring>("TrampolineAuthoring");
     engine::ComponentRegistry::RegisterOnce<TrampolineProjectileAuthoring>("TrampolineProjectileAuthoring");
     engine::ComponentRegistry::RegisterOnce<VelocityJumpZoneAuthoring>("VelocityJumpZoneAuthoring");

@@ -13,7 +13,9 @@ namespace Game {
 class PlayerAnimationAuthoring final
     : public engine::ComponentOf<PlayerAnimationAuthoring, AnimationsAuthoring<PlayerAnimationState>> {
 public:
-    std::string_view TypeName() const override { return "PlayerAnimationAuthoring"; }
+    // Several families' lists register this converter; they all take this name.
+    static constexpr std::string_view RegisteredName = "PlayerAnimationAuthoring";
+    std::string_view TypeName() const override { return RegisteredName; }
 
     BOOST_DESCRIBE_CLASS(PlayerAnimationAuthoring, (AnimationsAuthoring<PlayerAnimationState>), (), (), ())
 };

@@ -18,7 +18,7 @@ class PlayerAuthoring final : public engine::ComponentOf<PlayerAuthoring, Arvix:
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<Player>(entity, Player{jumpSoundEvent});
+            world->Replace<Player>(entity, Player{.JumpSoundEvent = jumpSoundEvent});
     }
 
     void Set(engine::EventReference value) { jumpSoundEvent = value; }

@@ -25,9 +25,9 @@ void RegisterPlayerAuthoringTypes() {
     engine::ComponentRegistry::RegisterOnce<JumpAttackAuthoring>("JumpAttackAuthoring");
     engine::ComponentRegistry::RegisterOnce<VelocityJumpEffectSettingsAuthoring>("VelocityJumpEffectSettingsAuthoring");
     // Also registered with the other animation converters; whichever runs first wins.
-    engine::ComponentRegistry::RegisterOnce<PlayerAnimationAuthoring>("PlayerAnimationAuthoring");
-    engine::ComponentRegistry::RegisterOnce<ProCamera2DAuthoring>("ProCamera2DAuthoring");
-    engine::ComponentRegistry::RegisterOnce<ProCamera2DRailsAuthoring>("ProCamera2DRailsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<PlayerAnimationAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<ProCamera2DAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<ProCamera2DRailsAuthoring>();
 }
 
 } // namespace Game

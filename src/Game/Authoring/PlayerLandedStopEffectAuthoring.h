@@ -20,8 +20,10 @@ class PlayerLandedStopEffectAuthoring final
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<PlayerLandedStopEffect>(entity, PlayerLandedStopEffect{landedStopXEffectCurve,
-                                                                                  landedStopYEffectCurve});
+            world->Replace<PlayerLandedStopEffect>(entity, PlayerLandedStopEffect{.LandedStopXEffectCurve =
+                                                                                      landedStopXEffectCurve,
+                                                                                  .LandedStopYEffectCurve =
+                                                                                      landedStopYEffectCurve});
     }
 
     void Set(engine::AnimationCurve x, engine::AnimationCurve y) {

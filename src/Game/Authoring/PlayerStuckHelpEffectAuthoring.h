@@ -18,7 +18,8 @@ class PlayerStuckHelpEffectAuthoring final
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<PlayerStuckHelpEffect>(entity, PlayerStuckHelpEffect{velocity, cooldown});
+            world->Replace<PlayerStuckHelpEffect>(entity,
+                                                  PlayerStuckHelpEffect{.Velocity = velocity, .Cooldown = cooldown});
     }
 
     void Set(float velocity_, float cooldown_) {

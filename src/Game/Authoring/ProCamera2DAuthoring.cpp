@@ -18,7 +18,9 @@ void ProCamera2DAuthoring::Setup(ecs::Entity& entity) {
     // Scene data may give null for the list; the systems read it without a null test.
     if (!targets) targets = std::make_shared<std::vector<CameraTargets>>();
     if (ecs::World* world = ecs::World::Find(entity.WorldId))
-        world->Replace<ProCamera2DRef>(entity, ProCamera2DRef{proCamera2D, multiTarget, targets});
+        world->Replace<ProCamera2DRef>(entity, ProCamera2DRef{.ProCamera2D = proCamera2D,
+                                                              .MultiTarget = multiTarget,
+                                                              .Targets = targets});
 }
 
 void ProCamera2DAuthoring::RemapRefs(const engine::RefRemap& remap) {

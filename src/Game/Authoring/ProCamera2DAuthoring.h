@@ -35,7 +35,9 @@ public:
         targets = std::make_shared<std::vector<CameraTargets>>(std::move(list));
     }
     const std::shared_ptr<std::vector<CameraTargets>>& Targets() const { return targets; }
-    std::string_view TypeName() const override { return "ProCamera2DAuthoring"; }
+    // Several families' lists register this converter; they all take this name.
+    static constexpr std::string_view RegisteredName = "ProCamera2DAuthoring";
+    std::string_view TypeName() const override { return RegisteredName; }
 
 private:
     engine::Ref<engine::CameraRig> proCamera2D;

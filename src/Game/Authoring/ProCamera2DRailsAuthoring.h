@@ -22,7 +22,7 @@ class ProCamera2DRailsAuthoring final
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<ProCamera2DRailsRef>(entity, ProCamera2DRailsRef{proCamera2DRails});
+            world->Replace<ProCamera2DRailsRef>(entity, ProCamera2DRailsRef{.ProCamera2DRails = proCamera2DRails});
     }
     void RemapRefs(const engine::RefRemap& remap) override {
         ComponentOf::RemapRefs(remap);
@@ -30,7 +30,9 @@ public:
     }
 
     void Set(engine::CameraRigRails* value) { proCamera2DRails = value; }
-    std::string_view TypeName() const override { return "ProCamera2DRailsAuthoring"; }
+    // Several families' lists register this converter; they all take this name.
+    static constexpr std::string_view RegisteredName = "ProCamera2DRailsAuthoring";
+    std::string_view TypeName() const override { return RegisteredName; }
 
 private:
     engine::Ref<engine::CameraRigRails> proCamera2DRails;

@@ -26,7 +26,7 @@ public:
     void Setup(ecs::Entity& entity) override {
         entity_ = entity;
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<PushEffect>(entity, PushEffect{pushVelocity, pushCooldown});
+            world->Replace<PushEffect>(entity, PushEffect{.PushVelocity = pushVelocity, .PushCooldown = pushCooldown});
     }
 
     // The null handle until converted.

@@ -39,8 +39,8 @@ void RegisterReferenceAuthoringTypes() {
     engine::ComponentRegistry::RegisterOnce<LineRendererAuthoring>("LineRendererAuthoring");
     engine::ComponentRegistry::RegisterOnce<PrimitiveObjectAuthoring>("PrimitiveObjectAuthoring");
     // Also registered with the player's converters; whichever runs first wins.
-    engine::ComponentRegistry::RegisterOnce<ProCamera2DAuthoring>("ProCamera2DAuthoring");
-    engine::ComponentRegistry::RegisterOnce<ProCamera2DRailsAuthoring>("ProCamera2DRailsAuthoring");
+    engine::ComponentRegistry::RegisterOnce<ProCamera2DAuthoring>();
+    engine::ComponentRegistry::RegisterOnce<ProCamera2DRailsAuthoring>();
     engine::ComponentRegistry::RegisterOnce<Rigidbody2DAuthoring>("Rigidbody2DAuthoring");
     engine::ComponentRegistry::RegisterOnce<RotateToAuthoring>("RotateToAuthoring");
     engine::ComponentRegistry::RegisterOnce<SkeletonAnimationAuthoring>("SkeletonAnimationAuthoring");

@@ -13,7 +13,9 @@ void RelativeRotationAuthoring::Setup(ecs::Entity& entity) {
     engine::Vector2 start;
     if (parentObject) start = parentObject->transform()->position();
     else engine::Log::Warning("RelativeRotationAuthoring on '{}': parentObject is not set", gameObject()->name());
-    world->Replace<RelativeRotation>(entity, RelativeRotation{parentObject, relativeMultiplier, start});
+    world->Replace<RelativeRotation>(entity, RelativeRotation{.ParentObject = parentObject,
+                                                              .RelativeMultiplier = relativeMultiplier,
+                                                              .PrevPosition = start});
 }
 
 } // namespace Game

@@ -13,7 +13,7 @@ void Rigidbody2DAuthoring::Setup(ecs::Entity& entity) {
     if (!world) return;
     if (!_rigidbody2D) _rigidbody2D = GetComponent<engine::Rigidbody2D>();
     engine::Rigidbody2D* body = _rigidbody2D.get();
-    world->Replace<Rigidbody2DRef>(entity, Rigidbody2DRef{body});
+    world->Replace<Rigidbody2DRef>(entity, Rigidbody2DRef{.Rigidbody2D = body});
     // Without a body there is nothing to snapshot; the defaults stay zero rather than failing the
     // whole conversion.
     Rigidbody2DDefaults defaults;

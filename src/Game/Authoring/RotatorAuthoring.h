@@ -21,7 +21,9 @@ public:
     void Setup(ecs::Entity& entity) override {
         ecs::World* world = ecs::World::Find(entity.WorldId);
         if (!world) return;
-        world->Replace<Rotator>(entity, Rotator{velocityMultiplier, checkRotationVelocity, targetObject});
+        world->Replace<Rotator>(entity, Rotator{.VelocityMultiplier = velocityMultiplier,
+                                                .CheckRotationVelocity = checkRotationVelocity,
+                                                .TargetObject = targetObject});
     }
     std::string_view TypeName() const override { return "RotatorAuthoring"; }
 

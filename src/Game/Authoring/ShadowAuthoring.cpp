@@ -31,8 +31,15 @@ void ShadowAuthoring::Setup(ecs::Entity& entity) {
     placed->SetLocalPosition(defaultPosition);
     placed->SetLocalScale(defaultScale);
     placed->SetParent(nullptr, true);
-    world->Replace<Shadow>(entity, Shadow{shadow, defaultScale, offsetXRaycast, heightRaycast, maxAngleVisible,
-                                          minScaleMultiplier, minAlphaMultiplier, fadeAnimationCurve, fadeTime});
+    world->Replace<Shadow>(entity, Shadow{.ShadowObject = shadow,
+                                          .DefaultScale = defaultScale,
+                                          .OffsetXRaycast = offsetXRaycast,
+                                          .HeightRaycast = heightRaycast,
+                                          .MaxAngleVisible = maxAngleVisible,
+                                          .MinScaleMultiplier = minScaleMultiplier,
+                                          .MinAlphaMultiplier = minAlphaMultiplier,
+                                          .FadeAnimationCurve = fadeAnimationCurve,
+                                          .FadeTime = fadeTime});
 }
 
 } // namespace Game

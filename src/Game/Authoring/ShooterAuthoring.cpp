@@ -11,8 +11,13 @@ void ShooterAuthoring::Setup(ecs::Entity& entity) {
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;
     if (activeByDefault) world->AddIfAbsent<CanActivate>(entity);
-    world->Replace<Shooter>(entity, Shooter{burst, burstObjCount, cooldownInBurst, cooldown, shotCount, generatePrefab,
-                                            spawnTransform, 0.0f, 0, 0});
+    world->Replace<Shooter>(entity, Shooter{.Burst = burst,
+                                            .BurstObjCount = burstObjCount,
+                                            .CooldownInBurst = cooldownInBurst,
+                                            .Cooldown = cooldown,
+                                            .ShotCount = shotCount,
+                                            .GeneratePrefab = generatePrefab,
+                                            .SpawnTransform = spawnTransform});
 }
 
 void ShooterAuthoring::SetState(bool state) {

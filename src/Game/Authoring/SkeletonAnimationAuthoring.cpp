@@ -14,7 +14,8 @@ void SkeletonAnimationAuthoring::Setup(ecs::Entity& entity) {
         overrideSkeletonAnimation ? overrideSkeletonAnimation.get() : GetComponent<engine::SkeletonAnimation>();
     engine::Renderer* renderer = nullptr;
     if (skeletonAnimation) renderer = skeletonAnimation->gameObject()->GetComponent<engine::Renderer>();
-    world->Replace<SkeletonAnimationRef>(entity, SkeletonAnimationRef{skeletonAnimation, renderer});
+    world->Replace<SkeletonAnimationRef>(entity, SkeletonAnimationRef{.SkeletonAnimation = skeletonAnimation,
+                                                                      .MeshRenderer = renderer});
     _entity = entity;
 }
 

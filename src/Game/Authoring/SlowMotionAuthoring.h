@@ -18,8 +18,13 @@ class SlowMotionAuthoring final : public engine::ComponentOf<SlowMotionAuthoring
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<SlowMotion>(entity, SlowMotion{targetTimeScale, inTime, slowTime, outTime, inEase, outEase,
-                                                          fixedDeltaTimeMultiplier});
+            world->Replace<SlowMotion>(entity, SlowMotion{.TargetTimeScale = targetTimeScale,
+                                                          .InTime = inTime,
+                                                          .SlowTime = slowTime,
+                                                          .OutTime = outTime,
+                                                          .InEase = inEase,
+                                                          .OutEase = outEase,
+                                                          .FixedDeltaTimeMultiplier = fixedDeltaTimeMultiplier});
     }
 
     std::string_view TypeName() const override { return "SlowMotionAuthoring"; }

@@ -13,7 +13,11 @@ void SoundEventAuthoring::Setup(ecs::Entity& entity) {
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;
     SoundEventContainer container;
-    container.SoundEvents.push_back(SoundEvent{soundEvent, SoundType::Loop, relativeVelocity, rotationVelocity, {}});
+    container.SoundEvents.push_back(SoundEvent{.EventReference = soundEvent,
+                                               .SoundType = SoundType::Loop,
+                                               .RelativeVelocity = relativeVelocity,
+                                               .RotationVelocity = rotationVelocity,
+                                               .EventInstance = {}});
     world->Replace<SoundEventContainer>(entity, std::move(container));
 }
 
@@ -24,7 +28,8 @@ void SoundEventAuthoring::Play() {
     if (!world || !world->IsAlive(_entity)) return;
     SoundEventContainer* container = world->GetOrAdd<SoundEventContainer>(_entity);
     if (!container) return;
-    container->SoundEvents.push_back(SoundEvent{soundEvent, SoundType::OneShot, false, false, {}});
+    container->SoundEvents.push_back(
+        SoundEvent{.EventReference = soundEvent, .SoundType = SoundType::OneShot, .EventInstance = {}});
 }
 
 } // namespace Game

@@ -33,7 +33,10 @@ void SpawnPointAuthoring::Setup(ecs::Entity& entity) {
 
     if (ecs::World* world = ecs::World::Find(entity.WorldId)) {
         const engine::Vector2 at{position.x, position.y};
-        world->Replace<SpawnPoint>(entity, SpawnPoint{playerPrefab_, behaviourTreeOwner_, at, at + startPosition_});
+        world->Replace<SpawnPoint>(entity, SpawnPoint{.PlayerPrefab = playerPrefab_,
+                                                      .BehaviourTreeOwner = behaviourTreeOwner_,
+                                                      .Position = at,
+                                                      .StartPosition = at + startPosition_});
     }
 
     engine::CameraRig* rig = engine::CameraRig::Instance();

@@ -13,7 +13,9 @@ namespace Game {
 class SpineEventActivateEndAuthoring final
     : public engine::ComponentOf<SpineEventActivateEndAuthoring, SpineEventAuthoring<EndActivateSpineEvent>> {
 public:
-    std::string_view TypeName() const override { return "SpineEventActivateEndAuthoring"; }
+    // Several families' lists register this converter; they all take this name.
+    static constexpr std::string_view RegisteredName = "SpineEventActivateEndAuthoring";
+    std::string_view TypeName() const override { return RegisteredName; }
     BOOST_DESCRIBE_CLASS(SpineEventActivateEndAuthoring, (SpineEventAuthoring<EndActivateSpineEvent>), (), (), ())
 };
 

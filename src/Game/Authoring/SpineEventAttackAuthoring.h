@@ -13,7 +13,9 @@ namespace Game {
 class SpineEventAttackAuthoring final
     : public engine::ComponentOf<SpineEventAttackAuthoring, SpineEventAuthoring<CanAttack>> {
 public:
-    std::string_view TypeName() const override { return "SpineEventAttackAuthoring"; }
+    // Several families' lists register this converter; they all take this name.
+    static constexpr std::string_view RegisteredName = "SpineEventAttackAuthoring";
+    std::string_view TypeName() const override { return RegisteredName; }
     BOOST_DESCRIBE_CLASS(SpineEventAttackAuthoring, (SpineEventAuthoring<CanAttack>), (), (), ())
 };
 

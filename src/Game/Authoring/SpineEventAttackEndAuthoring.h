@@ -13,7 +13,9 @@ namespace Game {
 class SpineEventAttackEndAuthoring final
     : public engine::ComponentOf<SpineEventAttackEndAuthoring, SpineEventAuthoring<EndAttack>> {
 public:
-    std::string_view TypeName() const override { return "SpineEventAttackEndAuthoring"; }
+    // Several families' lists register this converter; they all take this name.
+    static constexpr std::string_view RegisteredName = "SpineEventAttackEndAuthoring";
+    std::string_view TypeName() const override { return RegisteredName; }
     BOOST_DESCRIBE_CLASS(SpineEventAttackEndAuthoring, (SpineEventAuthoring<EndAttack>), (), (), ())
 };
 

@@ -13,7 +13,9 @@ namespace Game {
 class SpineEventCanDestroyAuthoring final
     : public engine::ComponentOf<SpineEventCanDestroyAuthoring, SpineEventAuthoring<CanDestroy>> {
 public:
-    std::string_view TypeName() const override { return "SpineEventCanDestroyAuthoring"; }
+    // Several families' lists register this converter; they all take this name.
+    static constexpr std::string_view RegisteredName = "SpineEventCanDestroyAuthoring";
+    std::string_view TypeName() const override { return RegisteredName; }
     BOOST_DESCRIBE_CLASS(SpineEventCanDestroyAuthoring, (SpineEventAuthoring<CanDestroy>), (), (), ())
 };
 

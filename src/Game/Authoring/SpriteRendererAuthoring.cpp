@@ -10,7 +10,7 @@ void SpriteRendererAuthoring::Setup(ecs::Entity& entity) {
     if (!world) return;
     engine::SpriteRenderer* renderer =
         overrideSpriteRenderer ? overrideSpriteRenderer.get() : GetComponent<engine::SpriteRenderer>();
-    world->Replace<SpriteRendererRef>(entity, SpriteRendererRef{renderer});
+    world->Replace<SpriteRendererRef>(entity, SpriteRendererRef{.SpriteRenderer = renderer});
 }
 
 } // namespace Game

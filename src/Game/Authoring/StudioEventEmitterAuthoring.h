@@ -23,7 +23,8 @@ class StudioEventEmitterAuthoring final
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<StudioEventEmitterRef>(entity, StudioEventEmitterRef{studioEventEmitter});
+            world->Replace<StudioEventEmitterRef>(entity,
+                                                  StudioEventEmitterRef{.StudioEventEmitter = studioEventEmitter});
     }
 
     void RemapRefs(const engine::RefRemap& remap) override {

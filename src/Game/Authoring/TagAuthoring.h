@@ -18,7 +18,8 @@ namespace Game {
 class TagAuthoring final : public engine::ComponentOf<TagAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override {
-        if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<TagRef>(entity, TagRef{tagValue});
+        if (ecs::World* world = ecs::World::Find(entity.WorldId))
+            world->Replace<TagRef>(entity, TagRef{.Tag = tagValue});
     }
 
     void Set(Arvix::Tags::ArTag value) { tagValue = std::move(value); }

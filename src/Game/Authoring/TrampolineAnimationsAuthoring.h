@@ -13,7 +13,9 @@ namespace Game {
 class TrampolineAnimationsAuthoring final
     : public engine::ComponentOf<TrampolineAnimationsAuthoring, AnimationsAuthoring<TrampolineAnimationState>> {
 public:
-    std::string_view TypeName() const override { return "TrampolineAnimationsAuthoring"; }
+    // Several families' lists register this converter; they all take this name.
+    static constexpr std::string_view RegisteredName = "TrampolineAnimationsAuthoring";
+    std::string_view TypeName() const override { return RegisteredName; }
 
     BOOST_DESCRIBE_CLASS(TrampolineAnimationsAuthoring, (AnimationsAuthoring<TrampolineAnimationState>), (), (), ())
 };

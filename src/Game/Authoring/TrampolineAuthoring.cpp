@@ -19,9 +19,13 @@ void TrampolineAuthoring::Setup(ecs::Entity& entity) {
     if (!world) return;
     const engine::Vector3 point = Reference().position();
     const engine::Vector2 up = GetJumpDirection();
-    world->Replace<Trampoline>(entity, Trampoline{engine::Vector2(point.x, point.y), jumpHeight, jumpCooldown,
-                                                  engine::Vector3(up.x, up.y, 0.0f), angularVelocity, jumpSoundEvent,
-                                                  playerJumpSoundEvent});
+    world->Replace<Trampoline>(entity, Trampoline{.JumpPoint = engine::Vector2(point.x, point.y),
+                                                  .JumpHeight = jumpHeight,
+                                                  .JumpCooldown = jumpCooldown,
+                                                  .JumpDirection = engine::Vector3(up.x, up.y, 0.0f),
+                                                  .AngularVelocity = angularVelocity,
+                                                  .JumpSoundEvent = jumpSoundEvent,
+                                                  .PlayerJumpSoundEvent = playerJumpSoundEvent});
 }
 
 } // namespace Game

@@ -17,7 +17,7 @@ class TransparentForEnemyAuthoring final
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<TransparentForEnemy>(entity, TransparentForEnemy{transparent});
+            world->Replace<TransparentForEnemy>(entity, TransparentForEnemy{.Transparent = transparent});
     }
     std::string_view TypeName() const override { return "TransparentForEnemyAuthoring"; }
 

@@ -13,7 +13,9 @@ namespace Game {
 class TrapAnimationsAuthoring final
     : public engine::ComponentOf<TrapAnimationsAuthoring, AnimationsAuthoring<TrapAnimationState>> {
 public:
-    std::string_view TypeName() const override { return "TrapAnimationsAuthoring"; }
+    // Several families' lists register this converter; they all take this name.
+    static constexpr std::string_view RegisteredName = "TrapAnimationsAuthoring";
+    std::string_view TypeName() const override { return RegisteredName; }
     BOOST_DESCRIBE_CLASS(TrapAnimationsAuthoring, (AnimationsAuthoring<TrapAnimationState>), (), (), ())
 };
 

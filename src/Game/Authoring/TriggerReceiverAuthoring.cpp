@@ -12,7 +12,7 @@ void TriggerReceiverAuthoring::Setup(ecs::Entity& entity) {
         return;
     }
     if (ecs::World* world = ecs::World::Find(entity.WorldId))
-        world->Replace<TriggerReceiver>(entity, TriggerReceiver{receiverActions});
+        world->Replace<TriggerReceiver>(entity, TriggerReceiver{.Actions = receiverActions});
 }
 
 } // namespace Game

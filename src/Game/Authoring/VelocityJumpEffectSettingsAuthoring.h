@@ -18,7 +18,9 @@ class VelocityJumpEffectSettingsAuthoring final
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<VelocityJumpEffectSettings>(entity, VelocityJumpEffectSettings{minVelocityX, maxVelocityY});
+            world->Replace<VelocityJumpEffectSettings>(entity,
+                                                       VelocityJumpEffectSettings{.MinVelocityX = minVelocityX,
+                                                                                  .MaxVelocityY = maxVelocityY});
     }
 
     void Set(float minX, float maxY) {

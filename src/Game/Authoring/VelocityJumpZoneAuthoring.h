@@ -24,9 +24,13 @@ public:
         ecs::World* world = ecs::World::Find(entity.WorldId);
         if (!world) return;
         world->Replace<VelocityJumpZone>(entity,
-                                         VelocityJumpZone{changeDefaultValue, parentRigidbodyObject, jumpVelocity,
-                                                          minJumpVelocity, jumpVelocityMultiplierUp,
-                                                          jumpVelocityMultiplierDown, jumpCooldown});
+                                         VelocityJumpZone{.ChangeValue = changeDefaultValue,
+                                                          .ParentRigidbodyObject = parentRigidbodyObject,
+                                                          .JumpVelocity = jumpVelocity,
+                                                          .MinJumpVelocity = minJumpVelocity,
+                                                          .JumpVelocityMultiplierUp = jumpVelocityMultiplierUp,
+                                                          .JumpVelocityMultiplierDown = jumpVelocityMultiplierDown,
+                                                          .JumpCooldown = jumpCooldown});
     }
     std::string_view TypeName() const override { return "VelocityJumpZoneAuthoring"; }
 

@@ -18,7 +18,7 @@ class VelocityLimitAuthoring final : public engine::ComponentOf<VelocityLimitAut
 public:
     void Setup(ecs::Entity& entity) override {
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
-            world->Replace<VelocityLimit>(entity, VelocityLimit{limit});
+            world->Replace<VelocityLimit>(entity, VelocityLimit{.Limit = limit});
     }
 
     void Set(float value) { limit = std::move(value); }

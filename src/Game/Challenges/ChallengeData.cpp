@@ -166,8 +166,7 @@ namespace {
 template <class T>
 void RegisterChallenge(const std::string& name) {
     static_assert(engine::JsonBindable<T>, "every field of a challenge asset must be readable from JSON");
-    Arvix::Core::RegisterTypeOnce<T>(name, [](auto& type) { type.template Bases<engine::RootObject>(); });
-    engine::Assets::RegisterClass<T>(name);
+    Arvix::Core::RegisterAssetTypeOnce<T>(name, [](auto& type) { type.template Bases<engine::RootObject>(); });
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace Game {
 
 // One playable animation of a state; the entries of one list are alternatives.
 struct AnimationEntry {
-    std::string Name;
+    std::string Name{};
     bool Loop = false;
 
     friend bool operator==(const AnimationEntry&, const AnimationEntry&) = default;
@@ -29,10 +29,10 @@ template <class T>
 struct AnimationsRef {
     T State{};
     T PrevState{};
-    engine::Ref<engine::SkeletonAnimation> SkeletonAnimation;
-    std::shared_ptr<const AnimationStateMap<T>> AnimationStates;
-    std::shared_ptr<const AnimationStateMap<T>> InAnimationStates;
-    std::shared_ptr<const AnimationStateMap<T>> OutAnimationStates;
+    engine::Ref<engine::SkeletonAnimation> SkeletonAnimation{};
+    std::shared_ptr<const AnimationStateMap<T>> AnimationStates{};
+    std::shared_ptr<const AnimationStateMap<T>> InAnimationStates{};
+    std::shared_ptr<const AnimationStateMap<T>> OutAnimationStates{};
 };
 
 } // namespace Game

@@ -9,7 +9,7 @@ namespace Game {
 
 // The entity's animator.
 struct AnimatorRef {
-    engine::Ref<engine::Animator> Animator;
+    engine::Ref<engine::Animator> Animator{};
 };
 BOOST_DESCRIBE_STRUCT(AnimatorRef, (), (Animator))
 

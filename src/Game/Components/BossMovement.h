@@ -18,7 +18,7 @@ struct BossMovement {
     float Speed = 0.0f;
     float TargetSpeed = 0.0f;
     bool Braking = false;
-    engine::Vector2 Direction;
+    engine::Vector2 Direction{};
     int TargetWaypointIndex = 0;
     int TargetPathIndex = 0;
     // The boss has been placed.

@@ -10,7 +10,7 @@ namespace Game {
 // classification at the start of each physics step.
 struct BottomCollision {
     // The partner of the contact; the null entity when it has none.
-    ecs::Entity OtherEntity;
+    ecs::Entity OtherEntity{};
 };
 BOOST_DESCRIBE_STRUCT(BottomCollision, (), (OtherEntity))
 

@@ -10,7 +10,7 @@ namespace Game {
 // of each physics step.
 struct BottomWideCollision {
     // The partner of the contact; the null entity when it has none.
-    ecs::Entity OtherEntity;
+    ecs::Entity OtherEntity{};
 };
 BOOST_DESCRIBE_STRUCT(BottomWideCollision, (), (OtherEntity))
 

@@ -13,7 +13,7 @@ namespace Game {
 struct BounceEffect {
     float BounceVelocity = 0.0f;
     float BounceJumpCooldown = 0.0f;
-    std::vector<Arvix::Tags::ArTag> Tags;
+    std::vector<Arvix::Tags::ArTag> Tags{};
 };
 BOOST_DESCRIBE_STRUCT(BounceEffect, (), (BounceVelocity, BounceJumpCooldown, Tags))
 

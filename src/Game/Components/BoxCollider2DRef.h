@@ -9,7 +9,7 @@ namespace Game {
 
 // The entity's box collider.
 struct BoxCollider2DRef {
-    engine::Ref<engine::BoxCollider2D> BoxCollider2D;
+    engine::Ref<engine::BoxCollider2D> BoxCollider2D{};
 };
 BOOST_DESCRIBE_STRUCT(BoxCollider2DRef, (), (BoxCollider2D))
 

@@ -10,13 +10,13 @@ namespace Game {
 
 // A projectile. Direction is set by whoever fires it; a bullet nobody aims stays where it is.
 struct Bullet {
-    engine::Vector2 Direction;
+    engine::Vector2 Direction{};
     float Speed = 0.0f;
     bool UseGravity = false;
     // Seconds of flight before the bullet removes itself.
     float AutoDestroyCooldown = 0.0f;
     // Inactive until the bullet hits.
-    engine::Ref<engine::GameObject> BulletCollisionVFX;
+    engine::Ref<engine::GameObject> BulletCollisionVFX{};
 };
 BOOST_DESCRIBE_STRUCT(Bullet, (), (Direction, Speed, UseGravity, AutoDestroyCooldown, BulletCollisionVFX))
 

@@ -19,11 +19,11 @@ struct CanContact {
     float ResponseWeight = 0.0f;
     float ResponsePressure = 0.0f;
     bool CanGetDamage = false;
-    std::vector<Arvix::Tags::ArTag> IgnoreTags;
+    std::vector<Arvix::Tags::ArTag> IgnoreTags{};
     float WaitTimer = 0.0f;
-    ecs::OrderedMap<ecs::Entity, bool> EntityHit;
-    ecs::OrderedMap<ecs::Entity, float> EntityWeight;
-    ecs::OrderedMap<ecs::Entity, float> EntityPressure;
+    ecs::OrderedMap<ecs::Entity, bool> EntityHit{};
+    ecs::OrderedMap<ecs::Entity, float> EntityWeight{};
+    ecs::OrderedMap<ecs::Entity, float> EntityPressure{};
 };
 BOOST_DESCRIBE_STRUCT(CanContact, (),
                       (ResponseVelocity, ResponseWeight, ResponsePressure, CanGetDamage, IgnoreTags, WaitTimer,

@@ -26,12 +26,12 @@ struct CanExplosion {
     float ReactivateCooldown = 0.0f;
     float MinVelocityForSlowMotion = 0.0f;
     float SlowMotionRadius = 0.0f;
-    std::vector<engine::Sprite> ExplosionSprites;
-    std::vector<float> ExplosionSpritesTimePercent;
-    engine::Ref<engine::GameObject> ExplosionVFX;
-    engine::Ref<engine::GameObject> DustVFX;
-    engine::TweenHandle ExplosionTweener;
-    engine::EventReference ExplosionSoundEvent;
+    std::vector<engine::Sprite> ExplosionSprites{};
+    std::vector<float> ExplosionSpritesTimePercent{};
+    engine::Ref<engine::GameObject> ExplosionVFX{};
+    engine::Ref<engine::GameObject> DustVFX{};
+    engine::TweenHandle ExplosionTweener{};
+    engine::EventReference ExplosionSoundEvent{};
 };
 BOOST_DESCRIBE_STRUCT(CanExplosion, (),
                       (ExplosionRadius, ExplosionCooldown, DeathRadius, Force, EaseType, ReactivateCooldown,

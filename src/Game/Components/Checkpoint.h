@@ -12,14 +12,14 @@ namespace Game {
 // A checkpoint of the sub-level. IsTriggered only ever goes from false to true.
 struct Checkpoint {
     // Text form of the checkpoint object's persistent identifier.
-    std::string GUID;
+    std::string GUID{};
     // Order number; -1 when not set.
     int ID = -1;
     bool IsTriggered = false;
     // The way the player faces when it respawns here.
     Game::Direction Direction{};
-    engine::EventReference PickCheckpointPlayerSoundEvent;
-    engine::EventReference PickCheckpointSoundEvent;
+    engine::EventReference PickCheckpointPlayerSoundEvent{};
+    engine::EventReference PickCheckpointSoundEvent{};
 };
 BOOST_DESCRIBE_STRUCT(Checkpoint, (),
                       (GUID, ID, IsTriggered, Direction, PickCheckpointPlayerSoundEvent, PickCheckpointSoundEvent))

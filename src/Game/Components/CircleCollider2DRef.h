@@ -9,7 +9,7 @@ namespace Game {
 
 // The entity's circle collider.
 struct CircleCollider2DRef {
-    engine::Ref<engine::CircleCollider2D> CircleCollider2D;
+    engine::Ref<engine::CircleCollider2D> CircleCollider2D{};
 };
 BOOST_DESCRIBE_STRUCT(CircleCollider2DRef, (), (CircleCollider2D))
 

@@ -11,9 +11,9 @@ namespace Game {
 // A coin. Every CheckTimerAnimation seconds its idle animation is chosen again: the effect idle
 // with probability ChanceEffect (0 to 1), else the plain one.
 struct Coin {
-    engine::EventReference SoundEvent;
+    engine::EventReference SoundEvent{};
     // Inactive until the coin is picked.
-    engine::Ref<engine::GameObject> PickVFX;
+    engine::Ref<engine::GameObject> PickVFX{};
     // Set once picked.
     bool IsActivate = false;
     float CheckTimerAnimation = 0.0f;

@@ -9,7 +9,7 @@ namespace Game {
 
 // A collider of the entity, of any shape.
 struct Collider2DRef {
-    engine::Ref<engine::Collider2D> Collider2D;
+    engine::Ref<engine::Collider2D> Collider2D{};
 };
 BOOST_DESCRIBE_STRUCT(Collider2DRef, (), (Collider2D))
 

@@ -15,8 +15,8 @@ namespace Game {
 // Collision2Ds[i] is the first contact record of the i-th entity of Other: the two are kept in
 // step, so removing an entity removes its own record.
 struct CollisionEnter2DEvent {
-    ecs::OrderedSet<ecs::Entity> Other;
-    std::vector<engine::Collision2D> Collision2Ds;
+    ecs::OrderedSet<ecs::Entity> Other{};
+    std::vector<engine::Collision2D> Collision2Ds{};
 
     // True when `other` was new.
     bool Add(ecs::Entity other, const engine::Collision2D& collision) {

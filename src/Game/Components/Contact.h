@@ -10,7 +10,7 @@ namespace Game {
 // removed from every entity at the end of each physics step.
 struct Contact {
     float ForceMagnitude = 0.0f;
-    engine::Vector2 HitPoint;
+    engine::Vector2 HitPoint{};
 };
 BOOST_DESCRIBE_STRUCT(Contact, (), (ForceMagnitude, HitPoint))
 

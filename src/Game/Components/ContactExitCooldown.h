@@ -18,9 +18,9 @@ struct ContactExitCooldown {
     // Seconds.
     float Cooldown = 0.0f;
     // The partner.
-    ecs::Entity Contact;
+    ecs::Entity Contact{};
     // Earlier partners still in their grace time, with the seconds each has left.
-    ecs::OrderedMap<ecs::Entity, float> Pending;
+    ecs::OrderedMap<ecs::Entity, float> Pending{};
 
     // Starts the grace time of the pair with `contact`; a running pair with another partner keeps
     // its own time.

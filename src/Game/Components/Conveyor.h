@@ -22,7 +22,7 @@ struct Conveyor {
     bool DisableControl = true;
     float UpMultiplierVelocity = 0.0f;
     float DownMultiplierVelocity = 0.0f;
-    engine::EventReference PlayerShoutSoundEvent;
+    engine::EventReference PlayerShoutSoundEvent{};
 };
 BOOST_DESCRIBE_STRUCT(Conveyor, (),
                       (Type, MaxVelocity, EffectCooldown, OneDirection, CheckBottomCollision, CheckGround,

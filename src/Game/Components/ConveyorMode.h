@@ -24,7 +24,7 @@ struct ConveyorMode {
     float UpMultiplierVelocity = 0.0f;
     float DownMultiplierVelocity = 0.0f;
     float CurrentVelocity = 0.0f;
-    engine::Vector2 Direction;
+    engine::Vector2 Direction{};
     int TargetWaypointIndex = 0;
     int TargetPointIndex = 0;
 };

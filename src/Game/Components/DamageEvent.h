@@ -11,7 +11,7 @@ namespace Game {
 struct DamageEvent {
     int Amount = 0;
     bool DestroyEntity = false;
-    Arvix::Tags::ArTag DamageTag;
+    Arvix::Tags::ArTag DamageTag{};
 
     // Writers that only add the component request zero damage and no destruction, whatever an
     // earlier request on the same slot asked for.

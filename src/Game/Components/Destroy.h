@@ -10,7 +10,7 @@ namespace Game {
 // are destroyed. DamageTag is the cause and may be none.
 struct Destroy {
     float Delay = 0.0f;
-    Arvix::Tags::ArTag DamageTag;
+    Arvix::Tags::ArTag DamageTag{};
 };
 BOOST_DESCRIBE_STRUCT(Destroy, (), (Delay, DamageTag))
 

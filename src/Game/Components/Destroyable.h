@@ -11,7 +11,7 @@ namespace Game {
 // is the cause; SoundActivate records that it was.
 struct Destroyable {
     bool WaitForCanDestroyFlag = true;
-    engine::EventReference AbyssSoundEvent;
+    engine::EventReference AbyssSoundEvent{};
     bool SoundActivate = false;
 };
 BOOST_DESCRIBE_STRUCT(Destroyable, (), (WaitForCanDestroyFlag, AbyssSoundEvent, SoundActivate))

@@ -16,11 +16,11 @@ namespace Game {
 // holds each fragment's renderer in the same order (null for a fragment without one);
 // ForceMagnitude and HitPoint are the strength and point of the breaking hit.
 struct DestructibleObject {
-    std::vector<engine::Ref<engine::GameObject>> Fragments;
-    std::vector<engine::Ref<engine::Renderer>> FragmentsRenderer;
+    std::vector<engine::Ref<engine::GameObject>> Fragments{};
+    std::vector<engine::Ref<engine::Renderer>> FragmentsRenderer{};
     DestructibleState State = DestructibleState::Intact;
     float ForceMagnitude = 0.0f;
-    engine::Vector2 HitPoint;
+    engine::Vector2 HitPoint{};
 };
 BOOST_DESCRIBE_STRUCT(DestructibleObject, (), (Fragments, FragmentsRenderer, State, ForceMagnitude, HitPoint))
 

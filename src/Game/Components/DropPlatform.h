@@ -14,12 +14,12 @@ struct DropPlatform {
     float TimeToDrop = 0.0f;
     float TimeToReset = 0.0f;
     // The visual that shakes.
-    engine::Ref<engine::Transform> GraphicContainerTransform;
+    engine::Ref<engine::Transform> GraphicContainerTransform{};
     bool ActivateDrop = false;
     float Timer = 0.0f;
     float ResetTimer = 0.0f;
     // The shake.
-    engine::TweenHandle DropTweener;
+    engine::TweenHandle DropTweener{};
 };
 BOOST_DESCRIBE_STRUCT(DropPlatform, (),
                       (TimeToDrop, TimeToReset, GraphicContainerTransform, ActivateDrop, Timer, ResetTimer,

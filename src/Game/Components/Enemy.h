@@ -12,8 +12,8 @@ namespace Game {
 // Marks a walking enemy. CoinGenerator is the coin burst released when it dies.
 struct Enemy {
     EnemyState State = EnemyState::Default;
-    engine::Ref<engine::GameObject> CoinGenerator;
-    engine::EventReference DeathSoundEvent;
+    engine::Ref<engine::GameObject> CoinGenerator{};
+    engine::EventReference DeathSoundEvent{};
 };
 BOOST_DESCRIBE_STRUCT(Enemy, (), (State, CoinGenerator, DeathSoundEvent))
 

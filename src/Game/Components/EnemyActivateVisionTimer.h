@@ -13,7 +13,7 @@ struct EnemyActivateVisionTimer {
     // Seconds.
     float Timer = 0.0f;
     // The player seen.
-    engine::Ref<engine::Transform> Transform;
+    engine::Ref<engine::Transform> Transform{};
 };
 BOOST_DESCRIBE_STRUCT(EnemyActivateVisionTimer, (), (Timer, Transform))
 

@@ -14,7 +14,7 @@ namespace Game {
 struct EnemyMovement {
     float Speed = 0.0f;
     float MaxAcceleration = 0.0f;
-    engine::AnimationCurve AccelerationCurve;
+    engine::AnimationCurve AccelerationCurve{};
     // Seconds.
     float MoveCooldown = 0.0f;
     // Seconds.
@@ -22,13 +22,13 @@ struct EnemyMovement {
     float CheckDistance = 0.0f;
     float CheckDistanceEnemy = 0.0f;
     // What the look-ahead rays hit.
-    engine::LayerMask LayerMask;
+    engine::LayerMask LayerMask{};
     // Random picks a side.
     Game::Direction InitialFacingDirection{};
     // Vertical speed below which the enemy counts as falling.
     float FallVelocity = 0.0f;
     // Current heading.
-    engine::Vector2 Direction;
+    engine::Vector2 Direction{};
     float CurrentSpeed = 0.0f;
 };
 BOOST_DESCRIBE_STRUCT(EnemyMovement, (),

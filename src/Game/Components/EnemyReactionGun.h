@@ -22,9 +22,9 @@ struct EnemyReactionGun {
     float AttackCooldown = 0.0f;
     // Seconds.
     float DelayToMove = 0.0f;
-    engine::Ref<Arvix::ECS::ArEntity> BulletPrefab;
-    engine::Ref<engine::Transform> BulletSpawnTransform;
-    engine::EventReference ShotSoundEvent;
+    engine::Ref<Arvix::ECS::ArEntity> BulletPrefab{};
+    engine::Ref<engine::Transform> BulletSpawnTransform{};
+    engine::EventReference ShotSoundEvent{};
     // Lob shots that fall under gravity.
     bool UseParabolaShoot = false;
     float MaxParabolaHeight = 0.0f;

@@ -20,9 +20,9 @@ struct EnemyReactionMelee {
     float AttackCooldown = 0.0f;
     // Seconds.
     float DelayToMove = 0.0f;
-    engine::Ref<engine::GameObject> AttackObject;
-    engine::Ref<engine::GameObject> HitVFX;
-    engine::EventReference AttackSoundEvent;
+    engine::Ref<engine::GameObject> AttackObject{};
+    engine::Ref<engine::GameObject> HitVFX{};
+    engine::EventReference AttackSoundEvent{};
 };
 BOOST_DESCRIBE_STRUCT(EnemyReactionMelee, (),
                       (RunUpSpeed, AttackDistance, AttackHeight, AttackDelay, AttackCooldown, DelayToMove, AttackObject,

@@ -11,7 +11,7 @@ struct EnemyShock {
     float BounceVelocity = 0.0f;
     // Seconds.
     float ShockCooldown = 0.0f;
-    engine::EventReference ThrowUpSoundEvent;
+    engine::EventReference ThrowUpSoundEvent{};
 };
 BOOST_DESCRIBE_STRUCT(EnemyShock, (), (BounceVelocity, ShockCooldown, ThrowUpSoundEvent))
 

@@ -25,14 +25,14 @@ struct EnemyVisionArea {
     float TimeToActivateVision = 0.0f;
     // Seconds in the lost state before returning to Default.
     float LostPlayerCooldown = 0.0f;
-    engine::LayerMask VictimLayerMask;
+    engine::LayerMask VictimLayerMask{};
     // What blocks sight.
-    engine::LayerMask ObstacleLayerMask;
+    engine::LayerMask ObstacleLayerMask{};
     // The seen player; null while none is seen.
-    engine::Ref<engine::Transform> PlayerTransform;
-    std::shared_ptr<VisionQuad> NearVisionArea;
-    std::shared_ptr<VisionQuad> FarVisionArea;
-    std::shared_ptr<VisionQuad> BehindVisionArea;
+    engine::Ref<engine::Transform> PlayerTransform{};
+    std::shared_ptr<VisionQuad> NearVisionArea{};
+    std::shared_ptr<VisionQuad> FarVisionArea{};
+    std::shared_ptr<VisionQuad> BehindVisionArea{};
 
     // An area added without a value has usable (all-zero) polygons of its own, never null ones.
     static void Reset(EnemyVisionArea& value) {

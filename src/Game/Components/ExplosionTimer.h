@@ -13,7 +13,7 @@ struct ExplosionTimer {
     bool WaterImpact = true;
     float MaxTimer = 0.0f;
     float Timer = 0.0f;
-    engine::EventReference FuseSoundEvent;
+    engine::EventReference FuseSoundEvent{};
 };
 BOOST_DESCRIBE_STRUCT(ExplosionTimer, (), (CanExplosionCount, WaterImpact, MaxTimer, Timer, FuseSoundEvent))
 

@@ -13,7 +13,7 @@ struct Eyes {
     float power = 0.0f;
     float maxDistance = 0.0f;
     // The pupil, a child of the eye.
-    engine::Ref<engine::Transform> transform;
+    engine::Ref<engine::Transform> transform{};
 };
 BOOST_DESCRIBE_STRUCT(Eyes, (), (power, maxDistance, transform))
 

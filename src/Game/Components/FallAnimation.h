@@ -11,8 +11,8 @@ namespace Game {
 
 // An animation record that nothing attaches or reads.
 struct FallAnimation {
-    engine::Ref<engine::SkeletonAnimation> SkeletonAnimation;
-    std::string AnimationState;
+    engine::Ref<engine::SkeletonAnimation> SkeletonAnimation{};
+    std::string AnimationState{};
     bool Loop = false;
 };
 BOOST_DESCRIBE_STRUCT(FallAnimation, (), (SkeletonAnimation, AnimationState, Loop))

@@ -14,8 +14,8 @@ struct Finish {
     bool Activated = false;
     bool WaitForInterface = false;
     // The finish cut-scene; may be empty.
-    engine::Ref<engine::BehaviourTreeOwner> BehaviourTreeOwner;
-    engine::EventReference PickFinishSoundEvent;
+    engine::Ref<engine::BehaviourTreeOwner> BehaviourTreeOwner{};
+    engine::EventReference PickFinishSoundEvent{};
 };
 BOOST_DESCRIBE_STRUCT(Finish, (), (Activated, WaitForInterface, BehaviourTreeOwner, PickFinishSoundEvent))
 

@@ -9,7 +9,7 @@ namespace Game {
 // A wind-like stream pushing the bodies in its trigger area while the entity has CanActivate.
 struct ForceStream {
     bool UseColliderMask = false;
-    engine::LayerMask ColliderMask;
+    engine::LayerMask ColliderMask{};
     bool UseGlobalAngle = false;
     // Degrees, from world right with UseGlobalAngle, else from the object's right.
     float ForceAngle = 0.0f;

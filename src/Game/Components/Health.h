@@ -13,9 +13,9 @@ namespace Game {
 // GetDamageVFX stays inactive until a hit shows it; DamageTag names what caused the last damage.
 struct Health {
     int Amount = 0;
-    engine::Ref<engine::GameObject> GetDamageVFX;
-    engine::EventReference GetDamageSoundEvent;
-    Arvix::Tags::ArTag DamageTag;
+    engine::Ref<engine::GameObject> GetDamageVFX{};
+    engine::EventReference GetDamageSoundEvent{};
+    Arvix::Tags::ArTag DamageTag{};
 };
 BOOST_DESCRIBE_STRUCT(Health, (), (Amount, GetDamageVFX, GetDamageSoundEvent, DamageTag))
 

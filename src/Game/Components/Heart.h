@@ -10,9 +10,9 @@ namespace Game {
 
 // An extra life; its idle animation is timed as a coin's.
 struct Heart {
-    engine::EventReference SoundEvent;
+    engine::EventReference SoundEvent{};
     // Stopped until the heart is picked.
-    engine::Ref<engine::ParticleSystem> PickVFX;
+    engine::Ref<engine::ParticleSystem> PickVFX{};
     bool IsActivate = false;
     float CheckTimerAnimation = 0.0f;
     float ChanceEffect = 0.0f;

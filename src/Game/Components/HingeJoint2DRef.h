@@ -11,7 +11,7 @@ namespace Game {
 
 // The hinge joints holding the entity together; explosions break them.
 struct HingeJoint2DRef {
-    std::vector<engine::Ref<engine::HingeJoint2D>> HingeJoints2D;
+    std::vector<engine::Ref<engine::HingeJoint2D>> HingeJoints2D{};
 };
 BOOST_DESCRIBE_STRUCT(HingeJoint2DRef, (), (HingeJoints2D))
 

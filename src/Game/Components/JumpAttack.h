@@ -14,9 +14,9 @@ namespace Game {
 // Landing on an entity from above damages it when its tag is one of Tags.
 struct JumpAttack {
     // Shown on a hit; inactive until then. May be unset.
-    engine::Ref<engine::GameObject> AttackVFX;
-    engine::EventReference AttackSoundEvent;
-    std::vector<Arvix::Tags::ArTag> Tags;
+    engine::Ref<engine::GameObject> AttackVFX{};
+    engine::EventReference AttackSoundEvent{};
+    std::vector<Arvix::Tags::ArTag> Tags{};
 };
 BOOST_DESCRIBE_STRUCT(JumpAttack, (), (AttackVFX, AttackSoundEvent, Tags))
 

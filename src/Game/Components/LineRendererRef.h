@@ -9,7 +9,7 @@ namespace Game {
 
 // The entity's line renderer.
 struct LineRendererRef {
-    engine::Ref<engine::LineRenderer> LineRenderer;
+    engine::Ref<engine::LineRenderer> LineRenderer{};
 };
 BOOST_DESCRIBE_STRUCT(LineRendererRef, (), (LineRenderer))
 

@@ -12,7 +12,7 @@ namespace Game {
 // explicit removal.
 struct Liquid {
     // The liquid's box.
-    engine::Ref<engine::BoxCollider2D> BoxCollider2D;
+    engine::Ref<engine::BoxCollider2D> BoxCollider2D{};
     float JumpZoneBorder = 0.0f;
     float MinJumpMultiplier = 0.0f;
     float MaxJumpMultiplier = 0.0f;

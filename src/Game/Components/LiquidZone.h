@@ -18,12 +18,12 @@ struct LiquidZone {
     // Seconds.
     float JumpCooldown = 0.0f;
     // Inactive until used.
-    engine::Ref<engine::GameObject> BubbleVFX;
-    engine::Ref<engine::GameObject> WaterSplashVFX;
-    engine::Vector3 SplashOffset;
+    engine::Ref<engine::GameObject> BubbleVFX{};
+    engine::Ref<engine::GameObject> WaterSplashVFX{};
+    engine::Vector3 SplashOffset{};
     // Height of the damage line relative to the surface.
     float DamageLineVerticalOffset = 0.0f;
-    engine::EventReference Sound;
+    engine::EventReference Sound{};
 };
 BOOST_DESCRIBE_STRUCT(LiquidZone, (),
                       (JumpZoneBorder, MinJumpMultiplier, MaxJumpMultiplier, JumpCooldown, BubbleVFX, WaterSplashVFX,

@@ -10,9 +10,9 @@ namespace Game {
 // physics step.
 struct MostStableCollision {
     // The most upward contact normal.
-    engine::Vector2 PositiveDirection;
+    engine::Vector2 PositiveDirection{};
     // Relative velocity at that contact.
-    engine::Vector2 LandedFrictionVelocity;
+    engine::Vector2 LandedFrictionVelocity{};
 };
 BOOST_DESCRIBE_STRUCT(MostStableCollision, (), (PositiveDirection, LandedFrictionVelocity))
 

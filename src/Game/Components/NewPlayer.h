@@ -38,7 +38,7 @@ struct NewPlayer {
     float VerticalSpeed = 0.0f;
     bool IsOnSlope = false;
     bool CanWalkOnSlope = false;
-    engine::AssetRef<NewPlayerPhysicsSettings> Settings;
+    engine::AssetRef<NewPlayerPhysicsSettings> Settings{};
     bool IsGrounded = false;
     float SurfaceFriction = 0.0f;
     // Horizontal speed when the current speed change began.
@@ -48,14 +48,14 @@ struct NewPlayer {
     // Target horizontal speed.
     float V1 = 0.0f;
     // Unit tangent of the ground below.
-    engine::Vector2 SlopeForceVector;
+    engine::Vector2 SlopeForceVector{};
     // Motion along the slope: Ascending rising, Descending falling.
     Game::SlopeState SlopeState{};
     // Degrees between the ground normal below and the body's up axis.
     float SlopeDownAngle = 0.0f;
     // Degrees between a side hit's normal and the body's up axis.
     float SlopeSideAngle = 0.0f;
-    engine::Vector2 SlopeHitNormal;
+    engine::Vector2 SlopeHitNormal{};
 };
 BOOST_DESCRIBE_STRUCT(NewPlayer, (),
                       (AirState, MovementState, HorizontalSpeed, VerticalSpeed, IsOnSlope, CanWalkOnSlope, Settings,

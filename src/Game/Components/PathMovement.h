@@ -17,7 +17,7 @@ struct PathMovement {
     bool LoopMove = false;
     float Speed = 0.0f;
     bool Braking = false;
-    engine::Vector2 Direction;
+    engine::Vector2 Direction{};
     // +1 towards higher waypoint indices, -1 towards lower.
     int SignTargetWaypointIndex = 0;
     int TargetWaypointIndex = 0;

@@ -15,13 +15,13 @@ namespace Game {
 struct PathMovementMultiply {
     float MaxSpeed = 0.0f;
     bool AccelerationMovement = false;
-    std::vector<engine::Ref<engine::Rigidbody2D>> Rigidbody2Ds;
-    std::vector<float> Speed;
-    std::vector<bool> Braking;
-    std::vector<engine::Vector2> Direction;
-    std::vector<int> SignTargetWaypointIndex;
-    std::vector<int> TargetWaypointIndex;
-    std::vector<int> TargetPathIndex;
+    std::vector<engine::Ref<engine::Rigidbody2D>> Rigidbody2Ds{};
+    std::vector<float> Speed{};
+    std::vector<bool> Braking{};
+    std::vector<engine::Vector2> Direction{};
+    std::vector<int> SignTargetWaypointIndex{};
+    std::vector<int> TargetWaypointIndex{};
+    std::vector<int> TargetPathIndex{};
 };
 BOOST_DESCRIBE_STRUCT(PathMovementMultiply, (),
                       (MaxSpeed, AccelerationMovement, Rigidbody2Ds, Speed, Braking, Direction, SignTargetWaypointIndex,

@@ -15,7 +15,7 @@ struct PhasePlatform {
     float VisibleTime = 0.0f;
     float InvisibleTime = 0.0f;
     float WarningTime = 0.0f;
-    std::vector<engine::Ref<engine::SpriteRenderer>> SpriteRenderers;
+    std::vector<engine::Ref<engine::SpriteRenderer>> SpriteRenderers{};
     // Seconds into the current cycle.
     float Timer = 0.0f;
 };

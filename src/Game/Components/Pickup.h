@@ -8,7 +8,7 @@ namespace Game {
 
 // A collectable whose collection the bag remembers, by the object's persistent identifier.
 struct Pickup {
-    Arvix::Core::Guid GUID;
+    Arvix::Core::Guid GUID{};
 };
 BOOST_DESCRIBE_STRUCT(Pickup, (), (GUID))
 

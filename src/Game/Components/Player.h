@@ -9,7 +9,7 @@ namespace Game {
 // Marks the player's body entity. State: lives as long as the entity.
 struct Player {
     // Queued when the player jumps.
-    engine::EventReference JumpSoundEvent;
+    engine::EventReference JumpSoundEvent{};
 };
 BOOST_DESCRIBE_STRUCT(Player, (), (JumpSoundEvent))
 

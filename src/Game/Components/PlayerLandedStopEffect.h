@@ -8,8 +8,8 @@ namespace Game {
 
 // Braking of the landed stop effect, each curve evaluated by the body's speed.
 struct PlayerLandedStopEffect {
-    engine::AnimationCurve LandedStopXEffectCurve;
-    engine::AnimationCurve LandedStopYEffectCurve;
+    engine::AnimationCurve LandedStopXEffectCurve{};
+    engine::AnimationCurve LandedStopYEffectCurve{};
 };
 BOOST_DESCRIBE_STRUCT(PlayerLandedStopEffect, (), (LandedStopXEffectCurve, LandedStopYEffectCurve))
 

@@ -9,7 +9,7 @@ namespace Game {
 
 // The rails extension of the level's camera rig.
 struct ProCamera2DRailsRef {
-    engine::Ref<engine::CameraRigRails> ProCamera2DRails;
+    engine::Ref<engine::CameraRigRails> ProCamera2DRails{};
 };
 BOOST_DESCRIBE_STRUCT(ProCamera2DRailsRef, (), (ProCamera2DRails))
 

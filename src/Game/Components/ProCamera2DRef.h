@@ -14,10 +14,10 @@ namespace Game {
 // The level's camera rig, and the extra targets it follows beside the player when MultiTarget is
 // set.
 struct ProCamera2DRef {
-    engine::Ref<engine::CameraRig> ProCamera2D;
+    engine::Ref<engine::CameraRig> ProCamera2D{};
     bool MultiTarget = false;
     // The converter's own list, shared rather than copied.
-    std::shared_ptr<std::vector<CameraTargets>> Targets;
+    std::shared_ptr<std::vector<CameraTargets>> Targets{};
 };
 BOOST_DESCRIBE_STRUCT(ProCamera2DRef, (), (ProCamera2D, MultiTarget, Targets))
 

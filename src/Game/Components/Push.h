@@ -8,7 +8,7 @@ namespace Game {
 
 // A request to throw the entity back. Request: removed when applied.
 struct Push {
-    engine::Vector2 Direction;
+    engine::Vector2 Direction{};
     float Velocity = 0.0f;
     // Seconds.
     float PushCooldown = 0.0f;

@@ -12,11 +12,11 @@ namespace Game {
 struct PushCooldown {
     // Seconds.
     float Duration = 0.0f;
-    engine::Vector2 Direction;
+    engine::Vector2 Direction{};
     // The push only ends once the body is grounded again.
     bool CheckGround = false;
     // What pushed.
-    Arvix::Tags::ArTag Tag;
+    Arvix::Tags::ArTag Tag{};
 };
 BOOST_DESCRIBE_STRUCT(PushCooldown, (), (Duration, Direction, CheckGround, Tag))
 

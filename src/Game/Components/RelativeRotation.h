@@ -10,10 +10,10 @@ namespace Game {
 
 // Turns the entity's transform as the parent's body travels.
 struct RelativeRotation {
-    engine::Ref<engine::GameObject> ParentObject;
+    engine::Ref<engine::GameObject> ParentObject{};
     float RelativeMultiplier = 0.0f;
     // The parent's last world position.
-    engine::Vector2 PrevPosition;
+    engine::Vector2 PrevPosition{};
 };
 BOOST_DESCRIBE_STRUCT(RelativeRotation, (), (ParentObject, RelativeMultiplier, PrevPosition))
 

@@ -8,7 +8,7 @@ namespace Game {
 
 // The body's values at conversion, restored by a Physics2DReset request.
 struct Rigidbody2DDefaults {
-    engine::Vector2 Position;
+    engine::Vector2 Position{};
     // Degrees.
     float Rotation = 0.0f;
     float AngularDrag = 0.0f;

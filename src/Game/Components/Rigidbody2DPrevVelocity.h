@@ -8,7 +8,7 @@ namespace Game {
 
 // The body's velocity at the end of the previous physics step, to judge impacts.
 struct Rigidbody2DPrevVelocity {
-    engine::Vector2 PrevVelocity;
+    engine::Vector2 PrevVelocity{};
 };
 BOOST_DESCRIBE_STRUCT(Rigidbody2DPrevVelocity, (), (PrevVelocity))
 

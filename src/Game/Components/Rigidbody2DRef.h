@@ -9,7 +9,7 @@ namespace Game {
 
 // The entity's rigid body; the engine owns it.
 struct Rigidbody2DRef {
-    engine::Ref<engine::Rigidbody2D> Rigidbody2D;
+    engine::Ref<engine::Rigidbody2D> Rigidbody2D{};
 };
 BOOST_DESCRIBE_STRUCT(Rigidbody2DRef, (), (Rigidbody2D))
 

@@ -15,8 +15,8 @@ struct RotateTo {
     float RotationTime = 0.0f;
     Arvix::Mathfx::TweenLoopType LoopType{};
     Arvix::Mathfx::TweenAnimationCurve AnimationCurve{};
-    engine::Vector3 StartValue;
-    engine::Vector3 EndValue;
+    engine::Vector3 StartValue{};
+    engine::Vector3 EndValue{};
     // Counts real time, not game time.
     bool UnscaledTime = false;
     float ElapsedTime = 0.0f;

@@ -12,7 +12,7 @@ namespace Game {
 struct Rotator {
     float VelocityMultiplier = 0.0f;
     bool CheckRotationVelocity = false;
-    engine::Ref<engine::GameObject> TargetObject;
+    engine::Ref<engine::GameObject> TargetObject{};
 };
 BOOST_DESCRIBE_STRUCT(Rotator, (), (VelocityMultiplier, CheckRotationVelocity, TargetObject))
 

@@ -12,8 +12,8 @@ namespace Game {
 // A drop shadow placed on the ground below the caster by raycasts, shrinking and fading with height.
 struct Shadow {
     // The shadow object, detached from the caster.
-    engine::Ref<Arvix::ECS::ArEntity> ShadowObject;
-    engine::Vector3 DefaultScale;
+    engine::Ref<Arvix::ECS::ArEntity> ShadowObject{};
+    engine::Vector3 DefaultScale{};
     float OffsetXRaycast = 0.0f;
     float HeightRaycast = 0.0f;
     // Degrees.

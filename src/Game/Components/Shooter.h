@@ -20,8 +20,8 @@ struct Shooter {
     float Cooldown = 0.0f;
     // Total shots; -1 is unlimited.
     int ShotCount = 0;
-    engine::Ref<engine::GameObject> GeneratePrefab;
-    engine::Ref<engine::Transform> SpawnTransform;
+    engine::Ref<engine::GameObject> GeneratePrefab{};
+    engine::Ref<engine::Transform> SpawnTransform{};
     float Timer = 0.0f;
     int ShotCounter = 0;
     int BurstShotCounter = 0;

@@ -10,8 +10,8 @@ namespace Game {
 
 // The entity's skeletal animation and the renderer on the same object that draws it.
 struct SkeletonAnimationRef {
-    engine::Ref<engine::SkeletonAnimation> SkeletonAnimation;
-    engine::Ref<engine::Renderer> MeshRenderer;
+    engine::Ref<engine::SkeletonAnimation> SkeletonAnimation{};
+    engine::Ref<engine::Renderer> MeshRenderer{};
 };
 BOOST_DESCRIBE_STRUCT(SkeletonAnimationRef, (), (SkeletonAnimation, MeshRenderer))
 

@@ -11,13 +11,13 @@ namespace Game {
 
 // Where and how the player enters the sub-level.
 struct SpawnPoint {
-    engine::Ref<Arvix::ECS::ArEntity> PlayerPrefab;
+    engine::Ref<Arvix::ECS::ArEntity> PlayerPrefab{};
     // The intro; may be empty.
-    engine::Ref<engine::BehaviourTreeOwner> BehaviourTreeOwner;
+    engine::Ref<engine::BehaviourTreeOwner> BehaviourTreeOwner{};
     // Where the player is placed; follows the last checkpoint reached.
-    engine::Vector2 Position;
+    engine::Vector2 Position{};
     // Where the player is placed at the start of the level's first sub-level.
-    engine::Vector2 StartPosition;
+    engine::Vector2 StartPosition{};
 };
 BOOST_DESCRIBE_STRUCT(SpawnPoint, (), (PlayerPrefab, BehaviourTreeOwner, Position, StartPosition))
 

@@ -14,12 +14,12 @@ namespace Game {
 // Launches the player or a trampoline projectile that enters it.
 struct Spring {
     // The visual.
-    engine::Ref<engine::Transform> GraphicTransform;
+    engine::Ref<engine::Transform> GraphicTransform{};
     // The visual's rest local position.
-    engine::Vector3 DefaultGraphicPosition;
+    engine::Vector3 DefaultGraphicPosition{};
     // Launch speed.
     float Impulse = 0.0f;
-    engine::Vector2 Direction;
+    engine::Vector2 Direction{};
     // Seconds.
     float ReactionTime = 0.0f;
     // Seconds.
@@ -29,7 +29,7 @@ struct Spring {
     float ReactionTimer = 0.0f;
     // The launched body.
     ecs::Entity PushEntity{};
-    engine::EventReference JumpSoundEvent;
+    engine::EventReference JumpSoundEvent{};
 };
 BOOST_DESCRIBE_STRUCT(Spring, (),
                       (GraphicTransform, DefaultGraphicPosition, Impulse, Direction, ReactionTime, PushCooldown,

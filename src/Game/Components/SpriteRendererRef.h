@@ -9,7 +9,7 @@ namespace Game {
 
 // The entity's sprite renderer.
 struct SpriteRendererRef {
-    engine::Ref<engine::SpriteRenderer> SpriteRenderer;
+    engine::Ref<engine::SpriteRenderer> SpriteRenderer{};
 };
 BOOST_DESCRIBE_STRUCT(SpriteRendererRef, (), (SpriteRenderer))
 

@@ -9,7 +9,7 @@ namespace Game {
 
 // The entity's audio event emitter.
 struct StudioEventEmitterRef {
-    engine::Ref<engine::AudioEmitter> StudioEventEmitter;
+    engine::Ref<engine::AudioEmitter> StudioEventEmitter{};
 };
 BOOST_DESCRIBE_STRUCT(StudioEventEmitterRef, (), (StudioEventEmitter))
 

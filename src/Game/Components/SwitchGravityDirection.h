@@ -8,7 +8,7 @@ namespace Game {
 
 // A trigger that sets the world's gravity to Direction (length included) when entered.
 struct SwitchGravityDirection {
-    engine::Vector2 Direction;
+    engine::Vector2 Direction{};
 };
 BOOST_DESCRIBE_STRUCT(SwitchGravityDirection, (), (Direction))
 

@@ -9,7 +9,7 @@ namespace Game {
 // A contact from above. One-frame: removed from every entity at the end of each physics step.
 struct TopCollision {
     // The partner of the contact; the null entity when it has none.
-    ecs::Entity OtherEntity;
+    ecs::Entity OtherEntity{};
 };
 BOOST_DESCRIBE_STRUCT(TopCollision, (), (OtherEntity))
 

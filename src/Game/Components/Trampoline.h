@@ -10,14 +10,14 @@ namespace Game {
 
 // Bounces bodies that enter it to JumpHeight along JumpDirection.
 struct Trampoline {
-    engine::Vector2 JumpPoint;
+    engine::Vector2 JumpPoint{};
     float JumpHeight = 0.0f;
     // Seconds.
     float JumpCooldown = 0.0f;
-    engine::Vector3 JumpDirection;
+    engine::Vector3 JumpDirection{};
     float AngularVelocity = 0.0f;
-    engine::EventReference JumpSoundEvent;
-    engine::EventReference PlayerJumpSoundEvent;
+    engine::EventReference JumpSoundEvent{};
+    engine::EventReference PlayerJumpSoundEvent{};
 };
 BOOST_DESCRIBE_STRUCT(Trampoline, (),
                       (JumpPoint, JumpHeight, JumpCooldown, JumpDirection, AngularVelocity, JumpSoundEvent,

@@ -21,13 +21,13 @@ struct Trap {
     float TorqueGroundMultiplier = 0.0f;
     float TorqueAirMultiplier = 0.0f;
     float MaxAngularVelocityInAir = 0.0f;
-    engine::Ref<engine::SpriteRenderer> TimerSpriteRenderer;
-    engine::Ref<engine::Transform> TimerParentTransform;
+    engine::Ref<engine::SpriteRenderer> TimerSpriteRenderer{};
+    engine::Ref<engine::Transform> TimerParentTransform{};
     bool Activate = false;
     float EstimateSettleCooldown = 0.0f;
     float EstimateActivateCooldown = 0.0f;
-    engine::EventReference SettleSoundEvent;
-    engine::EventReference SpitOutSoundEvent;
+    engine::EventReference SettleSoundEvent{};
+    engine::EventReference SpitOutSoundEvent{};
 };
 BOOST_DESCRIBE_STRUCT(Trap, (),
                       (MoveOutByTrigger, MoveOut, SettleCooldown, ActivateCooldown, TorqueGroundMultiplier,

@@ -10,7 +10,7 @@ namespace Game {
 // Other entities that began overlapping this trigger in the last simulation step. One-frame: removed at the end of each physics step.
 // Other is kept in arrival order so that consumers see a stable order.
 struct TriggerEnter2DEvent {
-    ecs::OrderedSet<ecs::Entity> Other;
+    ecs::OrderedSet<ecs::Entity> Other{};
 
     // Fresh records start empty; the set's memory is reused.
     static void Reset(TriggerEnter2DEvent& event) { event.Other.Clear(); }

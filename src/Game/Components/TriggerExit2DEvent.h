@@ -10,7 +10,7 @@ namespace Game {
 // Other entities that stopped overlapping this trigger in the last simulation step. One-frame: removed at the end of each physics step.
 // Other is kept in arrival order so that consumers see a stable order.
 struct TriggerExit2DEvent {
-    ecs::OrderedSet<ecs::Entity> Other;
+    ecs::OrderedSet<ecs::Entity> Other{};
 
     // Fresh records start empty; the set's memory is reused.
     static void Reset(TriggerExit2DEvent& event) { event.Other.Clear(); }

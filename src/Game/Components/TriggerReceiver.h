@@ -10,7 +10,7 @@ namespace Game {
 
 // The reactions of an object to relayed trigger events.
 struct TriggerReceiver {
-    std::vector<TriggerReceiverAction> Actions;
+    std::vector<TriggerReceiverAction> Actions{};
 
     // A fresh receiver never runs a removed one's callbacks.
     static void Reset(TriggerReceiver& value) { value.Actions = {}; }

@@ -10,7 +10,7 @@ namespace Game {
 // Other entities still overlapping this trigger. State: deleted by the provider when the set empties.
 // Other is kept in arrival order so that consumers see a stable order.
 struct TriggerStay2DEvent {
-    ecs::OrderedSet<ecs::Entity> Other;
+    ecs::OrderedSet<ecs::Entity> Other{};
 
     // Fresh records start empty; the set's memory is reused.
     static void Reset(TriggerStay2DEvent& event) { event.Other.Clear(); }

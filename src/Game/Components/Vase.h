@@ -18,20 +18,20 @@ namespace Game {
 // FragmentsDestroyTime seconds, and CoinGenerator bursts coins. State 0 is intact.
 struct Vase {
     int MaxHealth = 0;
-    std::vector<float> HealthPercent;
-    engine::Sprite CrackVaseSprite;
-    engine::Ref<engine::GameObject> FragmentVaseObject;
-    std::vector<engine::Ref<Arvix::ECS::ArEntity>> FragmentsObjects;
+    std::vector<float> HealthPercent{};
+    engine::Sprite CrackVaseSprite{};
+    engine::Ref<engine::GameObject> FragmentVaseObject{};
+    std::vector<engine::Ref<Arvix::ECS::ArEntity>> FragmentsObjects{};
     float FragmentsDestroyTime = 0.0f;
-    engine::Ref<engine::GameObject> CoinGenerator;
-    engine::Ref<engine::GameObject> CoinVFX;
+    engine::Ref<engine::GameObject> CoinGenerator{};
+    engine::Ref<engine::GameObject> CoinVFX{};
     Arvix::Mathfx::TweenAnimationCurve FadeAnimationCurve{};
     float FadeValue = 0.0f;
     float FadeTime = 0.0f;
     float FadeDelay = 0.0f;
-    engine::EventReference ImpactSoundEvent;
-    engine::EventReference CrackSoundEvent;
-    engine::EventReference CrashSoundEvent;
+    engine::EventReference ImpactSoundEvent{};
+    engine::EventReference CrackSoundEvent{};
+    engine::EventReference CrashSoundEvent{};
     int State = 0;
 };
 BOOST_DESCRIBE_STRUCT(Vase, (),

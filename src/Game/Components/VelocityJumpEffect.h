@@ -11,7 +11,7 @@ namespace Game {
 // each physics step.
 struct VelocityJumpEffect {
     bool ChangeValue = false;
-    engine::Ref<engine::GameObject> ParentRigidbodyObject;
+    engine::Ref<engine::GameObject> ParentRigidbodyObject{};
     float JumpVelocity = 0.0f;
     float MinJumpVelocity = 0.0f;
     float JumpVelocityMultiplierUp = 0.0f;

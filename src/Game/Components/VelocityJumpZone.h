@@ -11,7 +11,7 @@ namespace Game {
 // next jump uses JumpVelocity (adjusted by ParentRigidbodyObject's vertical speed) and JumpCooldown.
 struct VelocityJumpZone {
     bool ChangeValue = false;
-    engine::Ref<engine::GameObject> ParentRigidbodyObject;
+    engine::Ref<engine::GameObject> ParentRigidbodyObject{};
     float JumpVelocity = 0.0f;
     float MinJumpVelocity = 0.0f;
     float JumpVelocityMultiplierUp = 0.0f;

@@ -10,9 +10,9 @@ namespace Game {
 
 // The box tested against the camera's view; its centre follows the object's position plus Offset.
 struct VisibilityBounds {
-    engine::Vector2 Size;
-    engine::Vector3 Offset;
-    engine::Bounds Bounds;
+    engine::Vector2 Size{};
+    engine::Vector3 Offset{};
+    engine::Bounds Bounds{};
 };
 BOOST_DESCRIBE_STRUCT(VisibilityBounds, (), (Size, Offset, Bounds))
 

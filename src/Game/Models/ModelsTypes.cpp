@@ -2,7 +2,6 @@
 
 #include "Arvix/Core/CoreTypes.h"
 #include "Engine/Reflection/RootObject.h"
-#include "Engine/Scenes/Assets.h"
 #include "Game/Models/BuildModel.h"
 #include "Game/Models/IBuildVersion.h"
 #include "Game/Models/WorldModel.h"
@@ -16,10 +15,10 @@ void RegisterModelsTypes() {
     Arvix::Core::RegisterCoreTypes();
     Arvix::Core::RegisterTypeOnce<IBuildVersion>("IBuildVersion",
                                                  [](auto& type) { type.template Bases<engine::RootObject>(); });
-    Arvix::Core::RegisterTypeOnce<BuildModel>("BuildModel", [](auto& type) { type.template Bases<IBuildVersion>(); });
+    Arvix::Core::RegisterAssetTypeOnce<BuildModel>("BuildModel",
+                                                   [](auto& type) { type.template Bases<IBuildVersion>(); });
     Arvix::Core::RegisterTypeOnce<WorldModel>("WorldModel",
                                               [](auto& type) { type.template Bases<engine::RootObject>(); });
-    engine::Assets::RegisterClass<BuildModel>("BuildModel");
 }
 
 } // namespace Game

@@ -5,7 +5,6 @@
 #include "Arvix/Core/CoreTypes.h"
 #include "Engine/Reflection/Json.h"
 #include "Engine/Reflection/RootObject.h"
-#include "Engine/Scenes/Assets.h"
 #include "Game/Settings/DebugSettings.h"
 #include "Game/Settings/GameSettings.h"
 #include "Game/Settings/InputSettings.h"
@@ -20,8 +19,7 @@ template <class T>
 void RegisterSettings(const std::string& name) {
     // An undescribed asset would load with none of its fields read, without a word.
     static_assert(engine::JsonBindable<T>, "every field of a settings asset must be readable from JSON");
-    Arvix::Core::RegisterTypeOnce<T>(name, [](auto& type) { type.template Bases<engine::RootObject>(); });
-    engine::Assets::RegisterClass<T>(name);
+    Arvix::Core::RegisterAssetTypeOnce<T>(name, [](auto& type) { type.template Bases<engine::RootObject>(); });
 }
 
 } // namespace

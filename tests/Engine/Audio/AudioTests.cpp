@@ -262,6 +262,12 @@ TEST_F(AudioTests, FaultyBanksAreReportedAndKeepTheBankInUse) {
                                              "parameters": [{"name": "p", "labels": ["x", 3]}]}]})",
          "events[0].parameters[0].labels[1]"},
         {R"({"buses": ["bus:/a", "bus:/a"], "events": []})", "buses[1]"},
+        {R"({"buses": ["bus:/a"], "events": [{"id": "11111111-2222-3333-4444-555555555555", "name": "e", "bus": "bus:/a",
+                                             "loop": "yes"}]})",
+         "events[0].loop"},
+        {R"({"buses": ["bus:/a"], "events": [{"id": "11111111-2222-3333-4444-555555555555", "name": "e", "bus": "bus:/a",
+                                             "parameters": [{"name": "p"}]}]})",
+         "events[0].parameters[0].labels: is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

@@ -35,11 +35,12 @@ TEST_F(SortingLayerFiles, BadFilesAreReportedAndLeaveTheListAsItWas) {
     };
     const Case cases[] = {
         {"not_json.json", "{\"layers\": [", "not_json.json"},
-        {"no_list.json", R"({"layer": ["Default"]})", "\"layers\""},
+        {"no_list.json", R"({"layer": ["Default"]})", "layers: is missing"},
+        {"not_a_list.json", R"({"layers": "Default"})", "layers: expected an array"},
         {"number.json", R"({"layers": ["Default", 3]})", "layers[1]"},
         {"empty_name.json", R"({"layers": ["Default", ""]})", "layers[1]"},
         {"repeated.json", R"({"layers": ["Default", "Top", "Top"]})", "layers[2]"},
-        {"no_default.json", R"({"layers": ["Back", "Top"]})", "\"Default\""},
+        {"no_default.json", R"({"layers": ["Back", "Top"]})", "layers: must include \"Default\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,7 +3,6 @@
 #include "Arvix/Core/CoreTypes.h"
 #include "Engine/Flow/TaskFactory.h"
 #include "Engine/Reflection/RootObject.h"
-#include "Engine/Scenes/Assets.h"
 #include "Game/Services/Inventory/BagService.h"
 #include "Game/Services/Inventory/InventoryService.h"
 #include "Game/Services/Levels/LevelsService.h"
@@ -34,8 +33,8 @@ void RegisterLevelsTypes() {
     RegisterServicesTypes();
 
     static_assert(engine::JsonBindable<LevelsDatabase>, "the levels database must be readable from JSON");
-    RegisterTypeOnce<LevelsDatabase>("LevelsDatabase", [](auto& type) { type.template Bases<engine::RootObject>(); });
-    engine::Assets::RegisterClass<LevelsDatabase>("LevelsDatabase");
+    Arvix::Core::RegisterAssetTypeOnce<LevelsDatabase>("LevelsDatabase",
+                                                       [](auto& type) { type.template Bases<engine::RootObject>(); });
 
     // Bound under ILevelsService, it is also what the ads service reads the progress through.
     RegisterTypeOnce<ILevelsService>("ILevelsService",

@@ -17,7 +17,6 @@
 #include "Engine/Loop/Application.h"
 #include "Engine/Physics/Rigidbody2D.h"
 #include "Engine/Prefs/Prefs.h"
-#include "Engine/Scenes/ComponentRegistry.h"
 #include "Engine/Sdk/Ads.h"
 #include "Engine/Sdk/DebugConsole.h"
 #include "Engine/UI/UiImage.h"
@@ -333,18 +332,12 @@ void RegisterDebugViewsTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    Arvix::Core::RegisterTypeOnce<GlobalDebugCommandsView>("GlobalDebugCommandsView");
-    Arvix::Core::RegisterTypeOnce<LevelsDebugCommandsView>("LevelsDebugCommandsView");
-    Arvix::Core::RegisterTypeOnce<PlayerDebugCommandsView>("PlayerDebugCommandsView");
-    Arvix::Core::RegisterTypeOnce<PlayerDebugInfoCommandsView>("PlayerDebugInfoCommandsView");
-    Arvix::Core::RegisterTypeOnce<ScenesDebugCommandsView>("ScenesDebugCommandsView");
-    Arvix::Core::RegisterTypeOnce<UIDebugCommandsView>("UIDebugCommandsView");
-    engine::ComponentRegistry::Register<GlobalDebugCommandsView>("GlobalDebugCommandsView");
-    engine::ComponentRegistry::Register<LevelsDebugCommandsView>("LevelsDebugCommandsView");
-    engine::ComponentRegistry::Register<PlayerDebugCommandsView>("PlayerDebugCommandsView");
-    engine::ComponentRegistry::Register<PlayerDebugInfoCommandsView>("PlayerDebugInfoCommandsView");
-    engine::ComponentRegistry::Register<ScenesDebugCommandsView>("ScenesDebugCommandsView");
-    engine::ComponentRegistry::Register<UIDebugCommandsView>("UIDebugCommandsView");
+    Arvix::Core::RegisterComponentTypeOnce<GlobalDebugCommandsView>("GlobalDebugCommandsView");
+    Arvix::Core::RegisterComponentTypeOnce<LevelsDebugCommandsView>("LevelsDebugCommandsView");
+    Arvix::Core::RegisterComponentTypeOnce<PlayerDebugCommandsView>("PlayerDebugCommandsView");
+    Arvix::Core::RegisterComponentTypeOnce<PlayerDebugInfoCommandsView>("PlayerDebugInfoCommandsView");
+    Arvix::Core::RegisterComponentTypeOnce<ScenesDebugCommandsView>("ScenesDebugCommandsView");
+    Arvix::Core::RegisterComponentTypeOnce<UIDebugCommandsView>("UIDebugCommandsView");
 }
 
 } // namespace Game

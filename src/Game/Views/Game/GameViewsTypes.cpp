@@ -20,12 +20,9 @@ void RegisterGameViewsTypes() {
     Arvix::Events::RegisterEventsTypes();
     Arvix::UI::RegisterUITypes();
     RegisterLevelsTypes();
-    Arvix::Core::RegisterTypeOnce<AmplitudeUserPropertyView>("AmplitudeUserPropertyView");
-    Arvix::Core::RegisterTypeOnce<TutorialObjectView>("TutorialObjectView");
-    Arvix::Core::RegisterTypeOnce<AutoDestroyOnLevelUnloadView>("AutoDestroyOnLevelUnloadView");
-    engine::ComponentRegistry::Register<AmplitudeUserPropertyView>("AmplitudeUserPropertyView");
-    engine::ComponentRegistry::Register<TutorialObjectView>("TutorialObjectView");
-    engine::ComponentRegistry::Register<AutoDestroyOnLevelUnloadView>("AutoDestroyOnLevelUnloadView");
+    Arvix::Core::RegisterComponentTypeOnce<AmplitudeUserPropertyView>("AmplitudeUserPropertyView");
+    Arvix::Core::RegisterComponentTypeOnce<TutorialObjectView>("TutorialObjectView");
+    Arvix::Core::RegisterComponentTypeOnce<AutoDestroyOnLevelUnloadView>("AutoDestroyOnLevelUnloadView");
     engine::ComponentRegistry::Register<SelectionBaseView>("SelectionBaseView");
     engine::ComponentRegistry::Register<SpriteDecoratorView>("SpriteDecoratorView");
 }

@@ -4,7 +4,6 @@
 #include "Arvix/ECS/ECSTypes.h"
 #include "Arvix/UI/UITypes.h"
 #include "Engine/Scenes/CallbackList.h"
-#include "Engine/Scenes/ComponentRegistry.h"
 #include "Game/Views/UI/Core/ButtonView.h"
 #include "Game/Views/UI/Core/PopUpView.h"
 #include "Game/Views/UI/Core/ScreenView.h"
@@ -28,16 +27,6 @@
 
 namespace Game {
 
-namespace {
-
-template <class T>
-void View(const char* name) {
-    Arvix::Core::RegisterTypeOnce<T>(name);
-    engine::ComponentRegistry::RegisterOnce<T>(name);
-}
-
-} // namespace
-
 void RegisterUiViewTypes() {
     static bool done = false;
     if (done) return;
@@ -48,28 +37,28 @@ void RegisterUiViewTypes() {
     Arvix::Core::RegisterTypeOnce<PopUpView>("PopUpView");
     Arvix::Core::RegisterTypeOnce<ToggleView>("ToggleView");
     Arvix::Core::RegisterTypeOnce<ChallengeViewBase>("ChallengeViewBase");
-    View<ButtonView>("ButtonView");
-    View<GameScreenView>("GameScreenView");
-    View<LevelsMapScreenView>("LevelsMapScreenView");
-    View<LoadingPopupView>("LoadingPopupView");
-    View<PausePopupView>("PausePopupView");
-    View<ResultScreenView>("ResultScreenView");
-    View<WinScreenView>("WinScreenView");
-    View<LevelWidgetView>("LevelWidgetView");
-    View<PlayerWidgetView>("PlayerWidgetView");
-    View<LevelProgressView>("LevelProgressView");
-    View<ChallengeContainerTargetView>("ChallengeContainerTargetView");
-    View<ChallengeContainerRemainderView>("ChallengeContainerRemainderView");
-    View<ChallengeContainerCompleteView>("ChallengeContainerCompleteView");
-    View<ChallengeCounterView>("ChallengeCounterView");
-    View<CoinCounterView>("CoinCounterView");
-    View<HealthWidgetView>("HealthWidgetView");
-    View<ApplesWidgetView>("ApplesWidgetView");
-    View<ActiveLevelTextWidgetView>("ActiveLevelTextWidgetView");
-    View<BridgeElementView>("BridgeElementView");
-    View<StarContainerView>("StarContainerView");
-    View<MusicToggleView>("MusicToggleView");
-    View<SoundToggleView>("SoundToggleView");
+    Arvix::Core::RegisterComponentTypeOnce<ButtonView>("ButtonView");
+    Arvix::Core::RegisterComponentTypeOnce<GameScreenView>("GameScreenView");
+    Arvix::Core::RegisterComponentTypeOnce<LevelsMapScreenView>("LevelsMapScreenView");
+    Arvix::Core::RegisterComponentTypeOnce<LoadingPopupView>("LoadingPopupView");
+    Arvix::Core::RegisterComponentTypeOnce<PausePopupView>("PausePopupView");
+    Arvix::Core::RegisterComponentTypeOnce<ResultScreenView>("ResultScreenView");
+    Arvix::Core::RegisterComponentTypeOnce<WinScreenView>("WinScreenView");
+    Arvix::Core::RegisterComponentTypeOnce<LevelWidgetView>("LevelWidgetView");
+    Arvix::Core::RegisterComponentTypeOnce<PlayerWidgetView>("PlayerWidgetView");
+    Arvix::Core::RegisterComponentTypeOnce<LevelProgressView>("LevelProgressView");
+    Arvix::Core::RegisterComponentTypeOnce<ChallengeContainerTargetView>("ChallengeContainerTargetView");
+    Arvix::Core::RegisterComponentTypeOnce<ChallengeContainerRemainderView>("ChallengeContainerRemainderView");
+    Arvix::Core::RegisterComponentTypeOnce<ChallengeContainerCompleteView>("ChallengeContainerCompleteView");
+    Arvix::Core::RegisterComponentTypeOnce<ChallengeCounterView>("ChallengeCounterView");
+    Arvix::Core::RegisterComponentTypeOnce<CoinCounterView>("CoinCounterView");
+    Arvix::Core::RegisterComponentTypeOnce<HealthWidgetView>("HealthWidgetView");
+    Arvix::Core::RegisterComponentTypeOnce<ApplesWidgetView>("ApplesWidgetView");
+    Arvix::Core::RegisterComponentTypeOnce<ActiveLevelTextWidgetView>("ActiveLevelTextWidgetView");
+    Arvix::Core::RegisterComponentTypeOnce<BridgeElementView>("BridgeElementView");
+    Arvix::Core::RegisterComponentTypeOnce<StarContainerView>("StarContainerView");
+    Arvix::Core::RegisterComponentTypeOnce<MusicToggleView>("MusicToggleView");
+    Arvix::Core::RegisterComponentTypeOnce<SoundToggleView>("SoundToggleView");
     engine::SceneCallbackRegistry::Register("OnClick", &LevelWidgetView::OnClick);
     engine::SceneCallbackRegistry::Register("UpdateData", &BridgeElementView::UpdateData);
 }

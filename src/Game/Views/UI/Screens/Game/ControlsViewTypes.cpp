@@ -17,15 +17,11 @@ void RegisterControlsViewTypes() {
     Arvix::ECS::RegisterECSTypes();
     RegisterInputServiceTypes();
     RegisterSettingsTypes();
-    Arvix::Core::RegisterTypeOnce<DynamicGameButtonView>("DynamicGameButtonView");
-    Arvix::Core::RegisterTypeOnce<DynamicGameControlsView>("DynamicGameControlsView");
-    Arvix::Core::RegisterTypeOnce<StaticJumpControlsView>("StaticJumpControlsView");
-    Arvix::Core::RegisterTypeOnce<StaticMovementGameControlsView>("StaticMovementGameControlsView");
-    engine::ComponentRegistry::RegisterOnce<DynamicGameButtonView>("DynamicGameButtonView");
-    engine::ComponentRegistry::RegisterOnce<DynamicGameControlsView>("DynamicGameControlsView");
+    Arvix::Core::RegisterComponentTypeOnce<DynamicGameButtonView>("DynamicGameButtonView");
+    Arvix::Core::RegisterComponentTypeOnce<DynamicGameControlsView>("DynamicGameControlsView");
     engine::ComponentRegistry::RegisterOnce<StaticGameButtonView>("StaticGameButtonView");
-    engine::ComponentRegistry::RegisterOnce<StaticJumpControlsView>("StaticJumpControlsView");
-    engine::ComponentRegistry::RegisterOnce<StaticMovementGameControlsView>("StaticMovementGameControlsView");
+    Arvix::Core::RegisterComponentTypeOnce<StaticJumpControlsView>("StaticJumpControlsView");
+    Arvix::Core::RegisterComponentTypeOnce<StaticMovementGameControlsView>("StaticMovementGameControlsView");
 }
 
 } // namespace Game
