@@ -185,12 +185,15 @@ void ExpectCopyCarriesDescribedFields() {
     ASSERT_NE(copy, nullptr);
     ForEachDescribedMember<T>([&](auto member) {
         const auto& authored = (*original).*member.pointer;
-        if constexpr (HasOtherValues<std::remove_cvref_t<decltype(authored)>>())
+        if constexpr (HasOtherValues<std::remove_cvref_t<decltype(authored)>>()) {
             EXPECT_FALSE(Same(authored, (*fresh).*member.pointer))
                 << member.name << ": the test could not give it a value of its own";
+        }
         EXPECT_TRUE(Same((*copy).*member.pointer, authored)) << member.name << " is lost by a copy";
     });
-    if constexpr (std::is_base_of_v<engine::Behaviour, T>) EXPECT_FALSE(copy->enabled) << "enabled is lost by a copy";
+    if constexpr (std::is_base_of_v<engine::Behaviour, T>) {
+        EXPECT_FALSE(copy->enabled) << "enabled is lost by a copy";
+    }
 }
 
 } // namespace testing_support

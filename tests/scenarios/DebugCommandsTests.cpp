@@ -233,7 +233,9 @@ TEST_F(DebugCommands, PlayerInfoOverlayShowsHealthAndVelocityOrADashWithoutPlaye
         ecs::World& world = worlds->Default();
         bool found = false;
         for (ecs::Entity player : world.Filter<ecs::Inc<Game::Player, Game::Rigidbody2DRef>>()) {
-            world.Replace<Game::Health>(player, {3});
+            Game::Health health;
+            health.Amount = 3;
+            world.Replace<Game::Health>(player, health);
             world.Get<Game::Rigidbody2DRef>(player)->Rigidbody2D->SetVelocity({1.5f, -2});
             found = true;
             break;

@@ -23,14 +23,12 @@
 #include "Engine/Objects/Scene.h"
 #include "Engine/Reflection/Enum.h"
 #include "Engine/Reflection/Json.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/ComponentRegistry.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/UI/UiComponents.h"
-#include "Support/EngineTest.h"
-#include "Tq/Async/UnityLoops.h"
-#include "Tq/Async/UnityThreadContextCapture.h"
+#include "Support/AsyncTest.h"
+#include "Support/ContentTest.h"
 
 namespace {
 
@@ -105,14 +103,11 @@ int OpenCopies(const std::string& assetId) {
     return count;
 }
 
-class FlowSample : public testing_support::EngineTest {
+class FlowSample : public testing_support::ContentTestOf<testing_support::AsyncTest> {
 protected:
     static void SetUpTestSuite() { RegisterScenarioTypes(); }
     void SetUp() override {
-        EngineTest::SetUp();
-        Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
-        Tq::Async::UnityLoops::Launch();
-        engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
+        ContentTestOf::SetUp();
         ReadScenesDatabase();
     }
     void TearDown() override {

@@ -27,7 +27,6 @@
 #include "Engine/Loop/Time.h"
 #include "Engine/Objects/Scene.h"
 #include "Engine/Prefs/Prefs.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Sdk/Sdk.h"
@@ -37,7 +36,7 @@
 #include "Game/Context/SystemRegistry.h"
 #include "Game/Interfaces/ITimeService.h"
 #include "Game/Services/Levels/ILevelsService.h"
-#include "Support/EngineTest.h"
+#include "Support/ContentTest.h"
 #include "Tq/Async/UnityLoops.h"
 
 namespace {
@@ -106,10 +105,10 @@ void StandIn(const char* name) {
     if (!engine::TaskFactory::Find(name)) engine::TaskFactory::Register<T>(name);
 }
 
-class InterfaceFlow : public testing_support::EngineTest {
+class InterfaceFlow : public testing_support::ContentTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        ContentTest::SetUp();
         engine::Prefs::DeleteAll();
         Game::RegisterGameTypes();
         StandIn<StandInLoadLevel>("LoadLevelActionTask");
@@ -118,8 +117,6 @@ protected:
         StandIn<StandInLevelCompleted>("LevelCompletedConditionTask");
         Game::StartAsyncLoops();
         Game::RemoteConfigResponse::SetInstance(nullptr);
-        std::vector<std::string> problems;
-        ASSERT_TRUE(engine::AssetIndex::Build(kContent, problems));
         dataDir = fs::temp_directory_path() / ("interface-flow-" + std::to_string(::getpid()) + "-" +
                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir);

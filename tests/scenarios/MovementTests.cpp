@@ -48,8 +48,8 @@ const std::string kInterfaceScene = "10f882e5-401e-4aa9-9b04-b6e3e36401c8"; // c
 // The player as one frame left it.
 struct Sample {
     int frame = 0;
-    engine::Vector2 position;
-    engine::Vector2 velocity;
+    engine::Vector2 position{};
+    engine::Vector2 velocity{};
     bool grounded = false;    // a wide contact from below
     bool stuckHelped = false; // the stuck help's cooldown runs
 };

@@ -359,7 +359,9 @@ TEST_F(PlayThrough, FromAFreshStartThroughTheTutorialAndTheFirstLevelAndTheProgr
         ASSERT_TRUE(models[level]->SubLevelModels) << level;
         for (const auto& sub : *models[level]->SubLevelModels) EXPECT_TRUE(sub->Completed) << level;
     }
-    if (models.size() > 2) EXPECT_EQ(models[2]->LevelState, Game::LevelState::Unlocked) << "the next level opens";
+    if (models.size() > 2) {
+        EXPECT_EQ(models[2]->LevelState, Game::LevelState::Unlocked) << "the next level opens";
+    }
     EXPECT_TRUE(models[0]->SubLevelModels->at(0)->HasApple) << "the tutorial was finished with its apple";
 
     // A second start goes past the consent straight to the map, with the progress.

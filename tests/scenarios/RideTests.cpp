@@ -48,11 +48,11 @@ const fs::path kScene = fs::path(GAME_TEST_DATA_DIR) / "Game" / "ride-platform.j
 // The player as one frame left it.
 struct Sample {
     int frame = 0;
-    engine::Vector2 position;
-    engine::Vector2 velocity;
-    bool grounded = false;    // a wide contact from below
-    bool stuckHelped = false; // the stuck help's cooldown runs
-    engine::Vector2 platform; // the platform the player rides
+    engine::Vector2 position{};
+    engine::Vector2 velocity{};
+    bool grounded = false;      // a wide contact from below
+    bool stuckHelped = false;   // the stuck help's cooldown runs
+    engine::Vector2 platform{}; // the platform the player rides
 };
 
 class Ride : public testing_support::EngineTest {

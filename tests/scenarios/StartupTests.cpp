@@ -24,7 +24,6 @@
 #include "Engine/Objects/Scene.h"
 #include "Engine/Prefs/Prefs.h"
 #include "Engine/Prefs/PrefsStore.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/Sdk/Sdk.h"
@@ -46,7 +45,7 @@
 #include "Game/Services/Levels/ILevelsService.h"
 #include "Game/Services/Reviews/IReviewService.h"
 #include "Game/Settings/RemoteSettings.h"
-#include "Support/EngineTest.h"
+#include "Support/ContentTest.h"
 #include "Tq/Async/UnityLoops.h"
 
 namespace {
@@ -63,17 +62,15 @@ public:
     int* runs;
 };
 
-class Startup : public testing_support::EngineTest {
+class Startup : public testing_support::ContentTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        ContentTest::SetUp();
         engine::Prefs::DeleteAll();
         Game::RegisterGameTypes();
         Game::StartAsyncLoops();
         Game::RemoteConfigResponse::SetInstance(nullptr);
         Game::SystemRegistry::Global().Clear();
-        std::vector<std::string> problems;
-        ASSERT_TRUE(engine::AssetIndex::Build(kContent, problems));
         dataDir = fs::temp_directory_path() / ("startup-scenario-" + std::to_string(::getpid()) + "-" +
                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir);

@@ -44,6 +44,8 @@ void RegisterGameTaskTypes() {
     BlackboardType<engine::Ref<engine::AudioEmitter>>("AudioEmitter");
     BlackboardType<engine::EventInstance>("EventInstance");
     Arvix::NodeCanvas::ArActionTaskOf<engine::Transform>::RegisterType(engine::TypeRegistry::Global());
+    InputSwitchTask::RegisterType(engine::TypeRegistry::Global());
+    PauseSwitchTask::RegisterType(engine::TypeRegistry::Global());
 
     Task<CompletedTutorialConditionTask>("CompletedTutorialConditionTask");
     Task<HasAppleConditionTask>("HasAppleConditionTask");

@@ -2,26 +2,19 @@
 
 #include <boost/describe/class.hpp>
 
-#include "Arvix/NodeCanvas/ArActionTask.h"
+#include "Game/NodeCanvas/ServiceSwitchTask.h"
+#include "Game/Services/Input/IInputService.h"
 
 namespace Game {
 
-class IInputService;
+using InputSwitchTask = ServiceSwitchTask<IInputService, &IInputService::SetIsActive>;
 
 // Switches all player input on or off.
-class SetInputActiveTask final : public Arvix::NodeCanvas::ArActionTask {
+class SetInputActiveTask final : public InputSwitchTask {
 public:
-    bool value = false;
-    void Init(Arvix::Core::IArContainer* container) override;
-    std::string Info() const override;
+    SetInputActiveTask() : InputSwitchTask("IInputService", "Input") {}
 
-protected:
-    void OnExecute() override;
-
-private:
-    IInputService* _inputService = nullptr;
-
-    BOOST_DESCRIBE_CLASS(SetInputActiveTask, (Arvix::NodeCanvas::ArActionTask), (value), (), ())
+    BOOST_DESCRIBE_CLASS(SetInputActiveTask, (InputSwitchTask), (), (), ())
 };
 
 } // namespace Game

@@ -2,26 +2,19 @@
 
 #include <boost/describe/class.hpp>
 
-#include "Arvix/NodeCanvas/ArActionTask.h"
+#include "Game/Interfaces/ITimeService.h"
+#include "Game/NodeCanvas/ServiceSwitchTask.h"
 
 namespace Game {
 
-class ITimeService;
+using PauseSwitchTask = ServiceSwitchTask<ITimeService, &ITimeService::SetPause>;
 
 // Pauses or resumes game time.
-class SetPauseActionTask final : public Arvix::NodeCanvas::ArActionTask {
+class SetPauseActionTask final : public PauseSwitchTask {
 public:
-    bool value = false;
-    void Init(Arvix::Core::IArContainer* container) override;
-    std::string Info() const override;
+    SetPauseActionTask() : PauseSwitchTask("ITimeService", "Pause") {}
 
-protected:
-    void OnExecute() override;
-
-private:
-    ITimeService* _timeService = nullptr;
-
-    BOOST_DESCRIBE_CLASS(SetPauseActionTask, (Arvix::NodeCanvas::ArActionTask), (value), (), ())
+    BOOST_DESCRIBE_CLASS(SetPauseActionTask, (PauseSwitchTask), (), (), ())
 };
 
 } // namespace Game

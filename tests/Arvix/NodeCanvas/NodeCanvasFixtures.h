@@ -29,11 +29,9 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Reflection/Json.h"
 #include "Engine/Scenes/AssetIndex.h"
-#include "Support/EngineTest.h"
+#include "Support/AsyncTest.h"
 #include "Tq/Async/Continuation.h"
 #include "Tq/Async/Task.h"
-#include "Tq/Async/UnityLoops.h"
-#include "Tq/Async/UnityThreadContextCapture.h"
 
 namespace nc_fixtures {
 
@@ -286,13 +284,11 @@ inline std::string Id(const char* id, const char* name) {
     return std::string(R"({"id": ")") + id + R"(", "name": ")" + name + R"("})";
 }
 
-class NodeCanvasTest : public testing_support::EngineTest {
+class NodeCanvasTest : public testing_support::AsyncTest {
 protected:
     static void SetUpTestSuite() { RegisterFixtureTypes(); }
     void SetUp() override {
-        EngineTest::SetUp();
-        Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
-        Tq::Async::UnityLoops::Launch();
+        AsyncTest::SetUp();
         Hits() = 0;
     }
 

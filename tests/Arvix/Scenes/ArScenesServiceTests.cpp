@@ -16,11 +16,10 @@
 #include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/SceneManager.h"
+#include "Support/AsyncTest.h"
 #include "Support/EngineTest.h"
 #include "Tq/Async/Exceptions.h"
 #include "Tq/Async/Task.h"
-#include "Tq/Async/UnityLoops.h"
-#include "Tq/Async/UnityThreadContextCapture.h"
 
 namespace {
 
@@ -72,8 +71,7 @@ protected:
         // Stands for the scene holding the context root, which the service did not open. It is
         // the first scene, so the engine falls back to it.
         context = engine::Scene(engine::SceneRegistry::Create("Context").handle);
-        Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
-        Tq::Async::UnityLoops::Launch();
+        testing_support::LaunchAsync();
         Arvix::Scenes::RegisterScenesTypes();
         engine::AssetIndex::SetContentRoot(kContent);
 

@@ -1,4 +1,4 @@
-#include "Support/EngineTest.h"
+#include "Support/AsyncTest.h"
 
 #include <filesystem>
 #include <string>
@@ -12,8 +12,6 @@
 #include "Engine/Scenes/SceneManager.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/UiComponents.h"
-#include "Tq/Async/UnityLoops.h"
-#include "Tq/Async/UnityThreadContextCapture.h"
 #include "UiFixtures.h"
 
 namespace {
@@ -28,17 +26,13 @@ using ui_fixtures::UiRoot;
 const ArScreen kPause("983798ea-6d2d-4a9b-881b-74ca6b42d30d", "Pop Ups/Pause");
 const ArScreen kMenu("61ca5467-ac8d-4823-a75d-60bcde5036c6", "Pop Ups/Menu");
 
-class ScreenViews : public testing_support::EngineTest {
+class ScreenViews : public testing_support::AsyncTest {
 protected:
     static void SetUpTestSuite() {
         ui_fixtures::RegisterFixtureTypes();
         engine::RegisterUiComponents();
     }
-    void SetUp() override {
-        EngineTest::SetUp();
-        Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
-        Tq::Async::UnityLoops::Launch();
-    }
+    void SetUp() override { AsyncTest::SetUp(); }
     void TearDown() override {
         engine::Application::ClearQuitForTests();
         EngineTest::TearDown();

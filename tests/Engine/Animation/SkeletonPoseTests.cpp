@@ -199,7 +199,7 @@ TEST_F(SkeletonPoseTests, EntriesOfAnEarlierSkeletonDoNotReachPastTheBones) {
     SkeletonAnimation* skeleton = MakeSkeleton();
     skeleton->animationState().SetAnimation(0, "stretch", false);
     SkeletonData bare;
-    bare.AddAnimation({"still", 1.0f, {}});
+    bare.AddAnimation({"still", 1.0f, {}, {}, {}, {}});
     SkeletonPose pose;
     pose.Pose(bare, skeleton->animationState());
     pose.UpdateMatrices(bare);
@@ -276,7 +276,7 @@ TEST_F(SkeletonPoseTests, FaultyDrawingDataIsReportedWhereItIsAndKeepsNothing) {
         auto json = engine::ParseJson(c.json, "arm.json", error);
         ASSERT_TRUE(json) << error;
         SkeletonData data;
-        data.AddAnimation({"kept", 1.0f, {}});
+        data.AddAnimation({"kept", 1.0f, {}, {}, {}, {}});
         engine::ReadContext context("arm.json");
         engine::LogCapture log;
         engine::Read(*json, data, context);

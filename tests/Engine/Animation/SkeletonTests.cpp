@@ -254,7 +254,7 @@ TEST_F(SkeletonTests, FaultySkeletonDefinitionsAreReportedWhereTheyAreAndKeepNot
         ASSERT_TRUE(json) << error;
         // A good animation next to the bad one must not survive either.
         engine::SkeletonData data;
-        data.AddAnimation({"kept", 1.0f, {}});
+        data.AddAnimation({"kept", 1.0f, {}, {}, {}, {}});
         engine::ReadContext context("fighter.json");
         engine::LogCapture log;
         engine::Read(*json, data, context);

@@ -208,7 +208,9 @@ TEST_F(SceneLoading, AssetReferenceToAnUnindexedIdIsReportedWithFileAndField) {
                          engine::LogLevel::Error),
             c.reported)
             << log.Joined();
-        if (c.reported) EXPECT_EQ(ref.id, "0a1b2c3d-0000-4000-8000-00000000dead");
+        if (c.reported) {
+            EXPECT_EQ(ref.id, "0a1b2c3d-0000-4000-8000-00000000dead");
+        }
     }
 }
 

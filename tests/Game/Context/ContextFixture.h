@@ -19,7 +19,6 @@
 #include "Ecs/IRunSystem.h"
 #include "Ecs/Injector.h"
 #include "Engine/Objects/Scene.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/SceneManager.h"
 #include "Game/Context/ContextRoot.h"
@@ -29,9 +28,8 @@
 #include "Game/Services/Gravity/GravityService.h"
 #include "Game/Services/Input/IInputService.h"
 #include "Game/Settings/GameSettings.h"
-#include "Support/EngineTest.h"
-#include "Tq/Async/UnityLoops.h"
-#include "Tq/Async/UnityThreadContextCapture.h"
+#include "Support/AsyncTest.h"
+#include "Support/ContentTest.h"
 
 namespace context_test {
 
@@ -75,15 +73,12 @@ public:
 };
 
 // The real context scene of the game's content, loaded headless.
-class ContextTest : public testing_support::EngineTest {
+class ContextTest : public testing_support::ContentTestOf<testing_support::AsyncTest> {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
-        Tq::Async::UnityLoops::Launch();
+        ContentTestOf::SetUp();
         Game::RegisterGameTypes();
         Game::RegisterContextTypes();
-        engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
         Game::SystemRegistry::Global().Clear();
     }
     void TearDown() override {

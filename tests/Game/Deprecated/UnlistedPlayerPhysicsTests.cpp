@@ -8,7 +8,6 @@
 #include "Engine/Loop/Time.h"
 #include "Engine/Physics/PhysicsMaterial2D.h"
 #include "Engine/Physics/PhysicsWorld.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Game/Components/BottomCollision.h"
 #include "Game/Components/BottomWideCollision.h"
@@ -33,6 +32,7 @@
 #include "Game/Deprecated/PhysicsUpdate/NewPlayerStateSystem.h"
 #include "Game/Settings/SettingsTypes.h"
 #include "Game/Systems/PlayerBallFixture.h"
+#include "Support/ContentTest.h"
 
 namespace {
 
@@ -42,13 +42,12 @@ using Game::NewPlayer;
 // rays 1 long, jumps 2.5..1.5 high, frictions 0.6 flat, 0.4 default ground, 0.8..2 on slopes.
 constexpr const char* Settings = "ed14d072-cf85-4221-9cea-f114e1015e7a";
 
-class UnlistedPlayerPhysics : public system_test::PlayerBallTest {
+class UnlistedPlayerPhysics : public testing_support::ContentTestOf<system_test::PlayerBallTest> {
 protected:
     void SetUp() override {
-        PlayerBallTest::SetUp();
+        ContentTestOf::SetUp();
         Game::RegisterSettingsTypes();
         engine::RegisterAnimationTypes();
-        engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
         engine::Physics2D::SetGravity({0, -9.81f});
     }
 

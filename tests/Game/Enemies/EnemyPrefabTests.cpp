@@ -1,20 +1,17 @@
-#include "Support/EngineTest.h"
+#include "Support/ContentTest.h"
 
 #include <string>
 
 #include "Arvix/Core/ArContextRoot.h"
 #include "Arvix/ECS/EcsFixtures.h"
-#include "Arvix/Core/ArExtensions.h"
 #include "Arvix/ECS/ArEntity.h"
 #include "Arvix/ECS/ArWorldsService.h"
 #include "Arvix/ECS/ECSTypes.h"
 #include "Ecs/World.h"
 #include "Engine/Animation/AnimationTypes.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Physics/PhysicsContent.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/Prefabs.h"
 #include "Game/Authoring/ContactAndAnimationTypes.h"
@@ -50,7 +47,7 @@ using engine::GameObject;
 
 using Root = ecs_fixtures::EcsRoot;
 
-class EnemyPrefabs : public testing_support::EngineTest {
+class EnemyPrefabs : public testing_support::ContentTest {
 protected:
     static void SetUpTestSuite() {
         Arvix::ECS::RegisterECSTypes();
@@ -63,20 +60,14 @@ protected:
         Game::RegisterGameTypes();
     }
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
+        ContentTest::SetUp();
         root = GameObject::Create("Context")->AddComponent<Root>();
     }
 
-    // Loads the prefab, places a converted copy and returns its root's entity.
+    // Places a converted copy and returns its root's entity.
     ecs::Entity Place(const char* id, GameObject** copy = nullptr) {
-        engine::LogCapture log;
-        const GameObject* prefab = engine::Prefabs::Get(id);
-        EXPECT_NE(prefab, nullptr) << log.Joined();
-        if (!prefab) return {};
-        GameObject* placed =
-            Arvix::Core::ArExtensions::ArInstantiate(prefab, engine::Vector3{4, 1, 0}, engine::Quaternion::identity);
-        EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u) << log.Joined();
+        GameObject* placed = testing_support::PlaceCleanly(id, {4, 1, 0});
+        if (!placed) return {};
         if (copy) *copy = placed;
         const auto* view = placed ? placed->GetComponent<Arvix::ECS::ArEntity>() : nullptr;
         EXPECT_NE(view, nullptr);

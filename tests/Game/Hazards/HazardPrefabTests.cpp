@@ -1,4 +1,4 @@
-#include "Support/EngineTest.h"
+#include "Support/ContentTest.h"
 
 #include <string>
 
@@ -18,7 +18,6 @@
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Physics/PhysicsContent.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/CallbackList.h"
 #include "Engine/Scenes/Prefabs.h"
@@ -65,7 +64,7 @@ constexpr const char* kExplosive = "09002645-2451-422f-84ba-739144c58986";
 constexpr const char* kVase = "c2ec190a-8f24-4350-bb48-24297304ba11";
 constexpr const char* kBreakable = "7f09ed5a-c652-45a3-8b5c-dbcbea5ebced";
 
-class HazardPrefabs : public testing_support::EngineTest {
+class HazardPrefabs : public testing_support::ContentTest {
 protected:
     static void SetUpTestSuite() {
         Arvix::ECS::RegisterECSTypes();
@@ -78,22 +77,11 @@ protected:
         Game::RegisterHazardAuthoringTypes();
     }
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
+        ContentTest::SetUp();
         root = GameObject::Create("Context")->AddComponent<Root>();
     }
 
-    // Loads the prefab and places a converted copy; nothing may be reported on the way.
-    GameObject* Place(const char* id) {
-        engine::LogCapture log;
-        const GameObject* prefab = engine::Prefabs::Get(id);
-        EXPECT_NE(prefab, nullptr) << log.Joined();
-        if (!prefab) return nullptr;
-        GameObject* placed =
-            Arvix::Core::ArExtensions::ArInstantiate(prefab, engine::Vector3{4, 1, 0}, engine::Quaternion::identity);
-        EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u) << log.Joined();
-        return placed;
-    }
+    static GameObject* Place(const char* id) { return testing_support::PlaceCleanly(id, {4, 1, 0}); }
     static ecs::Entity EntityOf(const GameObject* object) {
         const auto* view = object ? object->GetComponent<Arvix::ECS::ArEntity>() : nullptr;
         return view ? view->Entity() : ecs::Entity{};

@@ -1,4 +1,4 @@
-#include "Support/EngineTest.h"
+#include "Support/ContentTest.h"
 
 #include <filesystem>
 #include <functional>
@@ -6,7 +6,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "Arvix/Core/ArExtensions.h"
 #include "Arvix/ECS/ArEntity.h"
 #include "Arvix/ECS/EcsFixtures.h"
 #include "Arvix/ECS/ECSTypes.h"
@@ -14,13 +13,11 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Graphics/GraphicsTypes.h"
-#include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Transform.h"
 #include "Engine/Physics/PhysicsContent.h"
 #include "Engine/Physics/Rigidbody2D.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/Prefabs.h"
 #include "Engine/Scenes/SceneManager.h"
@@ -81,7 +78,7 @@ constexpr const char* kShadow = "61f0f74e-c93e-4e65-af2d-8f531ebe3c91";
 constexpr const char* kShadowCaster = "3abd6bb9-4292-440f-9c41-bb882bbdd921";
 constexpr const char* kEyes = "11b41fad-ed92-4d59-a012-9c546525c59a";
 
-class PlatformPrefabs : public testing_support::EngineTest {
+class PlatformPrefabs : public testing_support::ContentTest {
 protected:
     static void SetUpTestSuite() {
         Arvix::ECS::RegisterECSTypes();
@@ -94,20 +91,12 @@ protected:
         RegisterContactAndAnimationTypes();
     }
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
+        ContentTest::SetUp();
         root = GameObject::Create("Context")->AddComponent<ecs_fixtures::EcsRoot>();
     }
 
-    // Loads the prefab and places a converted copy; nothing may be reported on the way.
-    GameObject* Place(const char* id, engine::Vector3 at = {4, 1, 0}) {
-        engine::LogCapture log;
-        const GameObject* prefab = engine::Prefabs::Get(id);
-        EXPECT_NE(prefab, nullptr) << log.Joined();
-        if (!prefab) return nullptr;
-        GameObject* placed = Arvix::Core::ArExtensions::ArInstantiate(prefab, at, engine::Quaternion::identity);
-        EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u) << log.Joined();
-        return placed;
+    static GameObject* Place(const char* id, engine::Vector3 at = {4, 1, 0}) {
+        return testing_support::PlaceCleanly(id, at);
     }
     static ecs::Entity EntityOf(const GameObject* object) {
         const auto* view = object ? object->GetComponent<Arvix::ECS::ArEntity>() : nullptr;

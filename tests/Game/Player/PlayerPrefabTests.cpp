@@ -1,4 +1,4 @@
-#include "Support/EngineTest.h"
+#include "Support/ContentTest.h"
 
 #include <algorithm>
 #include <string>
@@ -21,7 +21,6 @@
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/PhysicsContent.h"
 #include "Engine/Physics/Rigidbody2D.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/Prefabs.h"
 #include "Game/Authoring/ContactAndAnimationTypes.h"
@@ -58,10 +57,10 @@ using engine::GameObject;
 
 constexpr const char* PlayerPrefabId = "92e1aa40-46ac-4998-bd2d-0e9a698af25e";
 
-class PlayerPrefab : public testing_support::EngineTest {
+class PlayerPrefab : public testing_support::ContentTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        ContentTest::SetUp();
         Arvix::ECS::RegisterECSTypes();
         engine::RegisterPhysicsTypes();
         engine::RegisterAnimationTypes();
@@ -70,7 +69,6 @@ protected:
         Game::RegisterPlayerAuthoringTypes();
         Game::RegisterHazardAuthoringTypes();
         Game::RegisterPlatformAuthoringTypes();
-        engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
         root = GameObject::Create("Context")->AddComponent<ecs_fixtures::EcsRoot>();
     }
 

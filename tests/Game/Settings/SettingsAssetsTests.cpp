@@ -39,19 +39,18 @@
 #include "Game/Views/UI/Core/ButtonView.h"
 #include "Game/Views/UI/Screens/Game/DynamicGameControlsView.h"
 #include "Game/Settings/SettingsTypes.h"
-#include "Support/EngineTest.h"
+#include "Support/ContentTest.h"
 
 namespace {
 
-class SettingsContentTest : public testing_support::EngineTest {
+class SettingsContentTest : public testing_support::ContentTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        ContentTest::SetUp();
         Game::RegisterSettingsTypes();
         Game::RegisterModelsTypes();
         // The game settings name the player's template, whose components must be known.
         Game::RegisterGameTypes();
-        engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
     }
 };
 

@@ -126,9 +126,13 @@ TEST_P(RayTable, RaysTagWhatTheyHit) {
     const RaySeen& last = seen.back();
     EXPECT_EQ(last.bottom, c.bottom);
     ASSERT_EQ(last.left.has_value(), c.left.has_value());
-    if (c.left) EXPECT_NEAR(*last.left, *c.left, 1e-4f);
+    if (c.left) {
+        EXPECT_NEAR(*last.left, *c.left, 1e-4f);
+    }
     ASSERT_EQ(last.right.has_value(), c.right.has_value());
-    if (c.right) EXPECT_NEAR(*last.right, *c.right, 1e-4f);
+    if (c.right) {
+        EXPECT_NEAR(*last.right, *c.right, 1e-4f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, RayTable, testing::ValuesIn(RayCases),

@@ -7,7 +7,6 @@
 #include "Arvix/Generated/ArTags.h"
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Objects/Transform.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Game/Components/AnimationsRef.h"
 #include "Game/Components/Boss.h"
@@ -32,6 +31,7 @@
 #include "Game/Systems/FixedUpdate/BossMovementSystem.h"
 #include "Game/Systems/FixedUpdate/UninterruptibleCleanupSystem.h"
 #include "SystemFixture.h"
+#include "Support/ContentTest.h"
 
 namespace {
 
@@ -180,14 +180,8 @@ TEST_F(BossTest, MouthKillsThePlayerAfterASecondAndSwallowsExplosivesAtOnce) {
     EXPECT_TRUE(World().IsAlive(undestroyable)) << "only destroyable things are eaten";
 }
 
-class BossAnimation : public BossTest {
+class BossAnimation : public testing_support::ContentTestOf<BossTest> {
 protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        std::vector<std::string> problems;
-        ASSERT_TRUE(engine::AssetIndex::Build(GAME_CONTENT_DIR, problems));
-    }
-
     ecs::Entity Animated(engine::SkeletonAnimation*& skeleton) {
         engine::GameObject* object = nullptr;
         const ecs::Entity boss = Boss({0, 0}, {{0, 0}, {10, 0}}, &object);

@@ -5,7 +5,6 @@
 
 #include "Arvix/Generated/ArTags.h"
 #include "Engine/Loop/Clock.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Game/Challenges/ChallengeData.h"
 #include "Game/Components/Bag.h"
@@ -18,6 +17,7 @@
 #include "Game/Services/Levels/LevelsTypes.h"
 #include "Game/Systems/Update/ChallengesSystem.h"
 #include "Support/LevelsServiceStub.h"
+#include "Support/ContentTest.h"
 #include "SystemFixture.h"
 
 namespace {
@@ -41,12 +41,11 @@ public:
     Game::LevelData GetLevelData(std::int32_t) const override { return level; }
 };
 
-class Challenges : public system_test::SystemTest {
+class Challenges : public testing_support::ContentTestOf<system_test::SystemTest> {
 protected:
     void SetUp() override {
-        SystemTest::SetUp();
+        ContentTestOf::SetUp();
         Game::RegisterChallengeTypes();
-        engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
     }
 
     template <class T>

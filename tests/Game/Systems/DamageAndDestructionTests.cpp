@@ -176,9 +176,11 @@ TEST_F(DamageAndDestruction, DamageIsTheLastRequestAndThePlayersHeartsFollowIt) 
 TEST_F(DamageAndDestruction, AContactTakesTheHitPointsLeftButNeverHeals) {
     AddFixed<Game::ContactDamageSystem>();
     Start();
-    for (const auto [health, request] : {std::pair{3, 3}, std::pair{-2, 0}}) {
+    for (const auto& [health, request] : {std::pair{3, 3}, std::pair{-2, 0}}) {
         const ecs::Entity e = World().NewEntity();
-        World().Replace<Game::CanContact>(e, Game::CanContact{.CanGetDamage = true});
+        Game::CanContact contact;
+        contact.CanGetDamage = true;
+        World().Replace<Game::CanContact>(e, contact);
         World().GetOrAdd<Game::Health>(e)->Amount = health;
         World().AddIfAbsent<Game::Contact>(e);
         RunFixedOnce();
@@ -262,7 +264,10 @@ protected:
     // A body-less contact-sensitive entity moving at `speed`: its hits count its own speed.
     ecs::Entity Sensitive(float speed) {
         const ecs::Entity e = World().NewEntity();
-        World().Replace<Game::CanContact>(e, Game::CanContact{.ResponseVelocity = 1.0f, .ResponseWeight = 5.0f});
+        Game::CanContact contact;
+        contact.ResponseVelocity = 1.0f;
+        contact.ResponseWeight = 5.0f;
+        World().Replace<Game::CanContact>(e, contact);
         World().Replace<Game::Rigidbody2DPrevVelocity>(e, Game::Rigidbody2DPrevVelocity{{speed, 0.0f}});
         return e;
     }

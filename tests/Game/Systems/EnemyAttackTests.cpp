@@ -141,17 +141,53 @@ protected:
     engine::GameObject* vfx = nullptr;
 };
 
+// The attack components a row starts an enemy with.
 enum Marker : unsigned { None = 0, Cooldown = 1, Started = 2, Idle = 4, Delayed = 8, Window = 16 };
+void Mark(ecs::World& world, ecs::Entity enemy, unsigned markers) {
+    if (markers & Cooldown) world.Replace<Game::AttackCooldown>(enemy, Game::AttackCooldown{1.0f});
+    if (markers & Started) world.Replace<Game::StartAttack>(enemy, {});
+    if (markers & Idle) world.Replace<Game::EnemyIdleCooldown>(enemy, Game::EnemyIdleCooldown{{}, 1.0f});
+    if (markers & Delayed) world.Replace<Game::AttackDelay>(enemy, Game::AttackDelay{0.2f});
+    if (markers & Window) world.Replace<Game::CanAttack>(enemy, {});
+}
 enum class Ahead { Nothing, Vase, SmallBox, ExplosionBox, TaggedBullet, Untagged };
 
+// One row: the player in reach at (-1, 0) outside the strike zone, nothing ahead, no attack
+// component, and neither a wind-up nor a strike expected, unless the row says otherwise.
 struct MeleeCase {
+    explicit MeleeCase(const char* name_) : name(name_) {}
+    MeleeCase& PlayerAt(float x, float y) {
+        playerAt = {x, y};
+        return *this;
+    }
+    MeleeCase& With(Ahead what) {
+        ahead = what;
+        return *this;
+    }
+    MeleeCase& Marked(unsigned which) {
+        markers = which;
+        return *this;
+    }
+    MeleeCase& PlayerInZone() {
+        inZone = true;
+        return *this;
+    }
+    MeleeCase& WindsUp() {
+        windUp = true;
+        return *this;
+    }
+    MeleeCase& Strikes() {
+        strike = true;
+        return *this;
+    }
+
     const char* name;
-    engine::Vector2 playerAt;
-    Ahead ahead;
-    unsigned markers;
-    bool inZone;
-    bool windUp;
-    bool strike;
+    engine::Vector2 playerAt{-1.0f, 0.0f};
+    Ahead ahead = Ahead::Nothing;
+    unsigned markers = None;
+    bool inZone = false;
+    bool windUp = false;
+    bool strike = false;
 };
 // Names the case in failure output and in the listing, so ctest names stay stable.
 void PrintTo(const MeleeCase& c, std::ostream* os) { *os << c.name; }
@@ -184,11 +220,7 @@ TEST_P(EnemyMeleeStep, WindsUpOrStrikesAsTheReachAndTheAttackComponentsSay) {
             break;
     }
     ecs::World& world = World();
-    if (c.markers & Cooldown) world.Replace<Game::AttackCooldown>(enemy.entity, Game::AttackCooldown{1.0f});
-    if (c.markers & Started) world.Replace<Game::StartAttack>(enemy.entity, {});
-    if (c.markers & Idle) world.Replace<Game::EnemyIdleCooldown>(enemy.entity, Game::EnemyIdleCooldown{{}, 1.0f});
-    if (c.markers & Delayed) world.Replace<Game::AttackDelay>(enemy.entity, Game::AttackDelay{0.2f});
-    if (c.markers & Window) world.Replace<Game::CanAttack>(enemy.entity, {});
+    Mark(world, enemy.entity, c.markers);
     if (c.inZone) PlayerInZone();
     Start();
     RunFixedOnce();
@@ -215,24 +247,29 @@ TEST_P(EnemyMeleeStep, WindsUpOrStrikesAsTheReachAndTheAttackComponentsSay) {
 }
 
 const MeleeCase kMeleeCases[] = {
-    {"InReachWindsUp", {-1.0f, 0.0f}, Ahead::Nothing, None, false, true, false},
-    {"InReachToTheRightWindsUp", {1.0f, 0.3f}, Ahead::Nothing, None, false, true, false},
-    {"TooHighAboveIsOutOfReach", {-1.0f, 0.9f}, Ahead::Nothing, None, false, false, false},
-    {"TooFarIsOutOfReach", {-2.0f, 0.0f}, Ahead::Nothing, None, false, false, false},
-    {"VaseAheadWindsUpForAFarPlayer", {-4.0f, 0.0f}, Ahead::Vase, None, false, true, false},
-    {"SmallBoxAheadWindsUp", {-4.0f, 0.0f}, Ahead::SmallBox, None, false, true, false},
-    {"ExplosionBoxAheadWindsUp", {-4.0f, 0.0f}, Ahead::ExplosionBox, None, false, true, false},
-    {"BulletAheadIsNoBreakable", {-4.0f, 0.0f}, Ahead::TaggedBullet, None, false, false, false},
-    {"UntaggedObjectAheadIsNoBreakable", {-4.0f, 0.0f}, Ahead::Untagged, None, false, false, false},
-    {"CooldownHoldsTheWindUp", {-1.0f, 0.0f}, Ahead::Nothing, Cooldown, false, false, false},
-    {"PauseHoldsTheWindUp", {-1.0f, 0.0f}, Ahead::Nothing, Idle, false, false, false},
-    {"RunningAttackHoldsTheWindUp", {-1.0f, 0.0f}, Ahead::Nothing, Started, false, false, false},
-    {"HitWindowStrikesThePlayerInTheZone", {-1.0f, 0.0f}, Ahead::Nothing, Started | Window, true, false, true},
-    {"HitWindowWithThePlayerOutsideTheZone", {-1.0f, 0.0f}, Ahead::Nothing, Started | Window, false, false, false},
-    {"HitWindowWithThePlayerOutOfReach", {-3.0f, 0.0f}, Ahead::Nothing, Started | Window, true, false, false},
-    {"HitWindowByAVaseStrikesOnlyTheZone", {-3.0f, 0.0f}, Ahead::Vase, Started | Window, true, false, true},
-    {"HitWindowDuringCooldownDoesNotStrike", {-1.0f, 0.0f}, Ahead::Nothing, Window | Cooldown, true, false, false},
-    {"HitWindowDuringAPauseDoesNotStrike", {-1.0f, 0.0f}, Ahead::Nothing, Window | Idle, true, false, false},
+    MeleeCase("InReachWindsUp").WindsUp(),
+    MeleeCase("InReachToTheRightWindsUp").PlayerAt(1.0f, 0.3f).WindsUp(),
+    MeleeCase("TooHighAboveIsOutOfReach").PlayerAt(-1.0f, 0.9f),
+    MeleeCase("TooFarIsOutOfReach").PlayerAt(-2.0f, 0.0f),
+    MeleeCase("VaseAheadWindsUpForAFarPlayer").PlayerAt(-4.0f, 0.0f).With(Ahead::Vase).WindsUp(),
+    MeleeCase("SmallBoxAheadWindsUp").PlayerAt(-4.0f, 0.0f).With(Ahead::SmallBox).WindsUp(),
+    MeleeCase("ExplosionBoxAheadWindsUp").PlayerAt(-4.0f, 0.0f).With(Ahead::ExplosionBox).WindsUp(),
+    MeleeCase("BulletAheadIsNoBreakable").PlayerAt(-4.0f, 0.0f).With(Ahead::TaggedBullet),
+    MeleeCase("UntaggedObjectAheadIsNoBreakable").PlayerAt(-4.0f, 0.0f).With(Ahead::Untagged),
+    MeleeCase("CooldownHoldsTheWindUp").Marked(Cooldown),
+    MeleeCase("PauseHoldsTheWindUp").Marked(Idle),
+    MeleeCase("RunningAttackHoldsTheWindUp").Marked(Started),
+    MeleeCase("HitWindowStrikesThePlayerInTheZone").Marked(Started | Window).PlayerInZone().Strikes(),
+    MeleeCase("HitWindowWithThePlayerOutsideTheZone").Marked(Started | Window),
+    MeleeCase("HitWindowWithThePlayerOutOfReach").PlayerAt(-3.0f, 0.0f).Marked(Started | Window).PlayerInZone(),
+    MeleeCase("HitWindowByAVaseStrikesOnlyTheZone")
+        .PlayerAt(-3.0f, 0.0f)
+        .With(Ahead::Vase)
+        .Marked(Started | Window)
+        .PlayerInZone()
+        .Strikes(),
+    MeleeCase("HitWindowDuringCooldownDoesNotStrike").Marked(Window | Cooldown).PlayerInZone(),
+    MeleeCase("HitWindowDuringAPauseDoesNotStrike").Marked(Window | Idle).PlayerInZone(),
 };
 INSTANTIATE_TEST_SUITE_P(Cases, EnemyMeleeStep, testing::ValuesIn(kMeleeCases),
                          [](const testing::TestParamInfo<MeleeCase>& info) { return std::string(info.param.name); });
@@ -471,15 +508,42 @@ protected:
 
 enum class GunDoes { Chases, WindsUp, ShootsAgain, BacksAway, Stands };
 
+using Border = std::pair<Game::EnemyMovementBorderType, Game::Direction>;
+
+// One row: where the player stands and what the gunner does; no flags, no border contact, no wall
+// behind, free to move and no attack component, unless the row says otherwise.
 struct GunCase {
+    GunCase(const char* name_, engine::Vector2 playerAt_, GunDoes does_)
+        : name(name_), playerAt(playerAt_), does(does_) {}
+    GunCase& Flags(Game::EnemyFlags which) {
+        flags = which;
+        return *this;
+    }
+    GunCase& Touching(Game::EnemyMovementBorderType type, Game::Direction side) {
+        border = Border{type, side};
+        return *this;
+    }
+    GunCase& WallBehind() {
+        wallBehind = true;
+        return *this;
+    }
+    GunCase& CannotMove() {
+        canMove = false;
+        return *this;
+    }
+    GunCase& Marked(unsigned which) {
+        markers = which;
+        return *this;
+    }
+
     const char* name;
     engine::Vector2 playerAt;
-    Game::EnemyFlags flags;
-    std::optional<std::pair<Game::EnemyMovementBorderType, Game::Direction>> border;
-    bool wallBehind;
-    bool canMove;
-    unsigned markers;
     GunDoes does;
+    Game::EnemyFlags flags{};
+    std::optional<Border> border;
+    bool wallBehind = false;
+    bool canMove = true;
+    unsigned markers = None;
 };
 void PrintTo(const GunCase& c, std::ostream* os) { *os << c.name; }
 
@@ -496,9 +560,7 @@ TEST_P(EnemyGunStep, RunsShootsOrBacksAwayAsTheRangeAndTheBlocksSay) {
                                                                                        c.border->second, 0.0f, 0.0f});
     if (c.wallBehind) Ground({0.9f, 0.0f}, {0.2f, 2.0f});
     if (!c.canMove) world.Del<Game::CanMove>(enemy.entity);
-    if (c.markers & Cooldown) world.Replace<Game::AttackCooldown>(enemy.entity, Game::AttackCooldown{1.0f});
-    if (c.markers & Idle) world.Replace<Game::EnemyIdleCooldown>(enemy.entity, Game::EnemyIdleCooldown{{}, 1.0f});
-    if (c.markers & Window) world.Replace<Game::CanAttack>(enemy.entity, {});
+    Mark(world, enemy.entity, c.markers);
     Start();
     RunFixedOnce();
 
@@ -520,50 +582,24 @@ TEST_P(EnemyGunStep, RunsShootsOrBacksAwayAsTheRangeAndTheBlocksSay) {
     EXPECT_TRUE(Bullets().empty());
 }
 
-using Border = std::pair<Game::EnemyMovementBorderType, Game::Direction>;
 constexpr auto Hard = Game::EnemyMovementBorderType::Hard;
+constexpr auto Soft = Game::EnemyMovementBorderType::Soft;
 const GunCase kGunCases[] = {
-    {"OutOfRangeChases", {-9.0f, 0.0f}, {}, {}, false, true, None, GunDoes::Chases},
-    {"InRangeWindsUp", {-6.0f, 0.0f}, {}, {}, false, true, None, GunDoes::WindsUp},
-    {"TooCloseBacksAway", {-2.0f, 0.0f}, {}, {}, false, true, None, GunDoes::BacksAway},
-    {"TooCloseAndStaticShoots", {-2.0f, 0.0f}, Game::EnemyFlags::Static, {}, false, true, None, GunDoes::WindsUp},
-    {"TooCloseWithAWallBehindShoots", {-2.0f, 0.0f}, {}, {}, true, true, None, GunDoes::WindsUp},
-    {"TooCloseAndUnableToMoveStands", {-2.0f, 0.0f}, {}, {}, false, false, None, GunDoes::Stands},
-    {"HardBorderAheadShootsFromAfar",
-     {-9.0f, 0.0f},
-     {},
-     Border{Hard, Game::Direction::Left},
-     false,
-     true,
-     None,
-     GunDoes::WindsUp},
-    {"HardBorderBehindShootsTooClose",
-     {-2.0f, 0.0f},
-     {},
-     Border{Hard, Game::Direction::Right},
-     false,
-     true,
-     None,
-     GunDoes::WindsUp},
-    {"CrazyIgnoresAHardBorderBehind",
-     {-2.0f, 0.0f},
-     Game::EnemyFlags::Crazy,
-     Border{Hard, Game::Direction::Right},
-     false,
-     true,
-     None,
-     GunDoes::BacksAway},
-    {"SoftBorderBehindBlocksNothing",
-     {-2.0f, 0.0f},
-     {},
-     Border{Game::EnemyMovementBorderType::Soft, Game::Direction::Right},
-     false,
-     true,
-     None,
-     GunDoes::BacksAway},
-    {"InTheWindowAnotherAttackStarts", {-6.0f, 0.0f}, {}, {}, false, true, Cooldown, GunDoes::ShootsAgain},
-    {"InTheWindowAPauseWaits", {-6.0f, 0.0f}, {}, {}, false, true, Cooldown | Idle, GunDoes::Stands},
-    {"BackingAwayCancelsAPendingHit", {-2.0f, 0.0f}, {}, {}, false, true, Window, GunDoes::BacksAway},
+    GunCase("OutOfRangeChases", {-9.0f, 0.0f}, GunDoes::Chases),
+    GunCase("InRangeWindsUp", {-6.0f, 0.0f}, GunDoes::WindsUp),
+    GunCase("TooCloseBacksAway", {-2.0f, 0.0f}, GunDoes::BacksAway),
+    GunCase("TooCloseAndStaticShoots", {-2.0f, 0.0f}, GunDoes::WindsUp).Flags(Game::EnemyFlags::Static),
+    GunCase("TooCloseWithAWallBehindShoots", {-2.0f, 0.0f}, GunDoes::WindsUp).WallBehind(),
+    GunCase("TooCloseAndUnableToMoveStands", {-2.0f, 0.0f}, GunDoes::Stands).CannotMove(),
+    GunCase("HardBorderAheadShootsFromAfar", {-9.0f, 0.0f}, GunDoes::WindsUp).Touching(Hard, Game::Direction::Left),
+    GunCase("HardBorderBehindShootsTooClose", {-2.0f, 0.0f}, GunDoes::WindsUp).Touching(Hard, Game::Direction::Right),
+    GunCase("CrazyIgnoresAHardBorderBehind", {-2.0f, 0.0f}, GunDoes::BacksAway)
+        .Flags(Game::EnemyFlags::Crazy)
+        .Touching(Hard, Game::Direction::Right),
+    GunCase("SoftBorderBehindBlocksNothing", {-2.0f, 0.0f}, GunDoes::BacksAway).Touching(Soft, Game::Direction::Right),
+    GunCase("InTheWindowAnotherAttackStarts", {-6.0f, 0.0f}, GunDoes::ShootsAgain).Marked(Cooldown),
+    GunCase("InTheWindowAPauseWaits", {-6.0f, 0.0f}, GunDoes::Stands).Marked(Cooldown | Idle),
+    GunCase("BackingAwayCancelsAPendingHit", {-2.0f, 0.0f}, GunDoes::BacksAway).Marked(Window),
 };
 INSTANTIATE_TEST_SUITE_P(Cases, EnemyGunStep, testing::ValuesIn(kGunCases),
                          [](const testing::TestParamInfo<GunCase>& info) { return std::string(info.param.name); });

@@ -4,7 +4,6 @@
 // through (strike zone, mouth, coin burst) are entities that receive their events.
 #include <set>
 #include <string>
-#include <vector>
 
 #include "Arvix/Core/ArExtensions.h"
 #include "Arvix/ECS/ArEntity.h"
@@ -12,7 +11,6 @@
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Animation/SkeletonData.h"
 #include "Engine/Math/Quaternion.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/Prefabs.h"
 #include "Game/Authoring/ArTrigger2DProvider.h"
@@ -24,6 +22,7 @@
 #include "Game/Enums/BossAnimationState.h"
 #include "Game/Enums/EnemyAnimationState.h"
 #include "SystemFixture.h"
+#include "Support/ContentTest.h"
 
 namespace {
 
@@ -32,14 +31,8 @@ constexpr const char* GunnerId = "6776906e-9e46-45ef-9fe5-6e50c14e7085";
 constexpr const char* ArcGunnerId = "7e3c1f58-2b9d-4a6e-8f01-c5d4b3a29e76";
 constexpr const char* BossId = "b0b7da10-1886-47bf-98b7-a6f898cfaf92";
 
-class EnemyContent : public system_test::SystemTest {
+class EnemyContent : public testing_support::ContentTestOf<system_test::SystemTest> {
 protected:
-    void SetUp() override {
-        SystemTest::SetUp();
-        std::vector<std::string> problems;
-        ASSERT_TRUE(engine::AssetIndex::Build(GAME_CONTENT_DIR, problems));
-    }
-
     Arvix::ECS::ArEntity* Place(const char* id) {
         engine::GameObject* prefab = engine::Prefabs::Get(id);
         if (!prefab) return nullptr;

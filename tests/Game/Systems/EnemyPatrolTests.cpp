@@ -187,7 +187,7 @@ TEST_F(EnemyPatrol, TheVisualsMirrorBySkeletonScaleToTheFacing) {
     graphics->transform()->SetParent(enemy.object->transform());
     graphics->transform()->SetLocalScale({1.0f, 2.0f, 3.0f});
     auto* skeleton = graphics->AddComponent<engine::SkeletonAnimation>();
-    World().Replace<Game::SkeletonAnimationRef>(enemy.entity, Game::SkeletonAnimationRef{skeleton});
+    World().Replace<Game::SkeletonAnimationRef>(enemy.entity, Game::SkeletonAnimationRef{skeleton, {}});
     Start();
     const std::pair<Game::Direction, float> cases[] = {{Game::Direction::Right, -1.0f},
                                                        {Game::Direction::Left, 1.0f},

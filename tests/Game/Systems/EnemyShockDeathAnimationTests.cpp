@@ -34,13 +34,13 @@
 #include "Game/Components/SoundEventContainer.h"
 #include "Game/Components/StartAttack.h"
 #include "Game/Components/WaypointCooldown.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Game/Systems/FixedUpdate/EnemyAnimationSystem.h"
 #include "Game/Systems/FixedUpdate/EnemyShockSystem.h"
 #include "Game/Systems/Update/EnemyDeathSystem.h"
 #include "Game/Systems/Update/EnemyShockCooldownSystem.h"
 #include "SystemFixture.h"
+#include "Support/ContentTest.h"
 
 namespace {
 
@@ -233,14 +233,8 @@ TEST_F(EnemyDeath, FrameRateIsZeroBeforeTheFirstFrameAndTruncatedAfterIt) {
 
 // ---- Animation ----
 
-class EnemyAnimation : public EnemyFixture {
+class EnemyAnimation : public testing_support::ContentTestOf<EnemyFixture> {
 protected:
-    void SetUp() override {
-        EnemyFixture::SetUp();
-        std::vector<std::string> problems;
-        ASSERT_TRUE(engine::AssetIndex::Build(GAME_CONTENT_DIR, problems));
-    }
-
     // An enemy whose every state plays its own animation.
     ecs::Entity Enemy(engine::SkeletonAnimation*& skeleton, bool leads = false) {
         engine::GameObject* object = nullptr;

@@ -75,9 +75,10 @@ TEST_P(EnemySight, SightNeedsTheCircleAClearRayAndTheMirroredPolygon) {
     Start();
     RunFixedOnce();
     EXPECT_EQ(Sees(enemy), c.seen);
-    if (c.seen)
+    if (c.seen) {
         EXPECT_EQ(World().Get<Game::EnemyActivateVisionTimer>(enemy.entity)->Transform.get(),
                   player.object->transform());
+    }
     EXPECT_FALSE(engine::Physics2D::QueryHitsTriggers()) << "the triggers switch is restored";
     EXPECT_EQ(State(enemy), EnemyState::Default) << "seeing only starts the timer";
 }
@@ -132,7 +133,9 @@ TEST_P(EnemyVisionOutcome, OneStepWritesTheTimersOfTheTable) {
     EXPECT_EQ(World().Has<Game::EnemyActivateVisionTimer>(enemy.entity), c.expectActivate);
     const auto* lost = World().Get<Game::EnemyLostVisionTimer>(enemy.entity);
     ASSERT_EQ(lost != nullptr, c.expectLost);
-    if (lost) EXPECT_FLOAT_EQ(lost->Timer, c.expectLostTimer);
+    if (lost) {
+        EXPECT_FLOAT_EQ(lost->Timer, c.expectLostTimer);
+    }
     EXPECT_EQ(State(enemy), c.state);
 }
 

@@ -128,7 +128,9 @@ TEST_F(Jumps, PermissionTableForBothJumpKinds) {
             const char* kind = velocityKind ? "velocity jump" : "impulse jump";
             EXPECT_EQ(Body(player).velocity().y > 1.0f, expected) << c.name << ", " << kind;
             EXPECT_EQ(JumpSounds(player), expected ? 1 : 0) << c.name << ", " << kind;
-            if (!hadCooldown) EXPECT_EQ(Cooldown(player).has_value(), expected) << c.name << ", " << kind;
+            if (!hadCooldown) {
+                EXPECT_EQ(Cooldown(player).has_value(), expected) << c.name << ", " << kind;
+            }
             World().DelEntity(player);
         }
     }

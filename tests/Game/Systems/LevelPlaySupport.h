@@ -13,12 +13,12 @@
 #include "Arvix/UI/ArUIService.h"
 #include "Arvix/Generated/ArScreens.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/Prefabs.h"
 #include "Game/Models/WorldModel.h"
 #include "Game/Services/Inventory/InventoryService.h"
 #include "Game/Services/Levels/ILevelsService.h"
+#include "Support/ContentTest.h"
 #include "Support/LevelsServiceStub.h"
 #include "SystemFixture.h"
 
@@ -76,7 +76,7 @@ private:
 
 // The systems fixture with the services the level-play systems are injected with, bound in the
 // container too (for systems that resolve them themselves).
-class LevelPlayTest : public system_test::SystemTest {
+class LevelPlayTest : public testing_support::ContentTestOf<system_test::SystemTest> {
 protected:
     void SetUp() override {
         system_test::Root::ExtraBindings = [this](Arvix::Core::ArContainer& container) {
@@ -85,8 +85,7 @@ protected:
             container.Bind(&inventory);
             container.Bind(&worldModel);
         };
-        SystemTest::SetUp();
-        engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
+        ContentTestOf::SetUp();
         logSink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view message) {
             if (level >= engine::LogLevel::Warning) warnings.emplace_back(message);
         });

@@ -40,9 +40,9 @@ struct Row {
     bool loop = false;
     bool accelerate = false;
     float speed = 4.0f;
-    std::vector<Order> orders;
+    std::vector<Order> orders{};
     float duration = 0.0f;
-    Vector2 end; // where the body is at the end
+    Vector2 end{}; // where the body is at the end
     float tolerance = 0.15f;
     bool moving = true; // still has CanMove at the end
     float maxX = 1e9f;  // never went further right than this

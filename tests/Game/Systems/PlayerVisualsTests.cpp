@@ -11,7 +11,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Objects/ObjectSystem.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Game/Components/AnimationsRef.h"
 #include "Game/Components/BottomWideCollision.h"
@@ -32,6 +31,7 @@
 #include "Game/Systems/Update/EyesSystem.h"
 #include "Game/Systems/Update/PlayerGraphicRotationSystem.h"
 #include "PlayerBallFixture.h"
+#include "Support/ContentTest.h"
 
 namespace {
 
@@ -51,12 +51,11 @@ struct Player {
     engine::SkeletonRenderer* renderer = nullptr;
 };
 
-class PlayerVisuals : public system_test::PlayerBallTest {
+class PlayerVisuals : public testing_support::ContentTestOf<system_test::PlayerBallTest> {
 protected:
     void SetUp() override {
-        PlayerBallTest::SetUp();
+        ContentTestOf::SetUp();
         engine::RegisterAnimationTypes();
-        engine::AssetIndex::SetContentRoot(GAME_CONTENT_DIR);
         engine::Random::Seed(0);
     }
 

@@ -18,7 +18,6 @@
 #include "Arvix/ECS/TransformRef.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Physics/Collider2D.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/Prefabs.h"
 #include "Game/Authoring/ArCollision2DProvider.h"
@@ -106,6 +105,7 @@
 #include "Game/Enums/BossAnimationState.h"
 #include "Game/Enums/EnemyAnimationState.h"
 #include "SystemFixture.h"
+#include "Support/ContentTest.h"
 
 namespace {
 
@@ -420,13 +420,8 @@ const std::map<std::string, std::function<Needs()>>& Table() {
     return table;
 }
 
-class PrefabFilters : public system_test::SystemTest {
+class PrefabFilters : public testing_support::ContentTestOf<system_test::SystemTest> {
 protected:
-    void SetUp() override {
-        SystemTest::SetUp();
-        std::vector<std::string> problems;
-        ASSERT_TRUE(engine::AssetIndex::Build(GAME_CONTENT_DIR, problems));
-    }
     void Check(const Needs& needs, ecs::Entity entity, engine::GameObject& object);
 };
 

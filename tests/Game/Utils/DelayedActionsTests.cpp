@@ -12,9 +12,7 @@
 #include "Game/Utils/Extensions.h"
 #include "Game/Utils/NullReferenceError.h"
 #include "Game/Utils/UtilsTypes.h"
-#include "Support/EngineTest.h"
-#include "Tq/Async/UnityLoops.h"
-#include "Tq/Async/UnityThreadContextCapture.h"
+#include "Support/AsyncTest.h"
 
 namespace {
 
@@ -38,12 +36,10 @@ public:
 
 // The async loop launched on a headless clock of 1/60 s per frame, with one frame run so that the
 // frame delta is 1/60 s when a test starts.
-class DelayedActionsTest : public testing_support::EngineTest {
+class DelayedActionsTest : public testing_support::AsyncTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
-        Tq::Async::UnityLoops::Launch();
+        AsyncTest::SetUp();
         host = GameObject::Create("Host")->AddComponent<testing_support::Recorder>();
         RunFrames(1);
     }

@@ -1,14 +1,20 @@
 // The game's flow-graph tasks that decide something on their own: which stored level scene to
-// open, and when a started audio instance is let go.
+// open, when a started audio instance is let go, and the switches of the input and time services.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "Arvix/Types/ArScene.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Prefs/Prefs.h"
 #include "Game/NodeCanvas/CreateFMODEventActionTask.h"
 #include "Game/NodeCanvas/LevelSceneList.h"
+#include "Arvix/NodeCanvas/NodeCanvasFixtures.h"
+#include "Engine/Core/Log.h"
+#include "Game/NodeCanvas/GameTaskTypes.h"
+#include "Game/Services/Input/InputService.h"
+#include "Game/Services/TimeService.h"
 #include "Support/EngineTest.h"
 
 namespace {
@@ -58,6 +64,60 @@ TEST_F(GameTasks, AStartedInstanceIsReleasedOnceItHasStoppedAndNotBefore) {
     music.Stop(engine::StopMode::Now);
     RunFrames(12);
     EXPECT_FALSE(music.IsValid()) << "released once stopped";
+}
+
+// The switch tasks of a graph, over the real input and time services a context binds.
+class SwitchTasks : public nc_fixtures::NodeCanvasTest {
+protected:
+    static void SetUpTestSuite() {
+        NodeCanvasTest::SetUpTestSuite();
+        Game::RegisterGameTaskTypes();
+    }
+    void MakeRoot(bool bind = true) {
+        engine::GameObject::Create("Context")->AddComponent<nc_fixtures::TestRoot>(
+            [this, bind](Arvix::Core::ArContainer& c) {
+                if (!bind) return;
+                c.Bind<Game::IInputService>(&input);
+                c.Bind<Game::ITimeService>(&time);
+            });
+    }
+    static std::string Task(const char* type, bool value) {
+        return std::string(R"({"type": ")") + type + R"(", "value": )" + (value ? "true" : "false") + "}";
+    }
+
+    Game::InputService input{[](std::string_view) { return 0.0f; }};
+    Game::TimeService time;
+};
+
+TEST_F(SwitchTasks, EachSetsItsServiceToTheGraphsValueAndSucceedsAtOnce) {
+    MakeRoot();
+    for (bool value : {false, true, false}) {
+        SCOPED_TRACE(value ? "on" : "off");
+        result.reset();
+        RunAction(Task("SetInputActiveTask", value));
+        RunFrames(1);
+        EXPECT_EQ(result, true);
+        EXPECT_EQ(input.IsActive(), value);
+        result.reset();
+        RunAction(Task("SetPauseActionTask", value));
+        RunFrames(1);
+        EXPECT_EQ(result, true);
+        EXPECT_EQ(time.Pause(), value);
+    }
+}
+
+TEST_F(SwitchTasks, WithoutTheirServiceBoundTheyFailNamingIt) {
+    MakeRoot(false);
+    for (const auto& [type, service] :
+         {std::pair{"SetInputActiveTask", "IInputService"}, std::pair{"SetPauseActionTask", "ITimeService"}}) {
+        SCOPED_TRACE(type);
+        engine::LogCapture log;
+        result.reset();
+        RunAction(Task(type, true));
+        RunFrames(1);
+        EXPECT_EQ(result, false);
+        EXPECT_TRUE(log.Contains(std::string("no ") + service + " is bound", engine::LogLevel::Error)) << log.Joined();
+    }
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "Arvix/UI/ArUIService.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Loop/Time.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimationTypes.h"
@@ -23,6 +22,7 @@
 #include "Engine/UI/UiTest.h"
 #include "Game/Views/UI/Widgets/ChallengeViews.h"
 #include "Support/CopyCheck.h"
+#include "Support/ContentTest.h"
 
 namespace {
 
@@ -148,13 +148,11 @@ TEST_F(ScreenViews, ReshowingAPopUpInItsClosingDelayCancelsTheClose) {
     EXPECT_EQ(popup->Group()->alpha, 1.0f);
 }
 
-class LoadingPopup : public ScreenViews {
+class LoadingPopup : public testing_support::ContentTestOf<ScreenViews> {
 protected:
     void SetUp() override {
-        ScreenViews::SetUp();
+        ContentTestOf::SetUp();
         engine::RegisterAnimationTypes();
-        std::vector<std::string> problems;
-        ASSERT_TRUE(engine::AssetIndex::Build(GAME_CONTENT_DIR, problems));
     }
     // The game's curtain: "Show" and "Close" of the shipped controller, unscaled.
     Game::LoadingPopupView* AddLoading(float delay) {

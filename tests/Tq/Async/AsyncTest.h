@@ -6,21 +6,13 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Loop/MainLoop.h"
-#include "Support/EngineTest.h"
-#include "Tq/Async/UnityLoops.h"
-#include "Tq/Async/UnityThreadContextCapture.h"
+#include "Support/AsyncTest.h"
 
 namespace async_test {
 
-// A clean engine with the loop launched and the main thread captured.
-class AsyncTest : public testing_support::EngineTest {
+// A clean engine with the loop launched and the main thread captured, and a trace for the tests.
+class AsyncTest : public testing_support::AsyncTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
-        Tq::Async::UnityLoops::Launch();
-    }
-
     // One frame whose platform-events stage runs `input` (key presses and releases).
     static void RunFrameWithInput(const std::function<void()>& input) {
         engine::Subscription hook = engine::MainLoop::Get().AddHook(engine::LoopStage::PlatformEvents, 0, input);

@@ -189,7 +189,8 @@ TEST_F(OwnerTest, BindOwnerTiesALambdaCoroutineToAnObject) {
 }
 
 // A service's routine: its lifetime token ends it at the next resumption after the service went.
-Routine WaitTwoFramesFor(Lifetime lifetime, std::vector<std::string>* trace, bool* frameDestroyed) {
+// The token is read by the routine's promise, not by its body.
+Routine WaitTwoFramesFor([[maybe_unused]] Lifetime lifetime, std::vector<std::string>* trace, bool* frameDestroyed) {
     const FrameGuard guard{frameDestroyed};
     co_await UnityUpdate();
     trace->push_back("first");

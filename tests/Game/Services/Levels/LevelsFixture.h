@@ -21,7 +21,6 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Objects/Scene.h"
 #include "Engine/Prefs/Prefs.h"
-#include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Game/Models/ModelsTypes.h"
 #include "Game/Models/WorldModel.h"
@@ -32,6 +31,7 @@
 #include "Game/Services/Levels/LevelsService.h"
 #include "Game/Services/Levels/LevelsTypes.h"
 #include "Game/Services/ServicesTest.h"
+#include "Support/ContentTest.h"
 
 namespace levels_tests {
 
@@ -68,10 +68,10 @@ public:
 
 // The levels, inventory and bag services bound and injected as start-up does, with the real scene
 // loader, events, worlds and interface services, over an empty preference store.
-class LevelsTest : public services_tests::ServicesTest {
+class LevelsTest : public testing_support::ContentTestOf<services_tests::ServicesTest> {
 protected:
     void SetUp() override {
-        ServicesTest::SetUp();
+        ContentTestOf::SetUp();
         engine::Prefs::DeleteAll();
         Game::RegisterLevelsTypes();
         Game::RegisterModelsTypes();
@@ -79,7 +79,6 @@ protected:
         Arvix::Events::RegisterEventsTypes();
         Arvix::ECS::RegisterECSTypes();
         Arvix::Core::RegisterTypeOnce<FakeAds>("FakeAds", [](auto& type) { type.template Bases<Game::IAdsService>(); });
-        engine::AssetIndex::SetContentRoot(kContent);
         ASSERT_TRUE(engine::AudioSystem::LoadBank(kContent / "project" / "audio.json"));
         // The scene of the context root; the engine falls back to it.
         context = engine::Scene(engine::SceneRegistry::Create("Context").handle);
