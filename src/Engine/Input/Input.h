@@ -44,8 +44,8 @@ public:
     static void LoseFocus();
     // Back to the start-up state: built-in axes, nothing held, no overrides.
     static void Reset();
-    // Replaces the axis table with the file's. On any fault logs one error naming the file and
-    // the field, keeps the current table and returns false.
+    // Replaces the axis table with the file's. On any fault logs each one with the file and the
+    // JSON path, keeps the current table and returns false.
     static bool LoadAxes(const std::filesystem::path& file);
 };
 

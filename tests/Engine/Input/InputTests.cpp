@@ -264,6 +264,7 @@ TEST_F(AxisFileTest, BadFileIsReportedWithItsFieldAndChangesNothing) {
     struct Case {
         std::string text;
         std::string field;
+        std::size_t errors = 1;
     };
     const Case cases[] = {
         {R"({"axes": {"Horizontal": {"negative": ["LeftArrow", "Lft"]}}})",
@@ -271,26 +272,43 @@ TEST_F(AxisFileTest, BadFileIsReportedWithItsFieldAndChangesNothing) {
         {R"({"axes": {"Horizontal": {"negative": ["None"]}}})", "axes.Horizontal.negative[0]"},
         {R"({"axes": {"Horizontal": {"positive": [3]}}})", "axes.Horizontal.positive[0]"},
         {R"({"axes": {"Horizontal": {"positive": "D"}}})", "axes.Horizontal.positive"},
-        {R"({"axes": {"Horizontal": {"postive": ["D"]}}})", "axes.Horizontal.postive: unknown field"},
+        {R"({"axes": {"Horizontal": {"postive": ["D"]}}})", "axes.Horizontal.postive: unknown member"},
         {R"({"axes": {"Horizontal": ["D"]}})", "axes.Horizontal"},
         {R"({"axes": {"": {}}})", "axis name is empty"},
         {R"({"axes": []})", "axes"},
-        {R"({"axis": {}})", "axis: unknown field"},
-        {R"({})", "axes: missing"},
+        {R"({"axis": {}})", "axis: unknown member", 2}, // and "axes" is missing
+        {R"({})", "axes: is missing"},
         {R"([1])", "<root>"},
-        {R"({"axes": {)", "not valid JSON"},
+        {R"({"axes": {)", ".json:1:"}, // the parser's line and column
     };
     for (const auto& c : cases) {
         Input::Reset();
         const auto file = Write(c.text);
         LogCapture log;
         EXPECT_FALSE(Input::LoadAxes(file)) << c.text;
-        EXPECT_EQ(log.Count(LogLevel::Error), 1u) << c.text;
+        EXPECT_EQ(log.Count(LogLevel::Error), c.errors) << c.text;
         EXPECT_TRUE(log.Contains(file.string(), LogLevel::Error)) << log.Joined();
         EXPECT_TRUE(log.Contains(c.field, LogLevel::Error)) << log.Joined();
         Input::PressKey(KeyCode::D);
         EXPECT_EQ(Input::Axis("Horizontal"), 1.0f) << "built-in axes kept after: " << c.text;
     }
+}
+
+TEST_F(AxisFileTest, EveryFaultIsReportedAsFileAndPathAndNoneOfTheFileApplies) {
+    const auto file = Write(R"({"axes": {
+        "Horizontal": {"negative": ["Lft"], "positive": 3},
+        "Jump": {"positive": ["Space"]}
+    }})");
+    LogCapture log;
+    EXPECT_FALSE(Input::LoadAxes(file));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u) << log.Joined();
+    EXPECT_TRUE(log.Contains(file.string() + ": axes.Horizontal.negative[0]: unknown key 'Lft'", LogLevel::Error))
+        << log.Joined();
+    EXPECT_TRUE(log.Contains(file.string() + ": axes.Horizontal.positive: expected an array", LogLevel::Error))
+        << log.Joined();
+    Hold({KeyCode::Space, KeyCode::D});
+    EXPECT_EQ(Input::Axis("Jump"), 0.0f) << "the good axis of a faulty file is not applied either";
+    EXPECT_EQ(Input::Axis("Horizontal"), 1.0f);
 }
 
 TEST_F(AxisFileTest, MissingFileKeepsTheLoadedTable) {
