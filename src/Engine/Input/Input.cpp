@@ -32,7 +32,7 @@ std::vector<AxisBinding> DefaultAxes() {
     };
 }
 
-struct State {
+struct Frame {
     int frame = 0;
     std::bitset<KeyCodeCount> held;
     std::bitset<KeyCodeCount> down;
@@ -46,10 +46,12 @@ struct State {
     std::vector<Vector2> pressedPositions;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+struct InputState : CurrentState<InputState> {
+    static constexpr const char* AreaName = "Input";
+    Frame values;
+};
+
+Frame& S() { return InputState::Get().values; }
 
 std::optional<std::size_t> KeyIndex(KeyCode key) {
     const auto index = static_cast<std::size_t>(key);
@@ -248,7 +250,9 @@ void Input::LoseFocus() {
     s.held.reset();
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() { S() = Frame{}; }
+
+std::unique_ptr<AreaState> Input::NewState() { return std::make_unique<InputState>(); }
 
 bool Input::LoadAxes(const std::filesystem::path& file) {
     std::string error;

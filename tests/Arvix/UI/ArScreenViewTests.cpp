@@ -39,10 +39,6 @@ protected:
         Tq::Async::CompilerServices::UnityThreadContextCapture::Launch();
         Tq::Async::UnityLoops::Launch();
     }
-    void TearDown() override {
-        engine::Application::ClearQuitForTests();
-        EngineTest::TearDown();
-    }
 
     UiRoot* MakeRoot(bool bindService = true) {
         GameObject* object = GameObject::Create("Context");

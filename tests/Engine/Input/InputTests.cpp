@@ -8,21 +8,13 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
+#include "Support/EngineTest.h"
 
 namespace engine {
 namespace {
 
-class InputTest : public ::testing::Test {
+class InputTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        Log::SetStderrEnabled(false);
-    }
-    void TearDown() override {
-        Input::Reset();
-        Log::SetStderrEnabled(true);
-    }
-
     static void Hold(std::initializer_list<KeyCode> keys) {
         for (auto key : keys) Input::PressKey(key);
     }
@@ -318,6 +310,38 @@ TEST_F(AxisFileTest, MissingFileKeepsTheLoadedTable) {
     EXPECT_TRUE(log.Contains("/nonexistent/input.json", LogLevel::Error));
     Hold({KeyCode::L});
     EXPECT_EQ(Input::Axis("Horizontal"), 1.0f);
+}
+
+// --- one engine context to the next ---
+
+TEST_F(AxisFileTest, ANewContextStartsWithNothingHeldAndTheBuiltInAxes) {
+    ASSERT_TRUE(Input::LoadAxes(Write(R"({"axes": {"Zoom": {"positive": ["Z"]}}})")));
+    Hold({KeyCode::Z, KeyCode::LeftArrow});
+    Input::PushPointer({1, PointerKind::Press, {4, 5}});
+    Input::SetAxisOverride("Zoom", 0.5f);
+
+    RestartEngine();
+
+    EXPECT_FALSE(Input::AnyKeyHeld());
+    EXPECT_FALSE(Input::KeyDown(KeyCode::Z));
+    EXPECT_TRUE(Input::PressedPointers().empty());
+    EXPECT_TRUE(Input::PointerEvents().empty());
+    EXPECT_EQ(Input::Axis("Zoom"), 0.0f) << "the loaded table and its override are gone";
+    Hold({KeyCode::D, KeyCode::Space});
+    EXPECT_EQ(Input::Axis("Horizontal"), 1.0f);
+    EXPECT_EQ(Input::Axis("Vertical"), 1.0f);
+}
+
+TEST_F(InputTest, ANestedContextHasItsOwnInputAndGivesTheOuterOneBack) {
+    Hold({KeyCode::A});
+    {
+        Engine inner;
+        EXPECT_FALSE(Input::KeyHeld(KeyCode::A));
+        Hold({KeyCode::D});
+        EXPECT_EQ(Input::Axis("Horizontal"), 1.0f);
+    }
+    EXPECT_TRUE(Input::KeyHeld(KeyCode::A));
+    EXPECT_FALSE(Input::KeyHeld(KeyCode::D));
 }
 
 } // namespace
