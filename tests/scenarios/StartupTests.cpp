@@ -67,7 +67,6 @@ class Startup : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Prefs::DeleteAll();
         Game::RegisterGameTypes();
         Game::StartAsyncLoops();
         Game::RemoteConfigResponse::SetInstance(nullptr);
@@ -87,10 +86,9 @@ protected:
     void TearDown() override {
         for (int frame = 0; frame < 60 && engine::AsyncScheduler::PendingCount() > 0; ++frame) RunFrames(1);
         Game::SystemRegistry::Global().Clear();
-        engine::Prefs::DeleteAll();
         Game::RemoteConfigResponse::SetInstance(nullptr);
-        fs::remove_all(dataDir);
         EngineTest::TearDown();
+        fs::remove_all(dataDir);
     }
 
     void StartLoader() {

@@ -72,7 +72,6 @@ class LevelsTest : public services_tests::ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        engine::Prefs::DeleteAll();
         Game::RegisterLevelsTypes();
         Game::RegisterModelsTypes();
         Arvix::UI::RegisterUITypes();
@@ -91,7 +90,6 @@ protected:
         bag.reset();
         inventory.reset();
         levels.reset();
-        engine::Prefs::DeleteAll();
         ServicesTest::TearDown();
     }
 
