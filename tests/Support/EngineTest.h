@@ -42,11 +42,9 @@ private:
         _engine.emplace();
         engine::Application::SetHeadless(true);
         engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
-        engine::Input::Reset();
     }
     void Stop() {
         _engine.reset();
-        engine::Input::Reset();
         engine::Log::SetStderrEnabled(true);
     }
 

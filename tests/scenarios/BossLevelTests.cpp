@@ -66,7 +66,6 @@ class BossLevel : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Prefs::DeleteAll();
         Arvix::ECS::ArEntityMappingService::Clean();
         engine::Application::SetHeadless(true);
         engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
@@ -82,9 +81,8 @@ protected:
         feed.Unsubscribe();
         if (runner) runner->Finish();
         runner.reset();
-        engine::Prefs::DeleteAll();
-        fs::remove_all(dataDir);
         EngineTest::TearDown();
+        fs::remove_all(dataDir);
     }
 
     // The design guide's context root and the player at `at`, then the level beside them.

@@ -93,10 +93,8 @@ protected:
         fs::create_directories(dataDir);
     }
     void TearDown() override {
-        engine::Prefs::DeleteAll();
-        engine::Application::ClearQuitForTests();
-        fs::remove_all(dataDir);
         EngineTest::TearDown();
+        fs::remove_all(dataDir);
     }
 
     // Runs the scene under the script (docs/scripted-input.md) for up to `frames` frames, then

@@ -109,7 +109,6 @@ class InterfaceFlow : public testing_support::ContentTest {
 protected:
     void SetUp() override {
         ContentTest::SetUp();
-        engine::Prefs::DeleteAll();
         Game::RegisterGameTypes();
         StandIn<StandInLoadLevel>("LoadLevelActionTask");
         StandIn<StandInRestartLevel>("RestartLevelActionTask");
@@ -139,10 +138,9 @@ protected:
         output.reset();
         for (int frame = 0; frame < 60 && engine::AsyncScheduler::PendingCount() > 0; ++frame) RunFrames(1);
         Game::SystemRegistry::Global().Clear();
-        engine::Prefs::DeleteAll();
         Game::RemoteConfigResponse::SetInstance(nullptr);
-        fs::remove_all(dataDir);
         EngineTest::TearDown();
+        fs::remove_all(dataDir);
     }
 
     static engine::GameObject* Find(std::string_view name) {

@@ -58,7 +58,6 @@ class Movement : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Prefs::DeleteAll();
         Game::RegisterGameTypes();
         Game::RegisterGameSystems(Game::SystemRegistry::Global());
         Game::StartAsyncLoops();
@@ -68,9 +67,8 @@ protected:
         fs::create_directories(dataDir);
     }
     void TearDown() override {
-        engine::Prefs::DeleteAll();
-        fs::remove_all(dataDir);
         EngineTest::TearDown();
+        fs::remove_all(dataDir);
     }
 
     // Runs the scene for `frames` frames under the script (docs/scripted-input.md) and samples
@@ -101,7 +99,6 @@ protected:
     // Each run starts from a clean engine, as a new process would.
     void Fresh() {
         RestartEngine();
-        engine::Prefs::DeleteAll();
         Arvix::ECS::ArEntityMappingService::Clean();
         engine::Application::SetHeadless(true);
         engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));

@@ -49,7 +49,6 @@ class LevelRun : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Prefs::DeleteAll();
         Arvix::ECS::ArEntityMappingService::Clean();
         engine::Application::SetHeadless(true);
         engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
@@ -64,9 +63,8 @@ protected:
     void TearDown() override {
         if (runner) runner->Finish();
         runner.reset();
-        engine::Prefs::DeleteAll();
-        fs::remove_all(dataDir);
         EngineTest::TearDown();
+        fs::remove_all(dataDir);
     }
 
     // A copy of the content whose second level is the test scene `scene` (under tests/data/Game).

@@ -80,15 +80,11 @@ protected:
                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
-        // Whatever an earlier test left in the store is written away now, not into this run's log.
-        engine::Prefs::Open(dataDir);
-        fs::remove(dataDir / "prefs.json");
     }
     void TearDown() override {
         Stop();
-        engine::Prefs::DeleteAll();
-        fs::remove_all(dataDir);
         EngineTest::TearDown();
+        fs::remove_all(dataDir);
     }
 
     // A run of the game as a new process would start it, on the test's data folder.
@@ -97,7 +93,6 @@ protected:
         feed.Unsubscribe();
         runner.reset();
         RestartEngine();
-        // No DeleteAll here: opening the data folder would save the emptied store over the progress.
         Arvix::ECS::ArEntityMappingService::Clean();
         Game::RemoteConfigResponse::SetInstance(nullptr);
         engine::Application::SetHeadless(true);

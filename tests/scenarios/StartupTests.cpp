@@ -66,7 +66,6 @@ class Startup : public testing_support::ContentTest {
 protected:
     void SetUp() override {
         ContentTest::SetUp();
-        engine::Prefs::DeleteAll();
         Game::RegisterGameTypes();
         Game::StartAsyncLoops();
         Game::RemoteConfigResponse::SetInstance(nullptr);
@@ -84,10 +83,9 @@ protected:
     void TearDown() override {
         for (int frame = 0; frame < 60 && engine::AsyncScheduler::PendingCount() > 0; ++frame) RunFrames(1);
         Game::SystemRegistry::Global().Clear();
-        engine::Prefs::DeleteAll();
         Game::RemoteConfigResponse::SetInstance(nullptr);
-        fs::remove_all(dataDir);
         EngineTest::TearDown();
+        fs::remove_all(dataDir);
     }
 
     void StartLoader() {

@@ -6,13 +6,18 @@
 #include "Engine/Flow/FlowGraphRunner.h"
 #include "Engine/Graphics/Debug.h"
 #include "Engine/Graphics/SortingLayers.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Loop/Application.h"
 #include "Engine/Loop/AsyncOperation.h"
+#include "Engine/Loop/Clock.h"
 #include "Engine/Loop/MainLoop.h"
+#include "Engine/Loop/MainThread.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Objects/ObjectSystem.h"
 #include "Engine/Objects/Scene.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Prefs/Prefs.h"
 #include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/Prefabs.h"
@@ -22,6 +27,11 @@
 namespace engine {
 
 Engine::Engine() {
+    _areas.push_back(Application::NewState());
+    _areas.push_back(Clock::NewState());
+    _areas.push_back(MainThread::NewState());
+    _areas.push_back(Input::NewState());
+    _areas.push_back(Prefs::NewState());
     _areas.push_back(SceneRegistry::NewState());
     _areas.push_back(std::make_unique<ObjectSystem>());
     _areas.push_back(Time::NewState());

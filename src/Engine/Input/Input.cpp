@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Reflection/ContentReader.h"
+#include "Engine/Reflection/Json.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ std::vector<AxisBinding> DefaultAxes() {
     };
 }
 
-struct State {
+struct Frame {
     int frame = 0;
     std::bitset<KeyCodeCount> held;
     std::bitset<KeyCodeCount> down;
@@ -45,10 +46,12 @@ struct State {
     std::vector<Vector2> pressedPositions;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+struct InputState : CurrentState<InputState> {
+    static constexpr const char* AreaName = "Input";
+    Frame values;
+};
+
+Frame& S() { return InputState::Get().values; }
 
 std::optional<std::size_t> KeyIndex(KeyCode key) {
     const auto index = static_cast<std::size_t>(key);
@@ -66,53 +69,61 @@ bool AnyHeld(const std::vector<KeyCode>& keys) {
     return std::any_of(keys.begin(), keys.end(), [](KeyCode key) { return Input::KeyHeld(key); });
 }
 
-// Reading of the axis file. Throws AxisFileError with the field path of the first fault.
-struct AxisFileError {
-    std::string path;
-    std::string what;
-};
+namespace json = boost::json;
 
-std::vector<KeyCode> ReadKeyList(const boost::json::value& value, const std::string& path) {
-    const auto* array = value.if_array();
-    if (!array) throw AxisFileError{path, "expected an array of key names"};
+// A list of key names; false once a problem is recorded, so the file is not applied.
+bool ReadKeyList(ContentReader& reader, const json::value& value, std::vector<KeyCode>& target) {
+    const auto* list = reader.List(value);
+    if (!list) return false;
     std::vector<KeyCode> keys;
-    for (std::size_t i = 0; i < array->size(); ++i) {
-        const std::string itemPath = path + "[" + std::to_string(i) + "]";
-        const auto* name = (*array)[i].if_string();
-        if (!name) throw AxisFileError{itemPath, "expected a key name"};
-        const auto key = KeyCodeFromString(std::string_view(name->data(), name->size()));
-        if (!key || *key == KeyCode::None)
-            throw AxisFileError{itemPath, "unknown key '" + std::string(name->c_str()) + "'"};
-        keys.push_back(*key);
-    }
-    return keys;
+    reader.Each(*list, [&](std::size_t, const json::value& entry) {
+        std::string name;
+        if (!reader.Name(entry, name)) return;
+        const auto key = KeyCodeFromString(name);
+        if (!key || *key == KeyCode::None) reader.Fail(fmt::format("unknown key '{}'", name));
+        else keys.push_back(*key);
+    });
+    if (!reader.Ok()) return false;
+    target = std::move(keys);
+    return true;
 }
 
-std::vector<AxisBinding> ReadAxes(const boost::json::value& root) {
-    const auto* top = root.if_object();
-    if (!top) throw AxisFileError{"<root>", "expected an object"};
-    for (const auto& field : *top)
-        if (field.key() != "axes") throw AxisFileError{std::string(field.key()), "unknown field"};
-    const auto* axesValue = top->if_contains("axes");
-    if (!axesValue) throw AxisFileError{"axes", "missing"};
-    const auto* axes = axesValue->if_object();
-    if (!axes) throw AxisFileError{"axes", "expected an object of axis name to keys"};
+// Every member is checked, even the unread ones: a misspelt field would otherwise leave an axis
+// silently without its keys.
+void RefuseUnknown(ContentReader& reader, const json::object& object, std::initializer_list<std::string_view> known,
+                   std::string_view expected) {
+    for (const auto& member : object)
+        if (std::find(known.begin(), known.end(), std::string_view(member.key())) == known.end())
+            reader.FailAt(member.key(), fmt::format("unknown member (expected {})", expected));
+}
 
+std::optional<std::vector<AxisBinding>> ReadAxes(ContentReader& reader, const json::value& root) {
+    const auto* top = reader.Object(root);
+    if (!top) return std::nullopt;
+    RefuseUnknown(reader, *top, {"axes"}, "\"axes\"");
     std::vector<AxisBinding> result;
-    for (const auto& entry : *axes) {
-        const std::string axisPath = "axes." + std::string(entry.key());
-        if (entry.key().empty()) throw AxisFileError{axisPath, "axis name is empty"};
-        const auto* binding = entry.value().if_object();
-        if (!binding) throw AxisFileError{axisPath, "expected an object with 'negative' and 'positive'"};
-        AxisBinding axis{std::string(entry.key()), {}, {}};
-        for (const auto& field : *binding) {
-            const std::string fieldPath = axisPath + "." + std::string(field.key());
-            if (field.key() == "negative") axis.negative = ReadKeyList(field.value(), fieldPath);
-            else if (field.key() == "positive") axis.positive = ReadKeyList(field.value(), fieldPath);
-            else throw AxisFileError{fieldPath, "unknown field (expected 'negative' or 'positive')"};
-        }
-        result.push_back(std::move(axis));
-    }
+    reader.Member(
+        *top, "axes",
+        [&](const json::value& value) {
+            const auto* axes = reader.Object(value);
+            if (!axes) return false;
+            if (axes->contains("")) reader.Fail("an axis name is empty");
+            reader.Entries(*axes, [&](std::string_view name, const json::value& entry) {
+                if (name.empty()) return;
+                const auto* binding = reader.Object(entry);
+                if (!binding) return;
+                RefuseUnknown(reader, *binding, {"negative", "positive"}, "\"negative\" or \"positive\"");
+                AxisBinding axis{std::string(name), {}, {}};
+                reader.Member(*binding, "negative",
+                              [&](const json::value& keys) { return ReadKeyList(reader, keys, axis.negative); });
+                reader.Member(*binding, "positive",
+                              [&](const json::value& keys) { return ReadKeyList(reader, keys, axis.positive); });
+                result.push_back(std::move(axis));
+            });
+            return true;
+        },
+        Presence::Required);
+    if (!reader.Ok()) return std::nullopt;
     return result;
 }
 
@@ -239,29 +250,25 @@ void Input::LoseFocus() {
     s.held.reset();
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() { S() = Frame{}; }
+
+std::unique_ptr<AreaState> Input::NewState() { return std::make_unique<InputState>(); }
 
 bool Input::LoadAxes(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        Log::Error("Input: cannot read axis file {}; built-in axes kept", file.string());
+    std::string error;
+    const auto document = ParseJsonFile(file, error);
+    if (!document) {
+        Log::Error("{}; the axes are unchanged", error);
         return false;
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-
-    boost::system::error_code ec;
-    const boost::json::value root = boost::json::parse(text.str(), ec);
-    if (ec) {
-        Log::Error("Input: {} is not valid JSON ({}); axes unchanged", file.string(), ec.message());
+    ReadContext context(file.string());
+    ContentReader reader(context);
+    auto axes = ReadAxes(reader, *document);
+    if (!axes) {
+        Log::Warning("{}: not applied; the axes are unchanged", file.string());
         return false;
     }
-    try {
-        S().axes = ReadAxes(root);
-    } catch (const AxisFileError& error) {
-        Log::Error("Input: {}: {}: {}; axes unchanged", file.string(), error.path, error.what);
-        return false;
-    }
+    S().axes = std::move(*axes);
     return true;
 }
 

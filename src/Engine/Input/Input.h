@@ -1,17 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 
+#include "Engine/Core/AreaState.h"
 #include "Engine/Input/KeyCode.h"
 #include "Engine/Input/PointerEvent.h"
 
 namespace engine {
 
-// The process's input state for the current frame. The platform layer (or scripted input) feeds
-// it at the start of each frame; everything else only reads it.
+// The input state of the current frame, one per engine context. The platform layer (or scripted
+// input) feeds it at the start of each frame; everything else only reads it.
 class Input {
 public:
     // --- reads ---
@@ -44,9 +46,12 @@ public:
     static void LoseFocus();
     // Back to the start-up state: built-in axes, nothing held, no overrides.
     static void Reset();
-    // Replaces the axis table with the file's. On any fault logs one error naming the file and
-    // the field, keeps the current table and returns false.
+    // Replaces the axis table with the file's. On any fault logs each one with the file and the
+    // JSON path, keeps the current table and returns false.
     static bool LoadAxes(const std::filesystem::path& file);
+
+    // Nothing held, the built-in axes; made by the engine context.
+    static std::unique_ptr<AreaState> NewState();
 };
 
 } // namespace engine

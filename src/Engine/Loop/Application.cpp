@@ -5,12 +5,17 @@
 namespace engine {
 namespace {
 
-bool g_headless = true;
-bool g_quit = false;
-int g_width = 960;
-int g_height = 540;
-int g_refreshRate = 60;
-int g_targetFrameRate = -1;
+struct ApplicationState : CurrentState<ApplicationState> {
+    static constexpr const char* AreaName = "Application";
+    bool headless = true;
+    bool quit = false;
+    int width = 960;
+    int height = 540;
+    int refreshRate = 60;
+    int targetFrameRate = -1;
+};
+
+ApplicationState& S() { return ApplicationState::Get(); }
 
 } // namespace
 
@@ -27,22 +32,23 @@ const std::string& Application::Version() {
     return version;
 }
 
-bool Application::IsHeadless() { return g_headless; }
-void Application::SetHeadless(bool headless) { g_headless = headless; }
-void Application::Quit() { g_quit = true; }
-bool Application::QuitRequested() { return g_quit; }
-void Application::ClearQuitForTests() { g_quit = false; }
+bool Application::IsHeadless() { return S().headless; }
+void Application::SetHeadless(bool headless) { S().headless = headless; }
+void Application::Quit() { S().quit = true; }
+bool Application::QuitRequested() { return S().quit; }
+void Application::ClearQuitForTests() { S().quit = false; }
 void Application::OpenURL(const std::string& url) { Log::Info("OpenURL: {}", url); }
+std::unique_ptr<AreaState> Application::NewState() { return std::make_unique<ApplicationState>(); }
 
-int Screen::Width() { return g_width; }
-int Screen::Height() { return g_height; }
+int Screen::Width() { return S().width; }
+int Screen::Height() { return S().height; }
 void Screen::SetSize(int width, int height) {
-    if (width > 0) g_width = width;
-    if (height > 0) g_height = height;
+    if (width > 0) S().width = width;
+    if (height > 0) S().height = height;
 }
-int Screen::RefreshRate() { return g_refreshRate; }
-void Screen::SetRefreshRate(int hertz) { g_refreshRate = hertz > 0 ? hertz : 60; }
-void Screen::SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond; }
-int Screen::TargetFrameRate() { return g_targetFrameRate; }
+int Screen::RefreshRate() { return S().refreshRate; }
+void Screen::SetRefreshRate(int hertz) { S().refreshRate = hertz > 0 ? hertz : 60; }
+void Screen::SetTargetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSecond; }
+int Screen::TargetFrameRate() { return S().targetFrameRate; }
 
 } // namespace engine

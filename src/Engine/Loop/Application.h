@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <boost/describe/enum.hpp>
+
+#include "Engine/Core/AreaState.h"
 
 namespace engine {
 
@@ -24,6 +27,10 @@ public:
     static void ClearQuitForTests();
     // Opening pages is left to the platform; here it is logged.
     static void OpenURL(const std::string& url);
+
+    // Headless, no quit pending, a 960x540 screen at 60 Hz, no frame cap; made by the engine
+    // context, and the screen's values with it.
+    static std::unique_ptr<AreaState> NewState();
 };
 
 class Screen {

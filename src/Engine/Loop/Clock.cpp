@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-struct ClockState {
+struct ClockState : CurrentState<ClockState> {
+    static constexpr const char* AreaName = "Clock";
     bool isVirtual = false;
     Clock::Duration frame = std::chrono::nanoseconds(16'666'667);
     Clock::TimePoint virtualNow{};
@@ -16,10 +17,7 @@ struct ClockState {
 
 std::int64_t RealLocalNowTicks();
 
-ClockState& State() {
-    static ClockState state;
-    return state;
-}
+ClockState& State() { return ClockState::Get(); }
 
 } // namespace
 
@@ -76,5 +74,7 @@ void Clock::AdvanceVirtualFrame() {
 }
 
 Clock::Duration Clock::SinceStart() { return Monotonic() - State().start; }
+
+std::unique_ptr<AreaState> Clock::NewState() { return std::make_unique<ClockState>(); }
 
 } // namespace engine

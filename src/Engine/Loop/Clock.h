@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+
+#include "Engine/Core/AreaState.h"
 
 namespace engine {
 
@@ -25,6 +28,9 @@ public:
     // Moves the virtual clock on by one frame; no effect on the real clock.
     static void AdvanceVirtualFrame();
     static Duration SinceStart();
+
+    // The real clock, started now; made by the engine context.
+    static std::unique_ptr<AreaState> NewState();
 };
 
 } // namespace engine

@@ -8,16 +8,14 @@
 namespace engine {
 namespace {
 
-struct State {
+struct MainThreadState : CurrentState<MainThreadState> {
+    static constexpr const char* AreaName = "the main-thread queue";
     std::mutex mutex;
     std::vector<std::function<void()>> queue;
     std::thread::id id = std::this_thread::get_id();
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+MainThreadState& S() { return MainThreadState::Get(); }
 
 } // namespace
 
@@ -29,6 +27,8 @@ void MainThread::Post(std::function<void()> action) {
     std::lock_guard lock(S().mutex);
     S().queue.push_back(std::move(action));
 }
+
+std::unique_ptr<AreaState> MainThread::NewState() { return std::make_unique<MainThreadState>(); }
 
 void MainThread::Drain() {
     std::vector<std::function<void()>> batch;

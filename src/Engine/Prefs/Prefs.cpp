@@ -8,16 +8,18 @@
 namespace engine {
 namespace {
 
-struct FacadeState {
+struct PrefsState : CurrentState<PrefsState> {
+    static constexpr const char* AreaName = "Prefs";
+    // A change made after the last save is not lost when the run ends without one.
+    ~PrefsState() override {
+        if (opened && store.Dirty()) store.Save();
+    }
     PrefsStore store{std::filesystem::path()};
     bool opened = false;
     bool warnedUnopened = false;
 };
 
-FacadeState& State() {
-    static FacadeState state;
-    return state;
-}
+PrefsState& State() { return PrefsState::Get(); }
 
 const char* NonEmptyEnv(const char* name) {
     const char* value = std::getenv(name);
@@ -27,7 +29,7 @@ const char* NonEmptyEnv(const char* name) {
 } // namespace
 
 void Prefs::Open(const std::filesystem::path& dataDir) {
-    FacadeState& state = State();
+    PrefsState& state = State();
     if (state.opened && state.store.Dirty()) state.store.Save();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -38,13 +40,15 @@ void Prefs::Open(const std::filesystem::path& dataDir) {
 }
 
 PrefsStore& Prefs::Store() {
-    FacadeState& state = State();
+    PrefsState& state = State();
     if (!state.opened && !state.warnedUnopened) {
         state.warnedUnopened = true;
         Log::Warning("Prefs used before Open: values are kept in memory only and never saved");
     }
     return state.store;
 }
+
+std::unique_ptr<AreaState> Prefs::NewState() { return std::make_unique<PrefsState>(); }
 
 std::filesystem::path Prefs::DefaultDataDir() {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.

@@ -2,22 +2,25 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/AreaState.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Prefs/PrefsStore.h"
 
 namespace engine {
 
-// The process's preference store. Until Open is called it is held in memory and never saved.
+// The preference store of the engine context. Until Open is called it is held in memory and
+// never saved; a change still pending when the context ends is saved then.
 class Prefs {
 public:
     // Saves any pending change of the store opened before, then loads dataDir/prefs.json,
     // creating the folder if needed.
     static void Open(const std::filesystem::path& dataDir);
-    // The same object for the whole run; Open changes what it holds, not where it lives.
+    // The same object for the context's life; Open changes what it holds, not where it lives.
     static PrefsStore& Store();
     // $XDG_DATA_HOME/rolling-ball, else $HOME/.local/share/rolling-ball, else ./data.
     static std::filesystem::path DefaultDataDir();
@@ -48,6 +51,9 @@ public:
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     static bool Save() { return Store().Save(); }
+
+    // Not opened, empty: a new context never sees an earlier one's folder or values.
+    static std::unique_ptr<AreaState> NewState();
 };
 
 } // namespace engine

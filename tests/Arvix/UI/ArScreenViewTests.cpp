@@ -32,11 +32,6 @@ protected:
         ui_fixtures::RegisterFixtureTypes();
         engine::RegisterUiComponents();
     }
-    void SetUp() override { AsyncTest::SetUp(); }
-    void TearDown() override {
-        engine::Application::ClearQuitForTests();
-        EngineTest::TearDown();
-    }
 
     UiRoot* MakeRoot(bool bindService = true) {
         GameObject* object = GameObject::Create("Context");

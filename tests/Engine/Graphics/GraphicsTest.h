@@ -16,16 +16,6 @@ namespace graphics_test {
 // A clean engine with a 960x540 screen, the project's sorting layers and no debug lines.
 class GraphicsTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ResetGraphics();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ResetGraphics();
-    }
-    static void ResetGraphics() { engine::Screen::SetSize(960, 540); }
-
     // A 2D main camera: at z = -10, half height 5, so one world unit is 54 pixels on screen.
     static engine::Camera* MakeCamera(engine::Vector3 position = {0, 0, -10}, std::string tag = "MainCamera") {
         engine::GameObject* object = engine::GameObject::Create("Camera");

@@ -8,21 +8,13 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
+#include "Support/EngineTest.h"
 
 namespace engine {
 namespace {
 
-class InputTest : public ::testing::Test {
+class InputTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        Log::SetStderrEnabled(false);
-    }
-    void TearDown() override {
-        Input::Reset();
-        Log::SetStderrEnabled(true);
-    }
-
     static void Hold(std::initializer_list<KeyCode> keys) {
         for (auto key : keys) Input::PressKey(key);
     }
@@ -264,6 +256,7 @@ TEST_F(AxisFileTest, BadFileIsReportedWithItsFieldAndChangesNothing) {
     struct Case {
         std::string text;
         std::string field;
+        std::size_t errors = 1;
     };
     const Case cases[] = {
         {R"({"axes": {"Horizontal": {"negative": ["LeftArrow", "Lft"]}}})",
@@ -271,26 +264,43 @@ TEST_F(AxisFileTest, BadFileIsReportedWithItsFieldAndChangesNothing) {
         {R"({"axes": {"Horizontal": {"negative": ["None"]}}})", "axes.Horizontal.negative[0]"},
         {R"({"axes": {"Horizontal": {"positive": [3]}}})", "axes.Horizontal.positive[0]"},
         {R"({"axes": {"Horizontal": {"positive": "D"}}})", "axes.Horizontal.positive"},
-        {R"({"axes": {"Horizontal": {"postive": ["D"]}}})", "axes.Horizontal.postive: unknown field"},
+        {R"({"axes": {"Horizontal": {"postive": ["D"]}}})", "axes.Horizontal.postive: unknown member"},
         {R"({"axes": {"Horizontal": ["D"]}})", "axes.Horizontal"},
         {R"({"axes": {"": {}}})", "axis name is empty"},
         {R"({"axes": []})", "axes"},
-        {R"({"axis": {}})", "axis: unknown field"},
-        {R"({})", "axes: missing"},
+        {R"({"axis": {}})", "axis: unknown member", 2}, // and "axes" is missing
+        {R"({})", "axes: is missing"},
         {R"([1])", "<root>"},
-        {R"({"axes": {)", "not valid JSON"},
+        {R"({"axes": {)", ".json:1:"}, // the parser's line and column
     };
     for (const auto& c : cases) {
         Input::Reset();
         const auto file = Write(c.text);
         LogCapture log;
         EXPECT_FALSE(Input::LoadAxes(file)) << c.text;
-        EXPECT_EQ(log.Count(LogLevel::Error), 1u) << c.text;
+        EXPECT_EQ(log.Count(LogLevel::Error), c.errors) << c.text;
         EXPECT_TRUE(log.Contains(file.string(), LogLevel::Error)) << log.Joined();
         EXPECT_TRUE(log.Contains(c.field, LogLevel::Error)) << log.Joined();
         Input::PressKey(KeyCode::D);
         EXPECT_EQ(Input::Axis("Horizontal"), 1.0f) << "built-in axes kept after: " << c.text;
     }
+}
+
+TEST_F(AxisFileTest, EveryFaultIsReportedAsFileAndPathAndNoneOfTheFileApplies) {
+    const auto file = Write(R"({"axes": {
+        "Horizontal": {"negative": ["Lft"], "positive": 3},
+        "Jump": {"positive": ["Space"]}
+    }})");
+    LogCapture log;
+    EXPECT_FALSE(Input::LoadAxes(file));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u) << log.Joined();
+    EXPECT_TRUE(log.Contains(file.string() + ": axes.Horizontal.negative[0]: unknown key 'Lft'", LogLevel::Error))
+        << log.Joined();
+    EXPECT_TRUE(log.Contains(file.string() + ": axes.Horizontal.positive: expected an array", LogLevel::Error))
+        << log.Joined();
+    Hold({KeyCode::Space, KeyCode::D});
+    EXPECT_EQ(Input::Axis("Jump"), 0.0f) << "the good axis of a faulty file is not applied either";
+    EXPECT_EQ(Input::Axis("Horizontal"), 1.0f);
 }
 
 TEST_F(AxisFileTest, MissingFileKeepsTheLoadedTable) {
@@ -300,6 +310,38 @@ TEST_F(AxisFileTest, MissingFileKeepsTheLoadedTable) {
     EXPECT_TRUE(log.Contains("/nonexistent/input.json", LogLevel::Error));
     Hold({KeyCode::L});
     EXPECT_EQ(Input::Axis("Horizontal"), 1.0f);
+}
+
+// --- one engine context to the next ---
+
+TEST_F(AxisFileTest, ANewContextStartsWithNothingHeldAndTheBuiltInAxes) {
+    ASSERT_TRUE(Input::LoadAxes(Write(R"({"axes": {"Zoom": {"positive": ["Z"]}}})")));
+    Hold({KeyCode::Z, KeyCode::LeftArrow});
+    Input::PushPointer({1, PointerKind::Press, {4, 5}});
+    Input::SetAxisOverride("Zoom", 0.5f);
+
+    RestartEngine();
+
+    EXPECT_FALSE(Input::AnyKeyHeld());
+    EXPECT_FALSE(Input::KeyDown(KeyCode::Z));
+    EXPECT_TRUE(Input::PressedPointers().empty());
+    EXPECT_TRUE(Input::PointerEvents().empty());
+    EXPECT_EQ(Input::Axis("Zoom"), 0.0f) << "the loaded table and its override are gone";
+    Hold({KeyCode::D, KeyCode::Space});
+    EXPECT_EQ(Input::Axis("Horizontal"), 1.0f);
+    EXPECT_EQ(Input::Axis("Vertical"), 1.0f);
+}
+
+TEST_F(InputTest, ANestedContextHasItsOwnInputAndGivesTheOuterOneBack) {
+    Hold({KeyCode::A});
+    {
+        Engine inner;
+        EXPECT_FALSE(Input::KeyHeld(KeyCode::A));
+        Hold({KeyCode::D});
+        EXPECT_EQ(Input::Axis("Horizontal"), 1.0f);
+    }
+    EXPECT_TRUE(Input::KeyHeld(KeyCode::A));
+    EXPECT_FALSE(Input::KeyHeld(KeyCode::D));
 }
 
 } // namespace

@@ -8,16 +8,14 @@
 #include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
+#include "Support/EngineTest.h"
 #include "Engine/Input/ScriptedInput.h"
 
 namespace engine {
 namespace {
 
-class ScriptedInputTest : public ::testing::Test {
+class ScriptedInputTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
-
     static ScriptedInput MustParse(std::string_view text) {
         std::string error;
         auto script = ScriptedInput::Parse(text, "test.input", error);

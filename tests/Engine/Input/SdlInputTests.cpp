@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Input/Input.h"
+#include "Support/EngineTest.h"
 #include "Engine/Input/SdlInput.h"
 
 namespace engine {
@@ -12,11 +13,8 @@ namespace {
 constexpr int Width = 801;
 constexpr int Height = 601;
 
-class SdlInputTest : public ::testing::Test {
+class SdlInputTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
-
     void Send(const SDL_Event& event) { _sdl.Handle(&event, Width, Height); }
 
     void Key(Uint32 type, SDL_Scancode code, Uint8 repeat = 0) {

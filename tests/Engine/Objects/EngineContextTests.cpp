@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Graphics/Debug.h"
+#include "Engine/Loop/MainThread.h"
 #include "Engine/Objects/Scene.h"
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/PhysicsWorld.h"
@@ -56,6 +57,45 @@ TEST_F(EngineContext, ARestartKeepsNothingOfTheEngineBefore) {
     EXPECT_EQ(engine::AssetIndex::ContentRoot(), std::filesystem::path(GAME_CONTENT_DIR));
     EXPECT_FALSE(engine::PhysicsWorld::Exists()) << "the world is made again on first use";
     EXPECT_EQ(engine::MainLoop::Get().StepCount(), 0);
+}
+
+// The fixture's engine runs headless on a virtual clock; a context of its own shows the defaults.
+TEST_F(EngineContext, ANestedContextStartsFromTheDefaultsOfTheApplicationClockAndMainThread) {
+    int outerRuns = 0;
+    engine::Application::SetHeadless(false);
+    engine::Application::Quit();
+    engine::Screen::SetSize(1920, 1080);
+    engine::Screen::SetRefreshRate(75);
+    engine::Screen::SetTargetFrameRate(30);
+    engine::MainThread::Post([&] { ++outerRuns; });
+    {
+        engine::Engine inner;
+        EXPECT_TRUE(engine::Application::IsHeadless());
+        EXPECT_FALSE(engine::Application::QuitRequested());
+        EXPECT_EQ(engine::Screen::Width(), 960);
+        EXPECT_EQ(engine::Screen::Height(), 540);
+        EXPECT_EQ(engine::Screen::RefreshRate(), 60);
+        EXPECT_EQ(engine::Screen::TargetFrameRate(), -1);
+        EXPECT_FALSE(engine::Clock::IsVirtual());
+        engine::MainThread::Drain();
+        EXPECT_EQ(outerRuns, 0) << "the outer context's action ran in the inner one";
+    }
+    EXPECT_FALSE(engine::Application::IsHeadless());
+    EXPECT_EQ(engine::Screen::Width(), 1920);
+    EXPECT_TRUE(engine::Clock::IsVirtual());
+    engine::MainThread::Drain();
+    EXPECT_EQ(outerRuns, 1);
+}
+
+TEST_F(EngineContext, ARestartDropsPostedActionsAndAPendingQuit) {
+    int runs = 0;
+    engine::MainThread::Post([&] { ++runs; });
+    engine::Application::Quit();
+
+    RestartEngine();
+    engine::MainThread::Drain();
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(engine::Application::QuitRequested());
 }
 
 TEST_F(EngineContext, ItsEndDestroysTheObjectsFirstThenTheAttachedStateNewestFirst) {

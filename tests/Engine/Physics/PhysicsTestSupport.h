@@ -32,10 +32,7 @@ using namespace engine;
 class PhysicsTest : public ::testing::Test {
 public:
     void SetUp() override { Fresh(); }
-    void TearDown() override {
-        _engine.reset();
-        Clock::UseReal();
-    }
+    void TearDown() override { _engine.reset(); }
     // A fresh engine in the middle of a test.
     void Reset() { Fresh(); }
 

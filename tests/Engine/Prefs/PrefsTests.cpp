@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Log.h"
 #include "PrefsTestSupport.h"
+#include "Support/EngineTest.h"
 
 namespace {
 
@@ -16,7 +17,22 @@ using engine::LogCapture;
 using engine::LogLevel;
 using engine::Prefs;
 
-class PrefsFacadeTest : public prefs_test::TempFolderTest {};
+class PrefsFacadeTest : public prefs_test::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        _engine.emplace();
+    }
+    // The context ends first: a store it saves on the way out still has its folder.
+    void TearDown() override {
+        _engine.reset();
+        TempFolderTest::TearDown();
+    }
+    void RestartEngine() { _engine->Restart(); }
+
+private:
+    std::optional<testing_support::ScopedEngine> _engine;
+};
 
 TEST_F(PrefsFacadeTest, WorksInMemoryBeforeOpenAndWarnsOnce) {
     // Runs in a freshly started copy of this program, so no earlier test has opened the store.
@@ -68,6 +84,30 @@ TEST_F(PrefsFacadeTest, OpenLoadsTheFolderAndSavesPendingChangesOfThePreviousOne
     engine::PrefsStore firstOnDisk(first / "prefs.json");
     firstOnDisk.Load();
     EXPECT_EQ(firstOnDisk.GetString("Checkpoint"), "cp-1");
+}
+
+TEST_F(PrefsFacadeTest, ANewContextDoesNotSeeTheFolderOrValuesOfTheOneBefore) {
+    const auto dataDir = folder / "data";
+    Prefs::Open(dataDir);
+    Prefs::SetInt("Coins", 3);
+
+    RestartEngine();
+
+    EXPECT_TRUE(Prefs::Store().path().empty()) << "still bound to " << Prefs::Store().path();
+    EXPECT_FALSE(Prefs::HasKey("Coins"));
+    Prefs::SetInt("Coins", 9);
+    EXPECT_FALSE(Prefs::Save()) << "an unopened store has nowhere to save";
+
+    engine::PrefsStore onDisk(dataDir / "prefs.json");
+    onDisk.Load();
+    EXPECT_EQ(onDisk.GetInt("Coins"), 3) << "the change pending when the first context ended was saved then";
+}
+
+TEST_F(PrefsFacadeTest, AContextEndingWithNothingPendingWritesNothing) {
+    const auto dataDir = folder / "data";
+    Prefs::Open(dataDir);
+    RestartEngine();
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.json"));
 }
 
 TEST_F(PrefsFacadeTest, OpenOnAnUnusableFolderReportsIt) {

@@ -68,8 +68,6 @@ class UiTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        _screenWidth = engine::Screen::Width();
-        _screenHeight = engine::Screen::Height();
         engine::Screen::SetSize(200, 100);
         engine::RegisterUiComponents();
         _feed = engine::MainLoop::Get().AddHook(engine::LoopStage::PlatformEvents, 0, [this] {
@@ -81,7 +79,6 @@ protected:
     void TearDown() override {
         _feed.Unsubscribe();
         EngineTest::TearDown();
-        engine::Screen::SetSize(_screenWidth, _screenHeight);
     }
 
     void Queue(int id, engine::PointerKind kind, float x, float y) { _queued.push_back({id, kind, {x, y}, 0}); }
@@ -134,8 +131,6 @@ protected:
 private:
     std::vector<engine::PointerEvent> _queued;
     engine::Subscription _feed;
-    int _screenWidth = 0;
-    int _screenHeight = 0;
 };
 
 } // namespace ui_test

@@ -56,17 +56,12 @@ class GameViewsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Prefs::DeleteAll();
         Game::RegisterGameViewsTypes();
         UseFrameSeconds(0.25);
         engine::GameObject* object = engine::GameObject::Create("Context");
         object->SetActive(false);
         root = object->AddComponent<ViewsRoot>();
         object->SetActive(true);
-    }
-    void TearDown() override {
-        engine::Prefs::DeleteAll();
-        EngineTest::TearDown();
     }
 
     static void UseFrameSeconds(double seconds) {

@@ -35,7 +35,6 @@ class LoaderTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Prefs::DeleteAll();
         Game::RegisterGameTypes();
         Game::StartAsyncLoops();
         Game::RemoteConfigResponse::SetInstance(nullptr);
@@ -51,10 +50,9 @@ protected:
         // Lets started loads and unloads finish: a routine left waiting on an operation that the
         // engine's end drops would never be freed.
         for (int frame = 0; frame < 60 && engine::AsyncScheduler::PendingCount() > 0; ++frame) RunFrames(1);
-        engine::Prefs::DeleteAll();
         Game::RemoteConfigResponse::SetInstance(nullptr);
-        std::filesystem::remove_all(dataDir);
         EngineTest::TearDown();
+        std::filesystem::remove_all(dataDir);
     }
 
     static engine::SdkSettings Settings() {

@@ -62,10 +62,6 @@ protected:
         engine::Screen::SetSize(1920, 1080);
         camera = MakeCamera({0, 0, -10});
     }
-    void TearDown() override {
-        engine::Screen::SetSize(960, 540);
-        EngineTest::TearDown();
-    }
 
     static Camera* MakeCamera(Vector3 position, bool orthographic = true, float size = 5.0f) {
         GameObject* object = GameObject::Create("Camera");

@@ -19,17 +19,7 @@
 
 namespace {
 
-class GameTasks : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Prefs::DeleteAll();
-    }
-    void TearDown() override {
-        engine::Prefs::DeleteAll();
-        EngineTest::TearDown();
-    }
-};
+class GameTasks : public testing_support::EngineTest {};
 
 TEST_F(GameTasks, AStoredLevelIndexOutsideTheListFallsBackToTheFirstSceneAndAnEmptyListToNone) {
     const Game::ArSceneList three(3);

@@ -7,6 +7,7 @@
 
 #include "Engine/Input/Input.h"
 #include "Game/Services/Input/InputService.h"
+#include "Support/EngineTest.h"
 
 namespace {
 
@@ -78,14 +79,13 @@ TEST(InputServiceMerge, ANaNPushCountsAsNoInput) {
 }
 
 TEST(InputServiceMerge, ReadsTheEngineAxesByDefault) {
-    engine::Input::Reset();
+    testing_support::ScopedEngine engine;
     engine::Input::SetAxisOverride("Horizontal", -1.0f);
     engine::Input::SetAxisOverride("Vertical", 0.5f);
     InputService service;
     service.Update();
     EXPECT_EQ(service.Horizontal().Value, -1.0f);
     EXPECT_EQ(service.Vertical().Value, 0.5f);
-    engine::Input::Reset();
 }
 
 // One frame of a scripted hold: the pushed value, then what readers should see.

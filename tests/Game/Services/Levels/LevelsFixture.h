@@ -72,7 +72,6 @@ class LevelsTest : public testing_support::ContentTestOf<services_tests::Service
 protected:
     void SetUp() override {
         ContentTestOf::SetUp();
-        engine::Prefs::DeleteAll();
         Game::RegisterLevelsTypes();
         Game::RegisterModelsTypes();
         Arvix::UI::RegisterUITypes();
@@ -90,7 +89,6 @@ protected:
         bag.reset();
         inventory.reset();
         levels.reset();
-        engine::Prefs::DeleteAll();
         ServicesTest::TearDown();
     }
 
