@@ -20,12 +20,10 @@
 #include "Engine/Loop/Clock.h"
 #include "Engine/Loop/MainLoop.h"
 #include "Engine/Loop/Time.h"
-#include "Engine/Input/Input.h"
 #include "Engine/Objects/ObjectSystem.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/Runner.h"
-#include "Engine/Prefs/Prefs.h"
 #include "Engine/Scenes/AssetIndex.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Context/Engine.h"
@@ -43,11 +41,9 @@ namespace fs = std::filesystem;
 const int WarmUpFrames = static_cast<int>(bench::WarmUp(60)); // start-up, the first scene and the bodies settling
 const int TimedFrames = static_cast<int>(bench::WarmUp(120));
 
-// Each size starts from a fresh engine context (the caller's), as a new process would.
+// Each size starts from a fresh engine context (the caller's) and data folder, as a new process
+// would; the framework's entity mapping is process-wide and is emptied by hand.
 void CleanEngine() {
-    engine::Input::Reset();
-    engine::Prefs::DeleteAll();
-    engine::Application::ClearQuitForTests();
     Arvix::ECS::ArEntityMappingService::Clean();
     engine::Application::SetHeadless(true);
     engine::Clock::UseVirtual(std::chrono::nanoseconds(16'666'667));
@@ -59,6 +55,8 @@ void CleanEngine() {
 double MillisecondsPerFrame(const fs::path& scene, const fs::path& dataDir, std::string& error) {
     engine::Engine context;
     CleanEngine();
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
     const fs::path script = dataDir / "script.txt";
     std::ofstream(script) << "1-" << WarmUpFrames + TimedFrames << " hold RightArrow\n";
     engine::RunOptions options;
@@ -95,7 +93,7 @@ void MainLoopStress(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < 4; ++i) {
             std::string error;
-            const double ms = MillisecondsPerFrame(sizes[i].scene, dataDir, error);
+            const double ms = MillisecondsPerFrame(sizes[i].scene, dataDir / std::to_string(sizes[i].objects), error);
             if (ms < 0) {
                 state.SkipWithError((sizes[i].scene.string() + ": " + error).c_str());
                 fs::remove_all(dataDir);
