@@ -13,6 +13,7 @@
 #include "Engine/Loop/MainLoop.h"
 #include "Engine/Loop/MainThread.h"
 #include "Engine/Loop/Time.h"
+#include "Engine/Math/Random.h"
 #include "Engine/Objects/ObjectSystem.h"
 #include "Engine/Objects/Scene.h"
 #include "Engine/Physics/Physics2D.h"
@@ -28,6 +29,7 @@ namespace engine {
 
 Engine::Engine() {
     _areas.push_back(Application::NewState());
+    _areas.push_back(Random::NewState());
     _areas.push_back(Clock::NewState());
     _areas.push_back(MainThread::NewState());
     _areas.push_back(Input::NewState());

@@ -11,7 +11,7 @@ namespace engine {
 // constructed and destroyed in reverse when it goes. The areas' static calls reach the current
 // one; the app's main owns one, and each test makes a fresh one (tests/Support/EngineTest.h).
 //
-// Order made: application and screen, clock, main-thread queue, input, preferences; scene
+// Order made: application and screen, random source, clock, main-thread queue, input, preferences; scene
 // registry, object system; game clocks, async scheduler, main loop; asset index,
 // data assets, prefabs; sorting layers, debug lines; physics settings, physics world; interface;
 // flow-graph assets and runner; tweens; audio; SDK stand-ins. At its end: the interface forgets

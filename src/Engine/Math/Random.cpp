@@ -28,16 +28,17 @@ struct Pcg32 {
     }
 };
 
-Pcg32& Generator() {
-    static Pcg32 generator = [] {
-        Pcg32 g;
-        g.Seed(0);
-        return g;
-    }();
-    return generator;
-}
+struct RandomState : CurrentState<RandomState> {
+    static constexpr const char* AreaName = "the random source";
+    RandomState() { generator.Seed(0); }
+    Pcg32 generator;
+};
+
+Pcg32& Generator() { return RandomState::Get().generator; }
 
 } // namespace
+
+std::unique_ptr<AreaState> Random::NewState() { return std::make_unique<RandomState>(); }
 
 void Random::Seed(std::uint32_t seed) { Generator().Seed(seed); }
 

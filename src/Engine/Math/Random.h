@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "Engine/Core/AreaState.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
@@ -19,10 +21,12 @@ constexpr float RangeAt(float a, float b, float t) {
 }
 } // namespace detail
 
-// The process-wide random source. A fixed algorithm (PCG32), so a seed gives the same sequence on
-// every build and library version. Starts as if seeded with 0.
+// The engine context's random source. A fixed algorithm (PCG32), so a seed gives the same sequence
+// on every build and library version. Each context starts as if seeded with 0.
 class Random {
 public:
+    static std::unique_ptr<AreaState> NewState();
+
     static void Seed(std::uint32_t seed);
 
     // Uniform in [0, 1], both ends reachable.

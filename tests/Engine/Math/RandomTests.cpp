@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -19,7 +21,12 @@ std::vector<float> Draw(std::uint32_t seed, int count) {
     return values;
 }
 
-TEST(Random, ASeedGivesTheSameSequenceEverywhere) {
+// The engine's draws come from the random source of an engine context; this one holds just that.
+class RandomSource : public ::testing::Test {
+    std::unique_ptr<engine::AreaState> _source = engine::Random::NewState();
+};
+
+TEST_F(RandomSource, ASeedGivesTheSameSequenceEverywhere) {
     EXPECT_EQ(Draw(42, 8), Draw(42, 8));
     EXPECT_NE(Draw(42, 8), Draw(43, 8));
     // Pinned: replays and scenario expectations depend on this exact sequence for seed 0.
@@ -31,7 +38,33 @@ TEST(Random, ASeedGivesTheSameSequenceEverywhere) {
     EXPECT_EQ(Random::Range(-5.0f, 5.0f), 0.219798565f);
 }
 
-TEST(Random, UnitMappingsReachTheirEnds) {
+// Each engine context has its own source: a new one starts as if seeded with 0 whatever the one
+// before drew, and a nested one gives the outer source back where it stood.
+TEST(RandomContexts, EachStartsAsIfSeededWithZeroAndANestedOneLeavesTheOuterAlone) {
+    std::vector<float> fresh;
+    {
+        const auto source = Random::NewState();
+        fresh = Draw(0, 4);
+    }
+    const auto outer = Random::NewState();
+    Random::Seed(7);
+    Random::Value();
+    const float outerNext = [] {
+        const auto probe = Random::NewState();
+        Random::Seed(7);
+        Random::Value();
+        return Random::Value();
+    }();
+    {
+        const auto inner = Random::NewState();
+        std::vector<float> drawn;
+        for (int i = 0; i < 4; ++i) drawn.push_back(Random::Value());
+        EXPECT_EQ(drawn, fresh);
+    }
+    EXPECT_EQ(Random::Value(), outerNext);
+}
+
+TEST_F(RandomSource, UnitMappingsReachTheirEnds) {
     EXPECT_EQ(detail::UnitInclusive(0), 0.0f);
     EXPECT_EQ(detail::UnitInclusive(0xFFFFFFFFu), 1.0f);
     EXPECT_EQ(detail::UnitExclusive(0), 0.0f);
@@ -43,7 +76,7 @@ TEST(Random, UnitMappingsReachTheirEnds) {
     EXPECT_TRUE(std::isfinite(wide));
 }
 
-TEST(Random, DrawsStayInTheirRanges) {
+TEST_F(RandomSource, DrawsStayInTheirRanges) {
     Random::Seed(7);
     std::set<int> seen;
     for (int i = 0; i < 20000; ++i) {
@@ -67,7 +100,7 @@ TEST(Random, DrawsStayInTheirRanges) {
     EXPECT_EQ(Random::Range(3.0f, 3.0f), 3.0f);
 }
 
-TEST(Random, IntRangeIsUnbiased) {
+TEST_F(RandomSource, IntRangeIsUnbiased) {
     Random::Seed(11);
     int counts[3] = {};
     const int draws = 30000;
@@ -75,7 +108,7 @@ TEST(Random, IntRangeIsUnbiased) {
     for (int count : counts) EXPECT_NEAR(count, draws / 3, draws / 50);
 }
 
-TEST(Random, CircleAndSphere) {
+TEST_F(RandomSource, CircleAndSphere) {
     Random::Seed(3);
     for (int i = 0; i < 1000; ++i) {
         ASSERT_LE(Random::InsideUnitCircle().sqrMagnitude(), 1.0f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -32,7 +34,12 @@ bool LeavesEngineSourceAsAfter(const std::function<void()>& action, const std::f
     return after == engine::Random::Value();
 }
 
-TEST(CollectionsTest, ReadsAndPopsOnAnEmptyListGiveTheDefault) {
+// The engine's draws come from the random source of an engine context; this one holds just that.
+class CollectionsTest : public ::testing::Test {
+    std::unique_ptr<engine::AreaState> _source = engine::Random::NewState();
+};
+
+TEST_F(CollectionsTest, ReadsAndPopsOnAnEmptyListGiveTheDefault) {
     Strings empty;
     EXPECT_EQ(Extensions::First(empty), "");
     EXPECT_EQ(Extensions::Last(empty), "");
@@ -49,7 +56,7 @@ TEST(CollectionsTest, ReadsAndPopsOnAnEmptyListGiveTheDefault) {
     EXPECT_TRUE(empty.empty());
 }
 
-TEST(CollectionsTest, PopsReturnTheElementAndRemoveIt) {
+TEST_F(CollectionsTest, PopsReturnTheElementAndRemoveIt) {
     Strings list{"a", "b", "c", "d"};
     EXPECT_EQ(Extensions::First(list), "a");
     EXPECT_EQ(Extensions::Last(list), "d");
@@ -65,7 +72,7 @@ TEST(CollectionsTest, PopsReturnTheElementAndRemoveIt) {
     EXPECT_EQ(list, (Strings{"c"}));
 }
 
-TEST(CollectionsTest, RandomPicksTakeEngineDrawsOnlyWhenThereIsAChoice) {
+TEST_F(CollectionsTest, RandomPicksTakeEngineDrawsOnlyWhenThereIsAChoice) {
     Strings one{"only"};
     EXPECT_TRUE(LeavesEngineSourceAsAfter([&] { EXPECT_EQ(Extensions::PickRandom(one), "only"); }, [] {}));
     EXPECT_TRUE(LeavesEngineSourceAsAfter([&] { EXPECT_EQ(Extensions::PopRandom(one), "only"); },
@@ -84,7 +91,7 @@ TEST(CollectionsTest, RandomPicksTakeEngineDrawsOnlyWhenThereIsAChoice) {
     EXPECT_EQ(popped.size(), 2u);
 }
 
-TEST(CollectionsTest, ExclusionsLeaveOnlyTheAllowedElements) {
+TEST_F(CollectionsTest, ExclusionsLeaveOnlyTheAllowedElements) {
     for (std::uint32_t seed = 0; seed < 10; ++seed) {
         engine::Random::Seed(seed);
         EXPECT_EQ(Extensions::PickRandomExcept(Strings{"a", "b", "a"}, "a"), "b");
@@ -99,7 +106,7 @@ TEST(CollectionsTest, ExclusionsLeaveOnlyTheAllowedElements) {
     EXPECT_FALSE(Extensions::ContainsAll(Strings{"a"}, std::list<std::string>{"a", "z"}));
 }
 
-TEST(CollectionsTest, WeightedPickWalksTheRunningShareOfEachWeight) {
+TEST_F(CollectionsTest, WeightedPickWalksTheRunningShareOfEachWeight) {
     const std::vector<std::string> items{"light", "heavy"};
     const std::vector<float> weightsOf{1, 3};
     const auto weight = [&](const std::string& item) { return item == "light" ? weightsOf[0] : weightsOf[1]; };
@@ -127,7 +134,7 @@ TEST(CollectionsTest, WeightedPickWalksTheRunningShareOfEachWeight) {
     EXPECT_EQ(weighed, 0);
 }
 
-TEST(CollectionsTest, WeightedPickFallsBackToTheLastPositiveWeight) {
+TEST_F(CollectionsTest, WeightedPickFallsBackToTheLastPositiveWeight) {
     // A draw beyond every running sum, as rounding can leave it.
     FakeRandom rng;
     rng.unit = 1.5f;
@@ -140,7 +147,7 @@ TEST(CollectionsTest, WeightedPickFallsBackToTheLastPositiveWeight) {
               2);
 }
 
-TEST(CollectionsTest, WeightedPickUsesTheStandardSourceByDefault) {
+TEST_F(CollectionsTest, WeightedPickUsesTheStandardSourceByDefault) {
     const std::vector<int> items{0, 1};
     const auto weight = [](int) { return 1.0f; };
     engine::Random::Seed(9);
@@ -149,7 +156,7 @@ TEST(CollectionsTest, WeightedPickUsesTheStandardSourceByDefault) {
     EXPECT_EQ(Extensions::PickRandom(items, weight), Game::detail::ScaleUnit(u) <= 0.5f ? 0 : 1);
 }
 
-TEST(CollectionsTest, RemoveAtShiftsTheTailAndDropsTheLastForLargeIndices) {
+TEST_F(CollectionsTest, RemoveAtShiftsTheTailAndDropsTheLastForLargeIndices) {
     struct Case {
         int index;
         Strings expected;
@@ -166,7 +173,7 @@ TEST(CollectionsTest, RemoveAtShiftsTheTailAndDropsTheLastForLargeIndices) {
     EXPECT_THROW(Extensions::RemoveAt(empty, 0), std::out_of_range);
 }
 
-TEST(CollectionsTest, CopiesAndConcatenationsKeepOrder) {
+TEST_F(CollectionsTest, CopiesAndConcatenationsKeepOrder) {
     const Strings source{"a", "b"};
     Strings copy = Extensions::Clone(source);
     copy.push_back("c");
@@ -175,7 +182,7 @@ TEST(CollectionsTest, CopiesAndConcatenationsKeepOrder) {
     EXPECT_TRUE(Extensions::ConcatArrays(std::vector<std::vector<int>>{}).empty());
 }
 
-TEST(CollectionsTest, SwapsCheckTheirIndicesAsDocumented) {
+TEST_F(CollectionsTest, SwapsCheckTheirIndicesAsDocumented) {
     struct Case {
         int one, two;
         Strings expected;
@@ -201,7 +208,7 @@ TEST(CollectionsTest, SwapsCheckTheirIndicesAsDocumented) {
     EXPECT_EQ(list, (Strings{"b", "a", "c"}));
 }
 
-TEST(CollectionsTest, ShufflesPermuteWithoutTouchingTheirSource) {
+TEST_F(CollectionsTest, ShufflesPermuteWithoutTouchingTheirSource) {
     std::vector<int> numbers(50);
     for (int i = 0; i < 50; ++i) numbers[static_cast<std::size_t>(i)] = i;
 
@@ -245,7 +252,7 @@ std::vector<std::string> KeysOf(const ecs::OrderedMap<std::string, int>& map) {
     return keys;
 }
 
-TEST(CollectionsTest, DictionarySortsAreStable) {
+TEST_F(CollectionsTest, DictionarySortsAreStable) {
     ecs::OrderedMap<std::string, int> map;
     map["x"] = 2;
     map["y"] = 1;
@@ -259,7 +266,7 @@ TEST(CollectionsTest, DictionarySortsAreStable) {
     EXPECT_EQ(KeysOf(byKey), (Strings{"c", "a", "b"}));
 }
 
-TEST(CollectionsTest, ClosestPrefersTheNearestKeyAtOrAboveThePivot) {
+TEST_F(CollectionsTest, ClosestPrefersTheNearestKeyAtOrAboveThePivot) {
     using Item = std::pair<std::string, int>;
     const std::vector<Item> items{{"five", 5}, {"one", 1}, {"nine", 9}, {"three", 3}, {"other five", 5}};
     const auto key = [](const Item& item) { return item.second; };
@@ -283,7 +290,7 @@ Strings Walk(Strings& list, const std::function<void(const std::string&)>& onEac
     return visited;
 }
 
-TEST(CollectionsTest, RemoveSafeWalkToleratesRemovalsDuringTheWalk) {
+TEST_F(CollectionsTest, RemoveSafeWalkToleratesRemovalsDuringTheWalk) {
     Strings list{"a", "b", "c", "d"};
     EXPECT_EQ(Walk(list), (Strings{"d", "c", "b", "a"}));
     EXPECT_EQ(Walk(list), (Strings{"d", "c", "b", "a"})) << "each walk starts afresh";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -37,7 +39,12 @@ TEST(DirectionTest, EveryDirectionHasItsUnitVectorAndOpposite) {
     }
 }
 
-TEST(GeometryTest, CheckPointInBoundsReachesTheCentreOrACorner) {
+// The engine's draws come from the random source of an engine context; this one holds just that.
+class GeometryTest : public ::testing::Test {
+    std::unique_ptr<engine::AreaState> _source = engine::Random::NewState();
+};
+
+TEST_F(GeometryTest, CheckPointInBoundsReachesTheCentreOrACorner) {
     // Corners at (+-1, +-1); z plays no part.
     const Bounds bounds({0, 0, 5}, {2, 2, 2});
     struct Case {
@@ -61,7 +68,7 @@ TEST(GeometryTest, CheckPointInBoundsReachesTheCentreOrACorner) {
     }
 }
 
-TEST(GeometryTest, ContainsPointPlacesAndMirrorsThePolygonBeforeTesting) {
+TEST_F(GeometryTest, ContainsPointPlacesAndMirrorsThePolygonBeforeTesting) {
     // A square with horizontal edges, whose slope division must never be reached.
     const std::vector<Vector2> square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
     const Vector2 worldPos{10, 0};
@@ -87,7 +94,7 @@ TEST(GeometryTest, ContainsPointPlacesAndMirrorsThePolygonBeforeTesting) {
     EXPECT_EQ(square[1].x, 2.0f) << "the polygon itself is never moved";
 }
 
-TEST(GeometryTest, ContainsPointCountsASharedVertexOnce) {
+TEST_F(GeometryTest, ContainsPointCountsASharedVertexOnce) {
     // The test ray from the centre runs exactly through the vertices (1, 0) and (-1, 0).
     const std::vector<Vector2> diamond{{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     EXPECT_TRUE(Extensions::ContainsPoint(diamond, {0, 0}, {1, 1}, {0, 0}));
@@ -96,7 +103,7 @@ TEST(GeometryTest, ContainsPointCountsASharedVertexOnce) {
     EXPECT_FALSE(Extensions::ContainsPoint({}, {0, 0}, {1, 1}, {0, 0}));
 }
 
-TEST(GeometryTest, BetweenIsStrictlyInsideTheSegmentsSpan) {
+TEST_F(GeometryTest, BetweenIsStrictlyInsideTheSegmentsSpan) {
     struct Case {
         const char* name;
         Vector2 point;
@@ -116,13 +123,13 @@ TEST(GeometryTest, BetweenIsStrictlyInsideTheSegmentsSpan) {
     EXPECT_FALSE(Extensions::Between(Vector3(0, 0, 7), Vector3(0, 0, 0), Vector3(0, 0, 1)));
 }
 
-TEST(GeometryTest, EqualsPrecisionIncludesTheBound) {
+TEST_F(GeometryTest, EqualsPrecisionIncludesTheBound) {
     EXPECT_TRUE(Extensions::EqualsPrecision({0, 0}, {0.5f, -0.5f}, 0.5f));
     EXPECT_FALSE(Extensions::EqualsPrecision({0, 0}, {0.5f, 0.75f}, 0.5f));
     EXPECT_FALSE(Extensions::EqualsPrecision({0, 0}, {0.75f, 0}, 0.5f));
 }
 
-TEST(GeometryTest, DistanceIsTheAbsoluteDifferenceEvenAtTheExtremes) {
+TEST_F(GeometryTest, DistanceIsTheAbsoluteDifferenceEvenAtTheExtremes) {
     struct Case {
         float f1, f2, expected;
     };
@@ -137,7 +144,7 @@ TEST(GeometryTest, DistanceIsTheAbsoluteDifferenceEvenAtTheExtremes) {
     for (const Case& c : cases) EXPECT_EQ(Extensions::Distance(c.f1, c.f2), c.expected) << c.f1 << ", " << c.f2;
 }
 
-TEST(GeometryTest, GreatestCommonDividerKeepsTheRemaindersSign) {
+TEST_F(GeometryTest, GreatestCommonDividerKeepsTheRemaindersSign) {
     struct Case {
         int a, b, expected;
     };
@@ -158,7 +165,7 @@ TEST(GeometryTest, GreatestCommonDividerKeepsTheRemaindersSign) {
         EXPECT_EQ(Extensions::GreatestCommonDivider(c.a, c.b), c.expected) << c.a << ", " << c.b;
 }
 
-TEST(GeometryTest, GetProbabilityReturnsTheWeightTheDrawFallsOn) {
+TEST_F(GeometryTest, GetProbabilityReturnsTheWeightTheDrawFallsOn) {
     const std::vector<float> weights{0.2f, 0.8f};
     bool sawLow = false;
     bool sawHigh = false;
@@ -177,7 +184,7 @@ TEST(GeometryTest, GetProbabilityReturnsTheWeightTheDrawFallsOn) {
     EXPECT_THROW(Extensions::GetProbability(std::vector<float>{}), std::out_of_range);
 }
 
-TEST(GeometryTest, ClosestToPicksTheNearerNeighbourOfTheTarget) {
+TEST_F(GeometryTest, ClosestToPicksTheNearerNeighbourOfTheTarget) {
     const std::vector<float> values{9, 1, 5};
     struct Case {
         float target, expected;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <climits>
 #include <limits>
 #include <utility>
@@ -17,7 +19,12 @@ using Game::RandomUtil;
 using utils_test::FakeRandom;
 namespace detail = Game::detail;
 
-TEST(EngineBackedRandomTest, ScalingsStayBelowTheirUpperBoundsAtBothEnds) {
+// The engine's draws come from the random source of an engine context; this one holds just that.
+class EngineBackedRandomTest : public ::testing::Test {
+    std::unique_ptr<engine::AreaState> _source = engine::Random::NewState();
+};
+
+TEST_F(EngineBackedRandomTest, ScalingsStayBelowTheirUpperBoundsAtBothEnds) {
     EXPECT_LT(detail::ScaleUnit(1.0f), 1.0f);
     EXPECT_EQ(detail::ScaleUnit(0.0f), 0.0f);
     EXPECT_LT(detail::ScaleUnitDouble(1.0f), 1.0);
@@ -31,7 +38,7 @@ TEST(EngineBackedRandomTest, ScalingsStayBelowTheirUpperBoundsAtBothEnds) {
     EXPECT_GT(detail::ScaleIndex(1.0f, INT_MIN, INT_MAX), INT_MAX - 100);
 }
 
-TEST(EngineBackedRandomTest, StandardDrawsOneEngineValuePerCall) {
+TEST_F(EngineBackedRandomTest, StandardDrawsOneEngineValuePerCall) {
     engine::Random::Seed(11);
     const float u1 = engine::Random::Value();
     const float u2 = engine::Random::Value();
