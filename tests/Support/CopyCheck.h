@@ -94,6 +94,12 @@ public:
             value.r += 0.25f;
             value.a -= 0.25f;
         } else if constexpr (requires {
+                                 value.w;
+                                 V(0.5f, -0.5f, 0.5f, 0.5f);
+                             }) {
+            // Rotations compare by direction: a turned one, not a scaled one.
+            value = V(0.5f, -0.5f, 0.5f, 0.5f);
+        } else if constexpr (requires {
                                  value.x;
                                  value.y;
                              }) {

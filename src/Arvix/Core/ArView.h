@@ -2,6 +2,7 @@
 
 #include "Arvix/Core/IArContainer.h"
 #include "Arvix/Core/IArInjectable.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/Behaviour.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
@@ -26,8 +27,7 @@ public:
 
 protected:
     ArView() = default;
-    // A copy starts uninjected, like any new view.
-    ArView(const ArView& other) : IArInjectable(other), engine::Behaviour(other) {}
+    ArView(const ArView&) = default;
 
     virtual void PreInit() {}
     virtual void Init() {}
@@ -37,8 +37,9 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    // Marked: filled with the container by injection; doubles as the injected flag.
-    IArContainer* _container = nullptr;
+    // Marked: filled with the container by injection; doubles as the injected flag, so a copy
+    // starts uninjected, like any new view.
+    engine::NotCopied<IArContainer*> _container;
     // Marked: Init now, PostInit at the next frame.
     void _inject();
 };

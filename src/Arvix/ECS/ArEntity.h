@@ -7,6 +7,7 @@
 #include "Arvix/ECS/IArEntity.h"
 #include "Arvix/ECS/IArWorldsService.h"
 #include "Ecs/Entity.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Reflection/TypeRegistry.h"
 
@@ -23,8 +24,6 @@ namespace Arvix::ECS {
 class ArEntity final : public engine::ComponentOf<ArEntity, Core::ArView>, public IArEntity {
 public:
     ArEntity() = default;
-    // A copy converts on its own.
-    ArEntity(const ArEntity& other) : IArInjectable(other), ComponentOf(other) {}
 
     // The one name of the type registry's class and the scene loader's component.
     static constexpr std::string_view RegisteredName = "ArEntity";
@@ -39,8 +38,9 @@ protected:
 
 private:
     // Marked.
-    IArWorldsService* _worldsService = nullptr;
-    ecs::Entity _entity{};
+    engine::NotCopied<IArWorldsService*> _worldsService;
+    // A copy converts on its own.
+    engine::NotCopied<ecs::Entity> _entity;
     std::uint16_t _worldId = 0;
 };
 

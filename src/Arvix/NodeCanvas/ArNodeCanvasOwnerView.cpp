@@ -19,14 +19,14 @@ void ArNodeCanvasOwnerView::Init() {
                            gameObject()->name());
         return;
     }
-    _started = true;
+    _run.started = true;
     for (engine::StateMachineOwner* owner : gameObject()->GetComponents<engine::StateMachineOwner>()) owner->Start();
     for (engine::BehaviourTreeOwner* owner : gameObject()->GetComponents<engine::BehaviourTreeOwner>()) owner->Start();
 }
 
 void ArNodeCanvasOwnerView::OnDestroy() {
     ComponentOf::OnDestroy();
-    if (!_started) return;
+    if (!_run.started) return;
     for (engine::StateMachineOwner* owner : gameObject()->GetComponents<engine::StateMachineOwner>()) owner->Stop(true);
     for (engine::BehaviourTreeOwner* owner : gameObject()->GetComponents<engine::BehaviourTreeOwner>())
         owner->Stop(true);

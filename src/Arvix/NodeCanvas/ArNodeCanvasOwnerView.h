@@ -3,6 +3,7 @@
 #include <boost/describe/class.hpp>
 
 #include "Arvix/Core/ArView.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 
 namespace Arvix::NodeCanvas {
@@ -14,8 +15,6 @@ namespace Arvix::NodeCanvas {
 class ArNodeCanvasOwnerView final : public engine::ComponentOf<ArNodeCanvasOwnerView, Core::ArView> {
 public:
     ArNodeCanvasOwnerView() = default;
-    // A copy starts its owners only once injected itself.
-    ArNodeCanvasOwnerView(const ArNodeCanvasOwnerView& other) : ComponentOf(other) {}
 
 protected:
     void Init() override;
@@ -25,7 +24,11 @@ private:
     // The first live view of this kind on the object is the one that drives the owners.
     bool DrivesOwners() const;
 
-    bool _started = false;
+    // A copy starts its owners only once injected itself.
+    struct Run {
+        bool started = false;
+    };
+    engine::NotCopied<Run> _run;
 
     BOOST_DESCRIBE_CLASS(ArNodeCanvasOwnerView, (Core::ArView), (), (), ())
 };

@@ -5,6 +5,7 @@
 #include "Arvix/Core/ArView.h"
 #include "Arvix/UI/IArUIService.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Engine/UI/Canvas.h"
@@ -44,7 +45,7 @@ public:
 protected:
     ArScreenView() = default;
     // A copy has the same screen; it caches its own canvas and registers when injected.
-    ArScreenView(const ArScreenView& other) : IArInjectable(other), ArView(other), _screen(other._screen) {}
+    ArScreenView(const ArScreenView&) = default;
 
     // The service's state of this view's screen; Closed without a service.
     ArScreenState State() const;
@@ -65,12 +66,12 @@ private:
 
     // Authored.
     ArScreen _screen;
-    engine::Ref<engine::Canvas> _canvas;
-    IArUIService* _uiServiceInternal = nullptr;
-    engine::Subscription _showSubscription;
-    engine::Subscription _closeSubscription;
-    engine::Subscription _shownSubscription;
-    engine::Subscription _closedSubscription;
+    engine::NotCopied<engine::Ref<engine::Canvas>> _canvas;
+    engine::NotCopied<IArUIService*> _uiServiceInternal;
+    engine::NotCopied<engine::Subscription> _showSubscription;
+    engine::NotCopied<engine::Subscription> _closeSubscription;
+    engine::NotCopied<engine::Subscription> _shownSubscription;
+    engine::NotCopied<engine::Subscription> _closedSubscription;
 
     BOOST_DESCRIBE_CLASS(ArScreenView, (), (), (), (_screen))
 };

@@ -32,7 +32,7 @@ void SkeletonAnimation::UpdateAll() {
     List().ForEachLive([frame](SkeletonAnimation& skeleton) {
         const float scale = std::isfinite(skeleton.timeScale) && skeleton.timeScale > 0.0f ? skeleton.timeScale : 0.0f;
         try {
-            skeleton._state.Update(frame * scale);
+            skeleton.animationState().Update(frame * scale);
         } catch (const std::exception& error) {
             Log::Exception(error, fmt::format("skeleton animation of '{}'", skeleton.gameObject()->name()));
         }

@@ -6,6 +6,7 @@
 
 #include "Engine/Animation/AnimationState.h"
 #include "Engine/Animation/SkeletonData.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Scenes/Assets.h"
 
@@ -14,18 +15,15 @@ namespace engine {
 // An animated skeleton: the definition it plays from and its animation state. While it is live
 // its state advances in the animation phase of every frame on scaled frame time times
 // `timeScale`; a disabled or inactive skeleton holds still. A copy starts with empty tracks.
-class SkeletonAnimation final : public ComponentOf<SkeletonAnimation> {
+class SkeletonAnimation final : public ComponentOf<SkeletonAnimation>,
+                                private NotCopiedFor<SkeletonAnimation, AnimationState> {
 public:
     AssetRef<SkeletonData> skeletonData;
     // 0 holds the skeleton; negative or non-finite values count as 0.
     float timeScale = 1.0f;
 
-    SkeletonAnimation() : _state(*this) {}
-    SkeletonAnimation(const SkeletonAnimation& other)
-        : ComponentOf(other), skeletonData(other.skeletonData), timeScale(other.timeScale), _state(*this) {}
-
-    AnimationState& animationState() { return _state; }
-    const AnimationState& animationState() const { return _state; }
+    AnimationState& animationState() { return ownState(); }
+    const AnimationState& animationState() const { return ownState(); }
 
     std::string_view TypeName() const override { return "SkeletonAnimation"; }
     void OnEnable() override;
@@ -37,7 +35,7 @@ public:
     BOOST_DESCRIBE_CLASS(SkeletonAnimation, (), (skeletonData, timeScale), (), ())
 
 private:
-    AnimationState _state;
+    friend class NotCopiedFor<SkeletonAnimation, AnimationState>;
 };
 
 } // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 // assigned-to side its own (its listeners stay subscribed); moving moves. A class keeps its
 // run-time state (instances, listeners, counters) in one of these, so its copy can stay defaulted
 // and a field added later is copied without anyone listing it. It is a T in every other respect;
-// group loose scalars into a small struct whose defaults are the fresh state.
+// group loose scalars into a small struct whose defaults are the fresh state. A pointer (a link
+// made at run time, such as an injected service) has its own form below, which starts null.
 template <class T>
 class NotCopied : public T {
     static_assert(std::is_class_v<T> && !std::is_final_v<T>, "NotCopied holds a non-final class type");
@@ -29,6 +30,49 @@ public:
         static_cast<T&>(*this) = std::forward<U>(value);
         return *this;
     }
+};
+
+// A pointer that copies do not carry: a copy starts null. It reads and is written as the pointer.
+template <class T>
+class NotCopied<T*> {
+public:
+    NotCopied() = default;
+    NotCopied(T* value) : _value(value) {}
+    NotCopied(const NotCopied&) {}
+    NotCopied(NotCopied&&) = default;
+    NotCopied& operator=(const NotCopied&) { return *this; }
+    NotCopied& operator=(NotCopied&&) = default;
+    NotCopied& operator=(T* value) {
+        _value = value;
+        return *this;
+    }
+
+    operator T*() const { return _value; }
+    T* operator->() const { return _value; }
+    T& operator*() const { return *_value; }
+    T* get() const { return _value; }
+
+private:
+    T* _value = nullptr;
+};
+
+// Run-time state made for its owner (it is given the owner, as a list entry or an animation state
+// is): a base of Owner rather than a member, so that it knows the owner, and each copy gets a
+// fresh T made for the copy. T is built before Owner's members, so it may keep the owner's address
+// but not read it yet. A private base needs Owner to befriend it.
+template <class Owner, class T>
+class NotCopiedFor {
+protected:
+    NotCopiedFor() : _state(static_cast<Owner&>(*this)) {}
+    NotCopiedFor(const NotCopiedFor&) : NotCopiedFor() {}
+    NotCopiedFor& operator=(const NotCopiedFor&) { return *this; }
+    ~NotCopiedFor() = default;
+
+    T& ownState() { return _state; }
+    const T& ownState() const { return _state; }
+
+private:
+    T _state;
 };
 
 } // namespace engine

@@ -16,37 +16,35 @@ std::vector<Renderer*>& Everyone() {
 
 } // namespace
 
-Renderer::Renderer() { Enlist(); }
+namespace detail {
 
-Renderer::Renderer(const Renderer& other)
-    : Behaviour(other), sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder) {
-    Enlist();
-}
-
-void Renderer::Enlist() {
+RendererListing::RendererListing(Renderer& renderer) {
     auto& all = Everyone();
-    _listIndex = all.size();
-    all.push_back(this);
+    _index = all.size();
+    all.push_back(&renderer);
 }
 
-Renderer::~Renderer() {
+RendererListing::~RendererListing() {
     auto& all = Everyone();
     Renderer* last = all.back();
-    all[_listIndex] = last;
-    last->_listIndex = _listIndex;
+    all[_index] = last;
+    last->ownState()._index = _index;
     all.pop_back();
 }
+
+} // namespace detail
 
 std::span<Renderer* const> Renderer::All() { return Everyone(); }
 
 int Renderer::sortingLayerIndex() const {
     const std::uint32_t generation = SortingLayers::Generation();
-    if (generation != _cachedGeneration || sortingLayerName != _cachedLayerName) {
-        _cachedLayerIndex = SortingLayers::IndexOf(sortingLayerName);
-        _cachedLayerName = sortingLayerName;
-        _cachedGeneration = generation;
+    LayerCache& cache = _layerCache;
+    if (generation != cache.generation || sortingLayerName != cache.name) {
+        cache.index = SortingLayers::IndexOf(sortingLayerName);
+        cache.name = sortingLayerName;
+        cache.generation = generation;
     }
-    return _cachedLayerIndex;
+    return cache.index;
 }
 
 Bounds Renderer::bounds() const {

@@ -6,17 +6,36 @@
 
 #include <boost/describe/class.hpp>
 
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Math/Bounds.h"
 #include "Engine/Objects/Behaviour.h"
 
 namespace engine {
 
 class RenderView;
+class Renderer;
+
+namespace detail {
+
+// A renderer's place in the list Renderer::All reads: every renderer made, a copy too, enters it
+// once and leaves it when destroyed.
+class RendererListing {
+public:
+    explicit RendererListing(Renderer& renderer);
+    RendererListing(const RendererListing&) = delete;
+    RendererListing& operator=(const RendererListing&) = delete;
+    ~RendererListing();
+
+private:
+    std::size_t _index = 0;
+};
+
+} // namespace detail
 
 // Base of everything the scene renderer draws. Drawing order: sorting layer (its place in the
 // project's list), then sortingOrder, then creation order. A renderer draws while it is enabled on
 // an object active in the hierarchy and its position lies between the camera's clip planes.
-class Renderer : public Behaviour {
+class Renderer : public Behaviour, private NotCopiedFor<Renderer, detail::RendererListing> {
 public:
     // Unknown names draw in "Default" (with one warning per name).
     std::string sortingLayerName{"Default"};
@@ -32,21 +51,21 @@ public:
     // Every renderer that exists, live or not, in no particular order.
     static std::span<Renderer* const> All();
 
-    ~Renderer() override;
-
     BOOST_DESCRIBE_CLASS(Renderer, (), (sortingLayerName, sortingOrder), (), ())
 
 protected:
-    Renderer();
-    Renderer(const Renderer& other);
+    Renderer() = default;
 
 private:
-    void Enlist();
+    friend class NotCopiedFor<Renderer, detail::RendererListing>;
+    friend class detail::RendererListing;
 
-    std::size_t _listIndex = 0;
-    mutable std::string _cachedLayerName;
-    mutable int _cachedLayerIndex = 0;
-    mutable std::uint32_t _cachedGeneration = 0;
+    struct LayerCache {
+        std::string name;
+        int index = 0;
+        std::uint32_t generation = 0;
+    };
+    mutable NotCopied<LayerCache> _layerCache;
 };
 
 } // namespace engine

@@ -14,7 +14,6 @@ namespace engine {
 class Behaviour : public Component {
 public:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), enabled(other.enabled), _hooks(other._hooks) {}
 
     bool enabled = true;
 
@@ -32,7 +31,7 @@ public:
     virtual void OnFocusChanged(bool hasFocus) { (void)hasFocus; }
     virtual void OnPauseChanged(bool paused) { (void)paused; }
 
-    std::uint64_t CreationSequence() const { return _sequence; }
+    std::uint64_t CreationSequence() const { return _sequence.value; }
 
     // The per-step and per-frame hooks, as bits: the passes visit only the behaviours whose
     // type overrides the hook.
@@ -43,7 +42,11 @@ private:
     friend class ObjectSystem;
     template <class T, class... Args>
     friend std::unique_ptr<T> MakeComponent(Args&&... args);
-    std::uint64_t _sequence = 0;
+    // Given at creation; a copy waits for its own.
+    struct Sequence {
+        std::uint64_t value = 0;
+    };
+    NotCopied<Sequence> _sequence;
     // Made where the concrete type is unknown: every pass visits it (and finds the empty hook).
     std::uint8_t _hooks = kAllHooks;
 };

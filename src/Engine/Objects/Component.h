@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/Life.h"
 #include "Engine/Objects/Object.h"
 #include "Engine/Objects/Ref.h"
@@ -20,7 +21,7 @@ class Component : public Object {
 public:
     Component() = default;
     // A copy is a fresh component: new identity, not attached, not created.
-    Component(const Component& other) : Object() { (void)other; }
+    Component(const Component&) = default;
     Component& operator=(const Component&) = delete;
     ~Component() override;
 
@@ -53,9 +54,9 @@ public:
 private:
     friend class GameObject;
     friend class ObjectSystem;
-    GameObject* _gameObject = nullptr;
+    NotCopied<GameObject*> _gameObject;
     // Moved only by ObjectSystem, through ComponentLife::Apply.
-    ComponentLife _life;
+    NotCopied<ComponentLife> _life;
 };
 
 // Maps the objects of a copied hierarchy to their copies.

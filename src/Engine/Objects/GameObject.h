@@ -94,6 +94,8 @@ private:
     friend class ObjectSystem;
     friend class Transform;
     GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
 
     std::string _name = "GameObject";
     std::string _tag = "Untagged";

@@ -12,7 +12,8 @@ class Object {
 public:
     Object();
     virtual ~Object();
-    Object(const Object&) = delete;
+    // A copy is a new object: its own instance id and handle slot.
+    Object(const Object&) : Object() {}
     Object& operator=(const Object&) = delete;
 
     // Unique for the whole run, never reused.

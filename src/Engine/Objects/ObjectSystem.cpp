@@ -81,7 +81,7 @@ void ObjectSystem::CreateComponent(Component& component) {
     component._life.Apply(Move::Create, component);
     // Creation order is the order creation hooks run: hierarchy order within a loaded batch.
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
-        behaviour->_sequence = _nextSequence++;
+        behaviour->_sequence.value = _nextSequence++;
         Register(*behaviour);
     }
     Guarded(component, "OnCreate", [&] { component.OnCreate(); });

@@ -17,18 +17,11 @@ float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
 } // namespace
 
-Transform::Transform(const Transform& other)
-    : Component(other),
-      _localPosition(other._localPosition),
-      _localRotation(other._localRotation),
-      _localScale(other._localScale),
-      _localEulerHint(other._localEulerHint) {}
-
-void Transform::Touch() { _version = ++g_transformVersion; }
+void Transform::Touch() { _version.value = ++g_transformVersion; }
 
 std::uint64_t Transform::WorldVersion() const {
-    std::uint64_t version = _version;
-    for (const Transform* t = _parent; t; t = t->_parent) version = std::max(version, t->_version);
+    std::uint64_t version = _version.value;
+    for (const Transform* t = _parent; t; t = t->_parent) version = std::max(version, t->_version.value);
     return version;
 }
 

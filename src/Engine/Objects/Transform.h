@@ -4,6 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Objects/Component.h"
@@ -15,7 +18,6 @@ namespace engine {
 class Transform final : public Component {
 public:
     Transform() = default;
-    Transform(const Transform& other);
 
     // World placement.
     Vector3 position() const;
@@ -69,7 +71,7 @@ public:
 
     // Grows on every write to this transform; with the ancestors' it tells whether the world
     // placement changed (physics teleports bodies whose placement was written).
-    std::uint64_t Version() const { return _version; }
+    std::uint64_t Version() const { return _version.value; }
     std::uint64_t WorldVersion() const;
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Transform>(*this); }
@@ -88,9 +90,15 @@ private:
     Quaternion _localRotation = Quaternion::identity;
     Vector3 _localScale{1, 1, 1};
     std::optional<Vector3> _localEulerHint;
-    Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
-    std::uint64_t _version = 0;
+    // A copy starts outside any hierarchy, unwritten.
+    NotCopied<Transform*> _parent;
+    NotCopied<std::vector<Transform*>> _children;
+    struct WriteCount {
+        std::uint64_t value = 0;
+    };
+    NotCopied<WriteCount> _version;
+
+    BOOST_DESCRIBE_CLASS(Transform, (), (), (), (_localPosition, _localRotation, _localScale, _localEulerHint))
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include <boost/describe/modifiers.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Reflection/ClassInfo.h"
 #include "Engine/Reflection/Json.h"
 #include "Engine/Reflection/RootObject.h"
@@ -60,6 +61,14 @@ public:
     // A marked field holding a pointer.
     template <class U>
     ClassBuilder& Field(std::string name, U* T::*member, Access access) {
+        _info.fields.push_back(
+            {std::move(name), access, TypeId::Of<U>(), TypeId::Of<T>(),
+             [member](void* object, void* value) { static_cast<T*>(object)->*member = static_cast<U*>(value); }});
+        return *this;
+    }
+    // A marked field holding a pointer that copies of the object do not carry.
+    template <class U>
+    ClassBuilder& Field(std::string name, NotCopied<U*> T::*member, Access access) {
         _info.fields.push_back(
             {std::move(name), access, TypeId::Of<U>(), TypeId::Of<T>(),
              [member](void* object, void* value) { static_cast<T*>(object)->*member = static_cast<U*>(value); }});

@@ -14,14 +14,11 @@ bool SameVector(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 
 } // namespace
 
-RectTransform::RectTransform(const RectTransform& other)
-    : ComponentOf(other),
-      anchorMin(other.anchorMin),
-      anchorMax(other.anchorMax),
-      pivot(other.pivot),
-      sizeDelta(other.sizeDelta),
-      _authoredPosition(other._authoredPosition) {
-    if (other.transform()) _templateLocal = other.transform()->localPosition();
+std::unique_ptr<Component> RectTransform::Clone() const {
+    auto copy = ComponentOf::Clone();
+    if (const Transform* own = transform())
+        static_cast<RectTransform&>(*copy)._templateLocal = std::optional<Vector3>(own->localPosition());
+    return copy;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -59,29 +56,30 @@ void RectTransform::Settle() const {
     }
     const Vector2 reference = AnchorReference();
     Transform* parent = own->parent();
-    if (_settled && _settledParent.get() == parent && !SameVector(reference, _settledReference)) {
+    Settled& settled = _settled;
+    if (settled.done && settled.parent.get() == parent && !SameVector(reference, settled.reference)) {
         Vector3 local = own->localPosition();
-        local.x += reference.x - _settledReference.x;
-        local.y += reference.y - _settledReference.y;
+        local.x += reference.x - settled.reference.x;
+        local.y += reference.y - settled.reference.y;
         own->SetLocalPosition(local);
     }
     // A new parent (or the first layout) only records: the placement it has is the one to keep.
-    _settled = true;
-    _settledParent = parent;
-    _settledReference = reference;
+    settled.done = true;
+    settled.parent = parent;
+    settled.reference = reference;
 }
 
 Vector2 RectTransform::anchoredPosition() const {
     Settle();
     const Vector3& local = transform()->localPosition();
-    return Vector2(local.x, local.y) - _settledReference;
+    return Vector2(local.x, local.y) - _settled.reference;
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     Settle();
     Vector3 local = transform()->localPosition();
-    local.x = _settledReference.x + value.x;
-    local.y = _settledReference.y + value.y;
+    local.x = _settled.reference.x + value.x;
+    local.y = _settled.reference.y + value.y;
     transform()->SetLocalPosition(local);
 }
 

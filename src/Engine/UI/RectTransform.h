@@ -6,6 +6,7 @@
 
 #include <boost/json/value.hpp>
 
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
@@ -25,10 +26,6 @@ namespace engine {
 // element and changes anchoredPosition accordingly.
 class RectTransform final : public ComponentOf<RectTransform, Component> {
 public:
-    RectTransform() = default;
-    // A copy lays itself out afresh under its new parent.
-    RectTransform(const RectTransform& other);
-
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -62,6 +59,8 @@ public:
     void Settle() const;
 
     void OnCreate() override;
+    // A copy lays itself out afresh under its new parent.
+    std::unique_ptr<Component> Clone() const override;
     std::string_view TypeName() const override { return "RectTransform"; }
 
 private:
@@ -72,10 +71,14 @@ private:
     // anchoredPosition as authored; applied when the component is created.
     std::optional<Vector2> _authoredPosition;
     // For copies: where the template sat, so a copy given its own placement keeps it.
-    std::optional<Vector3> _templateLocal;
-    mutable bool _settled = false;
-    mutable Ref<Transform> _settledParent;
-    mutable Vector2 _settledReference{};
+    NotCopied<std::optional<Vector3>> _templateLocal;
+    // The last layout: the parent and anchor reference point it was made against.
+    struct Settled {
+        bool done = false;
+        Ref<Transform> parent;
+        Vector2 reference{};
+    };
+    mutable NotCopied<Settled> _settled;
 };
 
 // {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition"}, each optional.

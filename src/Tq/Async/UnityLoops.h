@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Input/KeyCode.h"
 #include "Engine/Loop/Clock.h"
 #include "Engine/Objects/Behaviour.h"
@@ -71,7 +72,6 @@ public:
     static void Launch();
 
     UnityLoops() = default;
-    UnityLoops(const UnityLoops& other) : engine::Behaviour(other) {}
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<UnityLoops>(*this); }
     std::string_view TypeName() const override { return "UnityLoops"; }
@@ -85,7 +85,7 @@ private:
     static void StartYieldTask(YieldTask task);
     static void Pump();
 
-    engine::Subscription _pumpHook;
+    engine::NotCopied<engine::Subscription> _pumpHook;
 };
 
 } // namespace Tq::Async

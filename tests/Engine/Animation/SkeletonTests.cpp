@@ -140,6 +140,24 @@ TEST_F(SkeletonTests, BadRequestsLogChangeNothingAndReturnNull) {
     }
 }
 
+// A copy's state is its own, made for it: no tracks of the original, and it reads the copy's data.
+TEST_F(SkeletonTests, ACopyStartsWithEmptyTracksOfItsOwn) {
+    SkeletonAnimation* original = MakeSkeleton(Fighter);
+    TrackEntryRef walk = original->animationState().SetAnimation(0, "walk", true);
+    engine::GameObject* copyObject = engine::Instantiate(original->gameObject());
+    copyObject->SetName("Fighter copy");
+    auto* copy = copyObject->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->animationState().GetCurrent(0), nullptr);
+
+    copy->skeletonData.id = "";
+    engine::LogCapture log;
+    EXPECT_EQ(copy->animationState().SetAnimation(0, "walk", true), nullptr);
+    EXPECT_TRUE(log.Contains("'Fighter copy': the skeleton has no skeleton data", engine::LogLevel::Error))
+        << log.Joined();
+    EXPECT_EQ(original->animationState().GetCurrent(0), walk);
+}
+
 TEST_F(SkeletonTests, MixingOutEntryFiresEventsOnlyBelowItsThreshold) {
     struct Case {
         float threshold;

@@ -23,6 +23,30 @@
 #include "Game/Views/UI/Widgets/ChallengeViews.h"
 #include "Support/CopyCheck.h"
 #include "Support/ContentTest.h"
+#include "Arvix/ECS/ArEntity.h"
+#include "Arvix/NodeCanvas/ArNodeCanvasOwnerView.h"
+#include "Game/Views/Debug/DebugCommandViews.h"
+#include "Game/Views/Game/AmplitudeUserPropertyView.h"
+#include "Game/Views/Game/AutoDestroyOnLevelUnloadView.h"
+#include "Game/Views/Game/TutorialObjectView.h"
+#include "Game/Views/UI/Core/ButtonView.h"
+#include "Game/Views/UI/Screens/Game/DynamicGameButtonView.h"
+#include "Game/Views/UI/Screens/Game/DynamicGameControlsView.h"
+#include "Game/Views/UI/Screens/Game/StaticJumpControlsView.h"
+#include "Game/Views/UI/Screens/Game/StaticMovementGameControlsView.h"
+#include "Game/Views/UI/Screens/GameScreenView.h"
+#include "Game/Views/UI/Screens/LevelsMapScreenView.h"
+#include "Game/Views/UI/Screens/ResultScreenView.h"
+#include "Game/Views/UI/Screens/WinScreenView.h"
+#include "Game/Views/UI/Widgets/ActiveLevelTextWidgetView.h"
+#include "Game/Views/UI/Widgets/ApplesWidgetView.h"
+#include "Game/Views/UI/Widgets/BridgeElementView.h"
+#include "Game/Views/UI/Widgets/CoinCounterView.h"
+#include "Game/Views/UI/Widgets/HealthWidgetView.h"
+#include "Game/Views/UI/Widgets/LevelProgressView.h"
+#include "Game/Views/UI/Widgets/LevelWidgetView.h"
+#include "Game/Views/UI/Widgets/PlayerWidgetView.h"
+#include "Game/Views/UI/Widgets/SoundSwitchViews.h"
 
 namespace {
 
@@ -202,9 +226,19 @@ TEST_F(LoadingPopup, AShownReportAfterACloseRequestChangesNothing) {
 template <class T>
 class ViewCopy : public ui_test::UiTest {};
 
-using CopiedViews = ::testing::Types<TestScreen, TestPopUp, Game::LoadingPopupView, Game::ChallengeContainerTargetView,
-                                     Game::ChallengeContainerRemainderView, Game::ChallengeContainerCompleteView,
-                                     Game::ChallengeCounterView>;
+using CopiedViews =
+    ::testing::Types<TestScreen, TestPopUp, Game::LoadingPopupView, Game::ChallengeContainerTargetView,
+                     Game::ChallengeContainerRemainderView, Game::ChallengeContainerCompleteView,
+                     Game::ChallengeCounterView, Arvix::ECS::ArEntity, Arvix::NodeCanvas::ArNodeCanvasOwnerView,
+                     Game::AmplitudeUserPropertyView, Game::AutoDestroyOnLevelUnloadView, Game::TutorialObjectView,
+                     Game::ButtonView, Game::MusicToggleView, Game::SoundToggleView, Game::GameScreenView,
+                     Game::LevelsMapScreenView, Game::PausePopupView, Game::ResultScreenView, Game::WinScreenView,
+                     Game::DynamicGameButtonView, Game::DynamicGameControlsView, Game::StaticJumpControlsView,
+                     Game::StaticMovementGameControlsView, Game::ActiveLevelTextWidgetView, Game::ApplesWidgetView,
+                     Game::BridgeElementView, Game::StarContainerView, Game::CoinCounterView, Game::HealthWidgetView,
+                     Game::LevelProgressView, Game::LevelWidgetView, Game::PlayerWidgetView,
+                     Game::GlobalDebugCommandsView, Game::LevelsDebugCommandsView, Game::PlayerDebugCommandsView,
+                     Game::PlayerDebugInfoCommandsView, Game::ScenesDebugCommandsView, Game::UIDebugCommandsView>;
 TYPED_TEST_SUITE(ViewCopy, CopiedViews);
 
 TYPED_TEST(ViewCopy, CarriesEveryAuthoredField) { testing_support::ExpectCopyCarriesDescribedFields<TypeParam>(); }

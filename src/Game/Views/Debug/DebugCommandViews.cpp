@@ -141,9 +141,9 @@ void PlayerDebugCommandsView::Init() {
         if (normal) normal->SetActive(true);
         return;
     }
-    _debugGraphicEnabled = engine::Prefs::GetBool(player_debug_graphic_key, false);
-    if (debug) debug->SetActive(_debugGraphicEnabled);
-    if (normal) normal->SetActive(!_debugGraphicEnabled);
+    _run.debugGraphicEnabled = engine::Prefs::GetBool(player_debug_graphic_key, false);
+    if (debug) debug->SetActive(_run.debugGraphicEnabled);
+    if (normal) normal->SetActive(!_run.debugGraphicEnabled);
     DebugConsole::Register("TogglePlayerDebugGraphic", {}, NoArguments([this] { TogglePlayerDebugGraphic(); }));
 }
 
@@ -160,8 +160,8 @@ void PlayerDebugCommandsView::TogglePlayerDebugGraphic() {
     }
     debug->SetActive(!debug->activeSelf());
     normal->SetActive(!debug->activeSelf());
-    _debugGraphicEnabled = !_debugGraphicEnabled;
-    engine::Prefs::SetBool(player_debug_graphic_key, _debugGraphicEnabled);
+    _run.debugGraphicEnabled = !_run.debugGraphicEnabled;
+    engine::Prefs::SetBool(player_debug_graphic_key, _run.debugGraphicEnabled);
 }
 
 // --- Player info ---

@@ -8,6 +8,7 @@
 #include "Arvix/Core/ArView.h"
 #include "Arvix/Types/ArScenesGroup.h"
 #include "Ecs/World.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
@@ -39,7 +40,6 @@ class GlobalDebugCommandsView : public engine::ComponentOf<GlobalDebugCommandsVi
 public:
     static void Reflect(engine::ClassBuilder<GlobalDebugCommandsView>& type);
     GlobalDebugCommandsView() = default;
-    GlobalDebugCommandsView(const GlobalDebugCommandsView& other) : IArInjectable(other), ComponentOf(other) {}
 
     void SetDebug(bool active);
     void SwitchFPSCounter(bool isActive);
@@ -54,7 +54,7 @@ protected:
     void Init() override;
 
 private:
-    IBuildVersion* _buildVersion = nullptr;
+    engine::NotCopied<IBuildVersion*> _buildVersion;
     BOOST_DESCRIBE_CLASS(GlobalDebugCommandsView, (), (), (), ())
 };
 
@@ -63,7 +63,6 @@ class LevelsDebugCommandsView : public engine::ComponentOf<LevelsDebugCommandsVi
 public:
     static void Reflect(engine::ClassBuilder<LevelsDebugCommandsView>& type);
     LevelsDebugCommandsView() = default;
-    LevelsDebugCommandsView(const LevelsDebugCommandsView& other) : IArInjectable(other), ComponentOf(other) {}
 
     void UnlockAllLevels();
     void RestartSubLevel();
@@ -75,7 +74,7 @@ protected:
     void Init() override;
 
 private:
-    ILevelsService* _levelService = nullptr;
+    engine::NotCopied<ILevelsService*> _levelService;
     BOOST_DESCRIBE_CLASS(LevelsDebugCommandsView, (), (), (), ())
 };
 
@@ -85,18 +84,13 @@ class PlayerDebugCommandsView : public engine::ComponentOf<PlayerDebugCommandsVi
 public:
     static void Reflect(engine::ClassBuilder<PlayerDebugCommandsView>& type);
     PlayerDebugCommandsView() = default;
-    PlayerDebugCommandsView(const PlayerDebugCommandsView& other)
-        : IArInjectable(other),
-          ComponentOf(other),
-          debugGraphic(other.debugGraphic),
-          normalGraphic(other.normalGraphic) {}
 
     engine::Ref<engine::GameObject> debugGraphic;
     engine::Ref<engine::GameObject> normalGraphic;
     std::string player_debug_graphic_key = "DEBUG/PLAYER_DEBUG_GRAPHIC";
 
     void TogglePlayerDebugGraphic();
-    bool DebugGraphicEnabled() const { return _debugGraphicEnabled; }
+    bool DebugGraphicEnabled() const { return _run.debugGraphicEnabled; }
 
     void OnDestroy() override;
 
@@ -104,7 +98,10 @@ protected:
     void Init() override;
 
 private:
-    bool _debugGraphicEnabled = false;
+    struct Run {
+        bool debugGraphicEnabled = false;
+    };
+    engine::NotCopied<Run> _run;
     BOOST_DESCRIBE_CLASS(PlayerDebugCommandsView, (), (debugGraphic, normalGraphic), (), ())
 };
 
@@ -113,11 +110,6 @@ class PlayerDebugInfoCommandsView : public engine::ComponentOf<PlayerDebugInfoCo
 public:
     static void Reflect(engine::ClassBuilder<PlayerDebugInfoCommandsView>& type);
     PlayerDebugInfoCommandsView() = default;
-    PlayerDebugInfoCommandsView(const PlayerDebugInfoCommandsView& other)
-        : IArInjectable(other),
-          ComponentOf(other),
-          initialDebugInfo(other.initialDebugInfo),
-          debugText(other.debugText) {}
 
     bool initialDebugInfo = true;
     engine::Ref<engine::Text> debugText;
@@ -132,9 +124,9 @@ protected:
 private:
     engine::GameObject* DebugObject();
 
-    engine::GameObject* _debugObject = nullptr;
-    Arvix::ECS::IArWorldsService* _worldsService = nullptr;
-    ecs::World* _world = nullptr;
+    engine::NotCopied<engine::GameObject*> _debugObject;
+    engine::NotCopied<Arvix::ECS::IArWorldsService*> _worldsService;
+    engine::NotCopied<ecs::World*> _world;
     BOOST_DESCRIBE_CLASS(PlayerDebugInfoCommandsView, (), (initialDebugInfo, debugText), (), ())
 };
 
@@ -143,8 +135,6 @@ class ScenesDebugCommandsView : public engine::ComponentOf<ScenesDebugCommandsVi
 public:
     static void Reflect(engine::ClassBuilder<ScenesDebugCommandsView>& type);
     ScenesDebugCommandsView() = default;
-    ScenesDebugCommandsView(const ScenesDebugCommandsView& other)
-        : IArInjectable(other), ComponentOf(other), excludedGroups(other.excludedGroups) {}
 
     // Groups left out of the completions.
     std::vector<Arvix::Types::ArScenesGroup> excludedGroups;
@@ -161,8 +151,8 @@ protected:
     void Init() override;
 
 private:
-    Arvix::Types::ArScenesDatabase* _scenesDatabase = nullptr;
-    Arvix::Scenes::IArScenesService* _scenesService = nullptr;
+    engine::NotCopied<Arvix::Types::ArScenesDatabase*> _scenesDatabase;
+    engine::NotCopied<Arvix::Scenes::IArScenesService*> _scenesService;
     BOOST_DESCRIBE_CLASS(ScenesDebugCommandsView, (), (excludedGroups), (), ())
 };
 
@@ -171,8 +161,6 @@ class UIDebugCommandsView : public engine::ComponentOf<UIDebugCommandsView, Arvi
 public:
     static void Reflect(engine::ClassBuilder<UIDebugCommandsView>& type);
     UIDebugCommandsView() = default;
-    UIDebugCommandsView(const UIDebugCommandsView& other)
-        : IArInjectable(other), ComponentOf(other), isOn(other.isOn) {}
 
     bool isOn = true;
 
@@ -183,7 +171,7 @@ protected:
     void Init() override;
 
 private:
-    Arvix::UI::IArUIService* uiService = nullptr;
+    engine::NotCopied<Arvix::UI::IArUIService*> uiService;
     BOOST_DESCRIBE_CLASS(UIDebugCommandsView, (), (isOn), (), ())
 };
 

@@ -48,8 +48,8 @@ void AmplitudeUserPropertyView::Init() {
     // Play time is otherwise stored only at whole-minute steps; what was played since the last
     // step is kept when the game quits (and on focus loss).
     _onQuitting = engine::MainLoop::Get().quitting.Subscribe([this] { StorePlayTime(); });
-    timerCount = engine::Prefs::GetFloat(PlayTimeKey, 0.0f);
-    prevTimerCount = timerCount;
+    _run.timerCount = engine::Prefs::GetFloat(PlayTimeKey, 0.0f);
+    _run.prevTimerCount = _run.timerCount;
     SessionsCountUpdate();
 }
 
@@ -60,26 +60,26 @@ void AmplitudeUserPropertyView::SessionsCountUpdate() {
 void AmplitudeUserPropertyView::OnFrame() {
     // Until Init has read the stored total, counting would overwrite it with this run's time only.
     if (!Container()) return;
-    if (canTimeCount) timerCount += engine::Time::UnscaledFrameDelta();
-    if (timerCount - prevTimerCount >= PlayTimeStep) {
+    if (_run.canTimeCount) _run.timerCount += engine::Time::UnscaledFrameDelta();
+    if (_run.timerCount - _run.prevTimerCount >= PlayTimeStep) {
         StorePlayTime();
-        prevTimerCount = timerCount;
+        _run.prevTimerCount = _run.timerCount;
         // Whole minutes, halves to the even minute.
-        const auto minutes = static_cast<std::int32_t>(std::nearbyint(timerCount / PlayTimeStep));
+        const auto minutes = static_cast<std::int32_t>(std::nearbyint(_run.timerCount / PlayTimeStep));
         engine::ProductAnalytics::SetUserProperty("game_time", minutes);
     }
 }
 
 void AmplitudeUserPropertyView::OnFocusChanged(bool hasFocus) {
-    canTimeCount = hasFocus;
+    _run.canTimeCount = hasFocus;
     const auto now = static_cast<float>(engine::Time::RealTimeSinceStart());
     if (!hasFocus) {
-        startTimeUnfocus = now;
+        _run.startTimeUnfocus = now;
         // The store is saved on focus loss, and an unfocused game may never come back.
         if (Container()) StorePlayTime();
         return;
     }
-    if (now - startTimeUnfocus >= NewSessionAfter) SessionsCountUpdate();
+    if (now - _run.startTimeUnfocus >= NewSessionAfter) SessionsCountUpdate();
 }
 
 void AmplitudeUserPropertyView::LevelMax(int) {
@@ -95,7 +95,7 @@ void AmplitudeUserPropertyView::PlayerDeath(const Arvix::Events::ArEvent&) {
     engine::ProductAnalytics::AddUserProperty("death_total", 1);
 }
 
-void AmplitudeUserPropertyView::StorePlayTime() { engine::Prefs::SetFloat(PlayTimeKey, timerCount); }
+void AmplitudeUserPropertyView::StorePlayTime() { engine::Prefs::SetFloat(PlayTimeKey, _run.timerCount); }
 
 void AmplitudeUserPropertyView::OnDestroy() {
     _onLevelLoad.Unsubscribe();

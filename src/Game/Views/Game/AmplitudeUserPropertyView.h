@@ -6,6 +6,7 @@
 #include "Arvix/Events/ArCallback.h"
 #include "Arvix/Events/ArEvent.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Reflection/ClassBuilder.h"
 
@@ -24,15 +25,13 @@ public:
     static void Reflect(engine::ClassBuilder<AmplitudeUserPropertyView>& type);
 
     AmplitudeUserPropertyView() = default;
-    // A copy starts uninjected, with nothing subscribed.
-    AmplitudeUserPropertyView(const AmplitudeUserPropertyView& other) : IArInjectable(other), ComponentOf(other) {}
 
     void SessionsCountUpdate();
     void LevelMax(int levelIndex);
     void LevelCompleted(int levelIndex);
     void PlayerDeath(const Arvix::Events::ArEvent& arEvent);
 
-    float TimerCount() const { return timerCount; }
+    float TimerCount() const { return _run.timerCount; }
 
     void OnFrame() override;
     void OnFocusChanged(bool hasFocus) override;
@@ -44,17 +43,20 @@ protected:
 private:
     void StorePlayTime();
 
-    ILevelsService* _levelsService = nullptr;
-    Arvix::Events::IArEventsService* _eventsListener = nullptr;
-    bool canTimeCount = true;
-    float timerCount = 0.0f;
-    float prevTimerCount = 0.0f;
-    float startTimeUnfocus = 0.0f;
+    engine::NotCopied<ILevelsService*> _levelsService;
+    engine::NotCopied<Arvix::Events::IArEventsService*> _eventsListener;
+    struct Run {
+        bool canTimeCount = true;
+        float timerCount = 0.0f;
+        float prevTimerCount = 0.0f;
+        float startTimeUnfocus = 0.0f;
+    };
+    engine::NotCopied<Run> _run;
 
-    engine::Subscription _onLevelLoad;
-    engine::Subscription _onLevelCompleted;
-    engine::Subscription _onQuitting;
-    Arvix::Events::ArCallback<> _onPlayerDeath;
+    engine::NotCopied<engine::Subscription> _onLevelLoad;
+    engine::NotCopied<engine::Subscription> _onLevelCompleted;
+    engine::NotCopied<engine::Subscription> _onQuitting;
+    engine::NotCopied<Arvix::Events::ArCallback<>> _onPlayerDeath;
 
     BOOST_DESCRIBE_CLASS(AmplitudeUserPropertyView, (), (), (), ())
 };

@@ -6,6 +6,7 @@
 
 #include "Arvix/Core/ArView.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Reflection/ClassBuilder.h"
 
@@ -19,9 +20,6 @@ public:
     static void Reflect(engine::ClassBuilder<AutoDestroyOnLevelUnloadView>& type);
 
     AutoDestroyOnLevelUnloadView() = default;
-    // A copy starts uninjected, with nothing subscribed.
-    AutoDestroyOnLevelUnloadView(const AutoDestroyOnLevelUnloadView& other)
-        : IArInjectable(other), ComponentOf(other) {}
 
     void LevelsServiceOnOnLevelUnload(std::int32_t index);
 
@@ -31,9 +29,9 @@ protected:
     void Init() override;
 
 private:
-    ILevelsService* _levelsService = nullptr;
-    engine::Subscription _onLevelUnload;
-    engine::Subscription _onSubLevelUnload;
+    engine::NotCopied<ILevelsService*> _levelsService;
+    engine::NotCopied<engine::Subscription> _onLevelUnload;
+    engine::NotCopied<engine::Subscription> _onSubLevelUnload;
 
     BOOST_DESCRIBE_CLASS(AutoDestroyOnLevelUnloadView, (), (), (), ())
 };

@@ -5,6 +5,7 @@
 #include "Arvix/Core/ArView.h"
 #include "Arvix/Types/ArScreen.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Reflection/ClassBuilder.h"
 
@@ -21,8 +22,6 @@ public:
     static void Reflect(engine::ClassBuilder<TutorialObjectView>& type);
 
     TutorialObjectView() = default;
-    // A copy starts uninjected, with nothing subscribed.
-    TutorialObjectView(const TutorialObjectView& other) : IArInjectable(other), ComponentOf(other) {}
 
     void OnShowScreen(const Arvix::Types::ArScreen& screen);
 
@@ -32,8 +31,8 @@ protected:
     void Init() override;
 
 private:
-    Arvix::UI::IArUIService* _uiService = nullptr;
-    engine::Subscription _onShowScreen;
+    engine::NotCopied<Arvix::UI::IArUIService*> _uiService;
+    engine::NotCopied<engine::Subscription> _onShowScreen;
 
     BOOST_DESCRIBE_CLASS(TutorialObjectView, (), (), (), ())
 };

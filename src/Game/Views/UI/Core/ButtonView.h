@@ -6,6 +6,7 @@
 #include "Arvix/Types/ArButton.h"
 #include "Engine/Audio/EventReference.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -25,11 +26,6 @@ public:
     static void Reflect(engine::ClassBuilder<ButtonView>& type);
 
     ButtonView() = default;
-    ButtonView(const ButtonView& other)
-        : IArInjectable(other),
-          ComponentOf(other),
-          button(other.button),
-          clickButtonSoundEvent(other.clickButtonSoundEvent) {}
 
     Arvix::Types::ArButton button;
     engine::EventReference clickButtonSoundEvent;
@@ -46,11 +42,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    Arvix::UI::IArUIService* uiService = nullptr;
-    Arvix::UI::IArUIService* uiCallbacks = nullptr;
-    engine::Ref<engine::UiImage> _image;
-    engine::Ref<engine::Button> _button;
-    engine::Subscription _click;
+    engine::NotCopied<Arvix::UI::IArUIService*> uiService;
+    engine::NotCopied<Arvix::UI::IArUIService*> uiCallbacks;
+    engine::NotCopied<engine::Ref<engine::UiImage>> _image;
+    engine::NotCopied<engine::Ref<engine::Button>> _button;
+    engine::NotCopied<engine::Subscription> _click;
 
     BOOST_DESCRIBE_CLASS(ButtonView, (Arvix::Core::ArView), (button, clickButtonSoundEvent), (), ())
 };

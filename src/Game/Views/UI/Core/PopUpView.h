@@ -3,11 +3,9 @@
 #include <boost/describe/class.hpp>
 
 #include "Arvix/UI/ArScreenView.h"
-#include "Engine/Animation/TweenHandle.h"
 #include "Engine/Core/NotCopied.h"
-#include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Game/Views/UI/Core/ScreenView.h"
 
 namespace Game {
 
@@ -21,7 +19,7 @@ public:
     float closeDuration = 0.25f;
     float delay = 0.0f;
 
-    engine::CanvasGroup* Group() const { return _canvasGroup.get(); }
+    engine::CanvasGroup* Group() const { return _fade.Group(); }
 
 protected:
     PopUpView() = default;
@@ -34,11 +32,9 @@ protected:
     void OnScreenClosed() override {}
 
 private:
-    // A copy runs no fade of the original and finds its own group.
-    engine::NotCopied<engine::TweenHandle> _transitionTween;
     // Pop-ups always start hidden; not a scene setting.
     bool hideByDefault = true;
-    engine::NotCopied<engine::Ref<engine::CanvasGroup>> _canvasGroup;
+    engine::NotCopied<GroupFade> _fade;
 
     BOOST_DESCRIBE_CLASS(PopUpView, (Arvix::UI::ArScreenView), (showDuration, closeDuration, delay), (), ())
 };

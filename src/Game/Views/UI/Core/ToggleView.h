@@ -6,6 +6,7 @@
 #include "Arvix/Types/ArToggle.h"
 #include "Engine/Audio/EventReference.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -30,11 +31,6 @@ public:
 
 protected:
     ToggleView() = default;
-    ToggleView(const ToggleView& other)
-        : IArInjectable(other),
-          ArView(other),
-          toggle(other.toggle),
-          clickToggleSoundEvent(other.clickToggleSoundEvent) {}
 
     // Runs after every change.
     virtual void ToggleClick(bool) {}
@@ -44,10 +40,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    Arvix::UI::IArUIService* uiService = nullptr;
-    Arvix::UI::IArUIService* uiCallbacks = nullptr;
-    engine::Ref<engine::Toggle> _toggle;
-    engine::Subscription _change;
+    engine::NotCopied<Arvix::UI::IArUIService*> uiService;
+    engine::NotCopied<Arvix::UI::IArUIService*> uiCallbacks;
+    engine::NotCopied<engine::Ref<engine::Toggle>> _toggle;
+    engine::NotCopied<engine::Subscription> _change;
 
     BOOST_DESCRIBE_CLASS(ToggleView, (Arvix::Core::ArView), (toggle, clickToggleSoundEvent), (), ())
 };

@@ -2,6 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Game/Views/UI/Core/ScreenView.h"
@@ -18,14 +19,13 @@ public:
     static void Reflect(engine::ClassBuilder<GameScreenView>& type);
 
     GameScreenView() = default;
-    GameScreenView(const GameScreenView& other) : IArInjectable(other), ComponentOf(other) {}
 
 protected:
     void OnScreenShown() override;
 
 private:
-    IAdsService* _adsService = nullptr;
-    ILevelsService* _levelsService = nullptr;
+    engine::NotCopied<IAdsService*> _adsService;
+    engine::NotCopied<ILevelsService*> _levelsService;
 
     BOOST_DESCRIBE_CLASS(GameScreenView, (ScreenView), (), (), ())
 };

@@ -4,6 +4,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -23,8 +24,6 @@ public:
     static void Reflect(engine::ClassBuilder<LevelsMapScreenView>& type);
 
     LevelsMapScreenView() = default;
-    LevelsMapScreenView(const LevelsMapScreenView& other)
-        : IArInjectable(other), ComponentOf(other), scrollRect(other.scrollRect) {}
 
     engine::Ref<engine::ScrollArea> scrollRect;
 
@@ -36,8 +35,8 @@ protected:
     void OnShowScreen() override;
 
 private:
-    ILevelsService* _levelsService = nullptr;
-    std::vector<engine::Ref<LevelWidgetView>> _levelElementViews;
+    engine::NotCopied<ILevelsService*> _levelsService;
+    engine::NotCopied<std::vector<engine::Ref<LevelWidgetView>>> _levelElementViews;
 
     BOOST_DESCRIBE_CLASS(LevelsMapScreenView, (ScreenView), (scrollRect), (), ())
 };

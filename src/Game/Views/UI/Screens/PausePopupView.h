@@ -2,6 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -20,11 +21,6 @@ public:
     static void Reflect(engine::ClassBuilder<PausePopupView>& type);
 
     PausePopupView() = default;
-    PausePopupView(const PausePopupView& other)
-        : IArInjectable(other),
-          ComponentOf(other),
-          levelText(other.levelText),
-          mapButtonObject(other.mapButtonObject) {}
 
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Button> mapButtonObject;
@@ -34,8 +30,8 @@ protected:
     void OnCloseScreen() override;
 
 private:
-    ILevelsService* _levelsService = nullptr;
-    ITimeService* _timeService = nullptr;
+    engine::NotCopied<ILevelsService*> _levelsService;
+    engine::NotCopied<ITimeService*> _timeService;
 
     BOOST_DESCRIBE_CLASS(PausePopupView, (PopUpView), (levelText, mapButtonObject), (), ())
 };

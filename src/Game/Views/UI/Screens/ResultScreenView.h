@@ -2,6 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -18,8 +19,6 @@ public:
     static void Reflect(engine::ClassBuilder<ResultScreenView>& type);
 
     ResultScreenView() = default;
-    ResultScreenView(const ResultScreenView& other)
-        : IArInjectable(other), ComponentOf(other), levelText(other.levelText) {}
 
     engine::Ref<engine::Text> levelText;
 
@@ -27,7 +26,7 @@ protected:
     void OnShowScreen() override;
 
 private:
-    ILevelsService* _levelsService = nullptr;
+    engine::NotCopied<ILevelsService*> _levelsService;
 
     BOOST_DESCRIBE_CLASS(ResultScreenView, (ScreenView), (levelText), (), ())
 };

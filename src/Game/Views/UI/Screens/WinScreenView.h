@@ -2,6 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -19,12 +20,6 @@ public:
     static void Reflect(engine::ClassBuilder<WinScreenView>& type);
 
     WinScreenView() = default;
-    WinScreenView(const WinScreenView& other)
-        : IArInjectable(other),
-          ComponentOf(other),
-          coinsText(other.coinsText),
-          enemyText(other.enemyText),
-          levelText(other.levelText) {}
 
     engine::Ref<engine::Text> coinsText;
     engine::Ref<engine::Text> enemyText;
@@ -34,8 +29,8 @@ protected:
     void OnShowScreen() override;
 
 private:
-    ILevelsService* _levelsService = nullptr;
-    InventoryService* _inventoryService = nullptr;
+    engine::NotCopied<ILevelsService*> _levelsService;
+    engine::NotCopied<InventoryService*> _inventoryService;
 
     BOOST_DESCRIBE_CLASS(WinScreenView, (ScreenView), (coinsText, enemyText, levelText), (), ())
 };

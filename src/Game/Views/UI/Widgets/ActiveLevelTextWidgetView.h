@@ -4,6 +4,7 @@
 
 #include "Arvix/Core/ArView.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -19,8 +20,6 @@ public:
     static void Reflect(engine::ClassBuilder<ActiveLevelTextWidgetView>& type);
 
     ActiveLevelTextWidgetView() = default;
-    ActiveLevelTextWidgetView(const ActiveLevelTextWidgetView& other)
-        : IArInjectable(other), ComponentOf(other), _levelText(other._levelText) {}
 
 protected:
     void Init() override;
@@ -29,9 +28,9 @@ protected:
 private:
     void Refresh();
 
-    ILevelsService* _levelsService = nullptr;
+    engine::NotCopied<ILevelsService*> _levelsService;
     engine::Ref<engine::Text> _levelText;
-    engine::Subscription _onSetActiveLevel;
+    engine::NotCopied<engine::Subscription> _onSetActiveLevel;
 
     BOOST_DESCRIBE_CLASS(ActiveLevelTextWidgetView, (Arvix::Core::ArView), (), (), (_levelText))
 };

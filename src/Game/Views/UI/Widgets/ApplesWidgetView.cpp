@@ -33,7 +33,7 @@ void ApplesWidgetView::Count() {
         for (const auto& subLevel : *model->SubLevelModels)
             if (subLevel && subLevel->HasApple) ++apples;
     }
-    _applesAmount = apples;
+    _run.applesAmount = apples;
     if (engine::Text* text = _amountText.get()) text->text = fmt::format("x{}", apples);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Arvix/Core/ArView.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -19,10 +20,8 @@ public:
     static void Reflect(engine::ClassBuilder<ApplesWidgetView>& type);
 
     ApplesWidgetView() = default;
-    ApplesWidgetView(const ApplesWidgetView& other)
-        : IArInjectable(other), ComponentOf(other), _amountText(other._amountText) {}
 
-    int ApplesAmount() const { return _applesAmount; }
+    int ApplesAmount() const { return _run.applesAmount; }
 
 protected:
     void Init() override;
@@ -32,10 +31,13 @@ private:
     void Count();
 
     engine::Ref<engine::Text> _amountText;
-    ILevelsService* _levelsService = nullptr;
-    int _applesAmount = 0;
-    engine::Subscription _onLevelUnload;
-    engine::Subscription _onLevelCompleted;
+    engine::NotCopied<ILevelsService*> _levelsService;
+    struct Run {
+        int applesAmount = 0;
+    };
+    engine::NotCopied<Run> _run;
+    engine::NotCopied<engine::Subscription> _onLevelUnload;
+    engine::NotCopied<engine::Subscription> _onLevelCompleted;
 
     BOOST_DESCRIBE_CLASS(ApplesWidgetView, (Arvix::Core::ArView), (), (), (_amountText))
 };

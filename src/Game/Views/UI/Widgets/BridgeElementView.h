@@ -5,6 +5,7 @@
 #include <boost/describe/class.hpp>
 
 #include "Arvix/Core/ArView.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -29,12 +30,6 @@ public:
     static void Reflect(engine::ClassBuilder<BridgeElementView>& type);
 
     BridgeElementView() = default;
-    BridgeElementView(const BridgeElementView& other)
-        : IArInjectable(other),
-          ComponentOf(other),
-          bridgeSlider(other.bridgeSlider),
-          boostButton(other.boostButton),
-          boostText(other.boostText) {}
 
     // The bar's fill stands for the slider.
     engine::Ref<engine::UiImage> bridgeSlider;
@@ -44,7 +39,7 @@ public:
     void UpdateData();
 
 private:
-    InventoryService* _inventoryService = nullptr;
+    engine::NotCopied<InventoryService*> _inventoryService;
 
     BOOST_DESCRIBE_CLASS(BridgeElementView, (Arvix::Core::ArView), (bridgeSlider, boostButton, boostText), (), ())
 };
@@ -57,12 +52,6 @@ public:
     static void Reflect(engine::ClassBuilder<StarContainerView>& type);
 
     StarContainerView() = default;
-    StarContainerView(const StarContainerView& other)
-        : IArInjectable(other),
-          ComponentOf(other),
-          activeStarSprite(other.activeStarSprite),
-          inactiveStarSprite(other.inactiveStarSprite),
-          starImages(other.starImages) {}
 
     engine::AssetRef<engine::DataAsset> activeStarSprite;
     engine::AssetRef<engine::DataAsset> inactiveStarSprite;
@@ -73,10 +62,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    ILevelsService* _levelsService = nullptr;
-    Arvix::UI::IArUIService* _uiService = nullptr;
-    InventoryService* _inventoryService = nullptr;
-    engine::Subscription _onShow;
+    engine::NotCopied<ILevelsService*> _levelsService;
+    engine::NotCopied<Arvix::UI::IArUIService*> _uiService;
+    engine::NotCopied<InventoryService*> _inventoryService;
+    engine::NotCopied<engine::Subscription> _onShow;
 
     BOOST_DESCRIBE_CLASS(StarContainerView, (Arvix::Core::ArView), (activeStarSprite, inactiveStarSprite, starImages),
                          (), ())

@@ -37,12 +37,6 @@ public:
 
 protected:
     ChallengeViewBase() = default;
-    ChallengeViewBase(const ChallengeViewBase& other)
-        : IArInjectable(other),
-          ArView(other),
-          challengeID(other.challengeID),
-          challengeIconImage(other.challengeIconImage),
-          challengeText(other.challengeText) {}
 
     // The active level's challenge challengeID, or null when there is no such challenge.
     std::shared_ptr<IChallenge> Challenge() const;
@@ -54,12 +48,12 @@ protected:
     virtual void OnAnyScreenShow(const Arvix::Types::ArScreen&) {}
     virtual void OnAnyScreenClose(const Arvix::Types::ArScreen&) {}
 
-    ILevelsService* _levelsService = nullptr;
-    Arvix::UI::IArUIService* _uiService = nullptr;
+    engine::NotCopied<ILevelsService*> _levelsService;
+    engine::NotCopied<Arvix::UI::IArUIService*> _uiService;
 
 private:
-    engine::Subscription _onShow;
-    engine::Subscription _onClose;
+    engine::NotCopied<engine::Subscription> _onShow;
+    engine::NotCopied<engine::Subscription> _onClose;
 
     BOOST_DESCRIBE_CLASS(ChallengeViewBase, (Arvix::Core::ArView), (challengeID, challengeIconImage, challengeText), (),
                          ())

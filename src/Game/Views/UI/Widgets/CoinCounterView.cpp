@@ -35,8 +35,8 @@ void CoinCounterView::OnFrame() {
         static_cast<int>(std::count_if(_bag->BagItems->begin(), _bag->BagItems->end(), [](const BagItem& item) {
             return item.Tag == Arvix::Generated::ArTags::Pickable_x_Coin;
         }));
-    if (count == prevValue) return;
-    prevValue = count;
+    if (count == _run.prevValue) return;
+    _run.prevValue = count;
     if (engine::Text* text = _coinCounterText.get()) text->text = fmt::format("{}", count);
 }
 

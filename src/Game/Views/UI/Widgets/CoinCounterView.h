@@ -5,6 +5,7 @@
 #include <boost/describe/class.hpp>
 
 #include "Arvix/Core/ArView.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -23,7 +24,6 @@ public:
     static void Reflect(engine::ClassBuilder<CoinCounterView>& type);
 
     CoinCounterView() = default;
-    CoinCounterView(const CoinCounterView& other) : IArInjectable(other), ComponentOf(other) {}
 
     void OnFrame() override;
 
@@ -32,11 +32,14 @@ protected:
     void Init() override;
 
 private:
-    engine::Ref<engine::Text> _coinCounterText;
-    Arvix::ECS::IArWorldsService* _worldsService = nullptr;
+    engine::NotCopied<engine::Ref<engine::Text>> _coinCounterText;
+    engine::NotCopied<Arvix::ECS::IArWorldsService*> _worldsService;
     // Shares the bag service's item list.
-    std::optional<Bag> _bag;
-    int prevValue = 0;
+    engine::NotCopied<std::optional<Bag>> _bag;
+    struct Run {
+        int prevValue = 0;
+    };
+    engine::NotCopied<Run> _run;
 
     BOOST_DESCRIBE_CLASS(CoinCounterView, (Arvix::Core::ArView), (), (), ())
 };

@@ -4,6 +4,7 @@
 
 #include "Arvix/Core/ArView.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -19,8 +20,6 @@ public:
     static void Reflect(engine::ClassBuilder<HealthWidgetView>& type);
 
     HealthWidgetView() = default;
-    HealthWidgetView(const HealthWidgetView& other)
-        : IArInjectable(other), ComponentOf(other), _amountText(other._amountText) {}
 
 protected:
     void Init() override;
@@ -29,9 +28,9 @@ protected:
 private:
     void Refresh();
 
-    InventoryService* _inventoryService = nullptr;
+    engine::NotCopied<InventoryService*> _inventoryService;
     engine::Ref<engine::Text> _amountText;
-    engine::Subscription _onSetHearts;
+    engine::NotCopied<engine::Subscription> _onSetHearts;
 
     BOOST_DESCRIBE_CLASS(HealthWidgetView, (Arvix::Core::ArView), (), (), (_amountText))
 };

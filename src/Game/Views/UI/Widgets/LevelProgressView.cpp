@@ -36,7 +36,7 @@ void LevelProgressView::OnDestroy() {
 }
 
 void LevelProgressView::OnFrame() {
-    if (_redrawIn > 0 && --_redrawIn == 0) Redraw();
+    if (_run.redrawIn > 0 && --_run.redrawIn == 0) Redraw();
 }
 
 void LevelProgressView::Rebuild() {
@@ -50,7 +50,7 @@ void LevelProgressView::Rebuild() {
         _levelPoint.emplace_back(point);
     }
     if (engine::RectTransform* player = _playerRectTransform.get()) player->transform()->SetAsLastSibling();
-    _redrawIn = 1;
+    _run.redrawIn = 1;
 }
 
 void LevelProgressView::Redraw() {

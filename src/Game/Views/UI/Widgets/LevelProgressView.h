@@ -7,6 +7,7 @@
 
 #include "Arvix/Core/ArView.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
@@ -25,14 +26,6 @@ public:
     static void Reflect(engine::ClassBuilder<LevelProgressView>& type);
 
     LevelProgressView() = default;
-    LevelProgressView(const LevelProgressView& other)
-        : IArInjectable(other),
-          ComponentOf(other),
-          _inactiveLevelSprite(other._inactiveLevelSprite),
-          _activeLevelSprite(other._activeLevelSprite),
-          _levelProgressWidgetPrefab(other._levelProgressWidgetPrefab),
-          _playerRectTransform(other._playerRectTransform),
-          _appleUiObjectPrefab(other._appleUiObjectPrefab) {}
 
     const std::vector<engine::Ref<engine::GameObject>>& Points() const { return _levelPoint; }
 
@@ -47,18 +40,21 @@ private:
     void Rebuild();
     void FlyApple(engine::Vector3 worldPosition);
 
-    ILevelsService* _levelsService = nullptr;
+    engine::NotCopied<ILevelsService*> _levelsService;
     engine::AssetRef<engine::DataAsset> _inactiveLevelSprite;
     engine::AssetRef<engine::DataAsset> _activeLevelSprite;
     engine::Ref<engine::GameObject> _levelProgressWidgetPrefab;
     engine::Ref<engine::RectTransform> _playerRectTransform;
     engine::Ref<engine::GameObject> _appleUiObjectPrefab;
-    std::vector<engine::Ref<engine::GameObject>> _levelPoint;
+    engine::NotCopied<std::vector<engine::Ref<engine::GameObject>>> _levelPoint;
     // Frames to wait before the redraw a rebuild asked for.
-    int _redrawIn = 0;
-    engine::Subscription _onLevelLoad;
-    engine::Subscription _onSubLevelLoad;
-    engine::Subscription _onApplePickup;
+    struct Run {
+        int redrawIn = 0;
+    };
+    engine::NotCopied<Run> _run;
+    engine::NotCopied<engine::Subscription> _onLevelLoad;
+    engine::NotCopied<engine::Subscription> _onSubLevelLoad;
+    engine::NotCopied<engine::Subscription> _onApplePickup;
 
     BOOST_DESCRIBE_CLASS(LevelProgressView, (Arvix::Core::ArView), (), (),
                          (_inactiveLevelSprite, _activeLevelSprite, _levelProgressWidgetPrefab, _playerRectTransform,

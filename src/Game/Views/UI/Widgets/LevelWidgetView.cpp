@@ -28,12 +28,12 @@ void LevelWidgetView::Reflect(engine::ClassBuilder<LevelWidgetView>& type) {
 
 void LevelWidgetView::Init() {
     if (!_levelsService) return;
-    if (_index == 0 || _index >= _levelsService->LevelsCount()) {
+    if (_run.index == 0 || _run.index >= _levelsService->LevelsCount()) {
         engine::Destroy(gameObject());
         return;
     }
-    _levelsService->RegisterLevelWidget(_index, _playerWidgetPoint.get());
-    _registered = true;
+    _levelsService->RegisterLevelWidget(_run.index, _playerWidgetPoint.get());
+    _run.registered = true;
     UpdateVisual();
     _onSetActiveLevel = _levelsService->OnSetActiveLevel().Subscribe([this] { UpdateVisual(); });
 }
@@ -43,16 +43,16 @@ void LevelWidgetView::OnDestroy() {
     // The service dies with the context that injected this view; at shutdown it may be gone first.
     const bool serviceAlive =
         Container() && Container() == Arvix::Core::ArContextRoot::Container() && !engine::Application::QuitRequested();
-    if (_registered && _levelsService && serviceAlive) _levelsService->UnregisterLevelWidget(_index);
-    _registered = false;
+    if (_run.registered && _levelsService && serviceAlive) _levelsService->UnregisterLevelWidget(_run.index);
+    _run.registered = false;
     ArView::OnDestroy();
 }
 
 void LevelWidgetView::UpdateVisual() {
     if (!_levelsService) return;
-    const auto model = _levelsService->GetLevelModel(_index);
-    if (engine::Text* text = levelElementIndexText.get()) text->text = fmt::format("{}", _index);
-    const bool active = _index == _levelsService->ActiveLevelIndex();
+    const auto model = _levelsService->GetLevelModel(_run.index);
+    if (engine::Text* text = levelElementIndexText.get()) text->text = fmt::format("{}", _run.index);
+    const bool active = _run.index == _levelsService->ActiveLevelIndex();
     const bool unlocked = model->LevelState == LevelState::Unlocked;
     engine::UiImage* background = _backgroundImage.get();
     if (background) {
@@ -72,11 +72,11 @@ void LevelWidgetView::UpdateVisual() {
 
 void LevelWidgetView::OnClick() {
     if (!_levelsService) return;
-    if (_levelsService->GetLevelModel(_index)->LevelState == LevelState::Locked) return;
-    if (_index == _levelsService->ActiveLevelIndex()) {
+    if (_levelsService->GetLevelModel(_run.index)->LevelState == LevelState::Locked) return;
+    if (_run.index == _levelsService->ActiveLevelIndex()) {
         if (_uiCallbacks) _uiCallbacks->ButtonClickCallback(Arvix::Generated::ArButtons::Screens_x_Levels_Map_x_Play);
     } else {
-        _levelsService->SetActiveLevel(_index);
+        _levelsService->SetActiveLevel(_run.index);
     }
     if (!clickSoundEvent.IsNull()) engine::AudioSystem::PlayOneShot(clickSoundEvent, {0.0f, 0.0f, 0.0f});
     UpdateVisual();

@@ -8,6 +8,7 @@
 #include "Arvix/Core/ArView.h"
 #include "Engine/Audio/EventReference.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -33,24 +34,11 @@ public:
     static void Reflect(engine::ClassBuilder<LevelWidgetView>& type);
 
     LevelWidgetView() = default;
-    LevelWidgetView(const LevelWidgetView& other)
-        : IArInjectable(other),
-          ComponentOf(other),
-          levelElementIndexText(other.levelElementIndexText),
-          _backgroundImage(other._backgroundImage),
-          _appleToggles(other._appleToggles),
-          _applesContainerGameObject(other._applesContainerGameObject),
-          _lockGameObject(other._lockGameObject),
-          _lockedBackgroundSprite(other._lockedBackgroundSprite),
-          _unlockedBackgroundSprite(other._unlockedBackgroundSprite),
-          _activeBackgroundSprite(other._activeBackgroundSprite),
-          clickSoundEvent(other.clickSoundEvent),
-          _playerWidgetPoint(other._playerWidgetPoint) {}
 
     engine::Ref<engine::Text> levelElementIndexText;
 
-    void SetIndex(std::int32_t index) { _index = index; }
-    std::int32_t Index() const { return _index; }
+    void SetIndex(std::int32_t index) { _run.index = index; }
+    std::int32_t Index() const { return _run.index; }
     void OnClick();
     void UpdateVisual();
 
@@ -59,8 +47,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    ILevelsService* _levelsService = nullptr;
-    Arvix::UI::IArUIService* _uiCallbacks = nullptr;
+    engine::NotCopied<ILevelsService*> _levelsService;
+    engine::NotCopied<Arvix::UI::IArUIService*> _uiCallbacks;
     engine::Ref<engine::UiImage> _backgroundImage;
     std::vector<engine::Ref<engine::Toggle>> _appleToggles;
     engine::Ref<engine::GameObject> _applesContainerGameObject;
@@ -70,9 +58,12 @@ private:
     engine::AssetRef<engine::DataAsset> _activeBackgroundSprite;
     engine::EventReference clickSoundEvent;
     engine::Ref<engine::RectTransform> _playerWidgetPoint;
-    std::int32_t _index = 0;
-    bool _registered = false;
-    engine::Subscription _onSetActiveLevel;
+    struct Run {
+        std::int32_t index = 0;
+        bool registered = false;
+    };
+    engine::NotCopied<Run> _run;
+    engine::NotCopied<engine::Subscription> _onSetActiveLevel;
 
     BOOST_DESCRIBE_CLASS(LevelWidgetView, (Arvix::Core::ArView), (levelElementIndexText), (),
                          (_backgroundImage, _appleToggles, _applesContainerGameObject, _lockGameObject,

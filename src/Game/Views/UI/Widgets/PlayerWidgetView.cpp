@@ -17,8 +17,8 @@ void PlayerWidgetView::Reflect(engine::ClassBuilder<PlayerWidgetView>& type) {
 void PlayerWidgetView::Init() {
     if (_levelsService) {
         _onSetActiveLevel = _levelsService->OnSetActiveLevel().Subscribe([this] { OnSetActiveLevel(); });
-        _onLevelCompleted =
-            _levelsService->OnLevelCompleted().Subscribe([this](std::int32_t) { notMovedAfterLevelCompleted = true; });
+        _onLevelCompleted = _levelsService->OnLevelCompleted().Subscribe(
+            [this](std::int32_t) { _run.notMovedAfterLevelCompleted = true; });
     }
     if (_uiService)
         _onScreenShown = _uiService->OnScreenShown().Subscribe([this](const Arvix::Types::ArScreen& screen) {
@@ -43,27 +43,27 @@ void PlayerWidgetView::JumpToActiveLevel() {
     if (level != 0)
         if (engine::RectTransform* rect = _rectTransform.get())
             rect->SetPosition(_levelsService->GetLevelPlayerPosition(level));
-    currentLevel = level;
+    _run.currentLevel = level;
 }
 
 void PlayerWidgetView::OnLevelsMapShown() {
     JumpToActiveLevel();
-    if (!notMovedAfterLevelCompleted || !_levelsService) return;
+    if (!_run.notMovedAfterLevelCompleted || !_levelsService) return;
     const std::int32_t level = _levelsService->ActiveLevelIndex();
     _levelsService->SetLevelState(level + 1, LevelState::Unlocked);
     _levelsService->SetActiveLevel(level + 1);
-    notMovedAfterLevelCompleted = false;
+    _run.notMovedAfterLevelCompleted = false;
 }
 
 void PlayerWidgetView::OnSetActiveLevel() {
     if (!_levelsService) return;
     const std::int32_t level = _levelsService->ActiveLevelIndex();
-    if (level == currentLevel) return;
+    if (level == _run.currentLevel) return;
     _animation.Kill();
     const engine::Vector3 target = _levelsService->GetLevelPlayerPosition(level);
     float delay = 0.0f;
     float duration = _moveDuration;
-    if (notMovedAfterLevelCompleted) {
+    if (_run.notMovedAfterLevelCompleted) {
         delay = _delayBeforeMove;
         if (level == 1) duration = 3.0f * _moveDuration;
     }
@@ -73,7 +73,7 @@ void PlayerWidgetView::OnSetActiveLevel() {
             engine::Tweens::Move(rect->transform(), target, duration).Delay(delay).Unscaled().OnComplete([this] {
                 if (engine::HitTester* hits = _graphicRaycaster.get()) hits->enabled = true;
             });
-    currentLevel = level;
+    _run.currentLevel = level;
 }
 
 } // namespace Game

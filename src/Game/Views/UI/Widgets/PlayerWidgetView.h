@@ -8,6 +8,7 @@
 #include "Arvix/Types/ArScreen.h"
 #include "Engine/Animation/TweenHandle.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -30,15 +31,10 @@ public:
     static void Reflect(engine::ClassBuilder<PlayerWidgetView>& type);
 
     PlayerWidgetView() = default;
-    PlayerWidgetView(const PlayerWidgetView& other)
-        : IArInjectable(other),
-          ComponentOf(other),
-          _moveDuration(other._moveDuration),
-          _delayBeforeMove(other._delayBeforeMove) {}
 
     engine::RectTransform* RectTransform() const { return _rectTransform.get(); }
-    std::int32_t CurrentLevel() const { return currentLevel; }
-    bool NotMovedAfterLevelCompleted() const { return notMovedAfterLevelCompleted; }
+    std::int32_t CurrentLevel() const { return _run.currentLevel; }
+    bool NotMovedAfterLevelCompleted() const { return _run.notMovedAfterLevelCompleted; }
 
 protected:
     void Init() override;
@@ -50,18 +46,21 @@ private:
     void OnLevelsMapShown();
     void OnSetActiveLevel();
 
-    ILevelsService* _levelsService = nullptr;
-    Arvix::UI::IArUIService* _uiService = nullptr;
+    engine::NotCopied<ILevelsService*> _levelsService;
+    engine::NotCopied<Arvix::UI::IArUIService*> _uiService;
     float _moveDuration = 0.5f;
     float _delayBeforeMove = 0.2f;
-    engine::Ref<engine::HitTester> _graphicRaycaster;
-    std::int32_t currentLevel = -1;
-    engine::Ref<engine::RectTransform> _rectTransform;
-    engine::TweenHandle _animation;
-    bool notMovedAfterLevelCompleted = false;
-    engine::Subscription _onSetActiveLevel;
-    engine::Subscription _onLevelCompleted;
-    engine::Subscription _onScreenShown;
+    engine::NotCopied<engine::Ref<engine::HitTester>> _graphicRaycaster;
+    struct Run {
+        std::int32_t currentLevel = -1;
+        bool notMovedAfterLevelCompleted = false;
+    };
+    engine::NotCopied<Run> _run;
+    engine::NotCopied<engine::Ref<engine::RectTransform>> _rectTransform;
+    engine::NotCopied<engine::TweenHandle> _animation;
+    engine::NotCopied<engine::Subscription> _onSetActiveLevel;
+    engine::NotCopied<engine::Subscription> _onLevelCompleted;
+    engine::NotCopied<engine::Subscription> _onScreenShown;
 
     BOOST_DESCRIBE_CLASS(PlayerWidgetView, (Arvix::Core::ArView), (), (), (_moveDuration, _delayBeforeMove))
 };

@@ -3,6 +3,7 @@
 #include <boost/describe/class.hpp>
 
 #include "Engine/Audio/Bus.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Reflection/ClassBuilder.h"
 #include "Game/Views/UI/Core/ToggleView.h"
@@ -15,16 +16,15 @@ public:
     static void Reflect(engine::ClassBuilder<MusicToggleView>& type);
 
     MusicToggleView() = default;
-    MusicToggleView(const MusicToggleView& other) : IArInjectable(other), ComponentOf(other) {}
 
 protected:
     void PreInit() override;
     void ToggleClick(bool value) override;
 
 private:
-    engine::Bus _musicBus;
-    engine::Bus _soundBus;
-    engine::Bus _ambientBus;
+    engine::NotCopied<engine::Bus> _musicBus;
+    engine::NotCopied<engine::Bus> _soundBus;
+    engine::NotCopied<engine::Bus> _ambientBus;
 
     BOOST_DESCRIBE_CLASS(MusicToggleView, (ToggleView), (), (), ())
 };
@@ -35,15 +35,14 @@ public:
     static void Reflect(engine::ClassBuilder<SoundToggleView>& type);
 
     SoundToggleView() = default;
-    SoundToggleView(const SoundToggleView& other) : IArInjectable(other), ComponentOf(other) {}
 
 protected:
     void PreInit() override;
     void ToggleClick(bool value) override;
 
 private:
-    engine::Bus _soundBus;
-    engine::Bus _ambientBus;
+    engine::NotCopied<engine::Bus> _soundBus;
+    engine::NotCopied<engine::Bus> _ambientBus;
 
     BOOST_DESCRIBE_CLASS(SoundToggleView, (ToggleView), (), (), ())
 };

@@ -4,6 +4,7 @@
 
 #include "Arvix/Core/ArView.h"
 #include "Engine/Animation/TweenHandle.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -20,9 +21,6 @@ public:
     static void Reflect(engine::ClassBuilder<DynamicGameButtonView>& type);
 
     DynamicGameButtonView() = default;
-    // A copy caches its own parts and starts with no fade running.
-    DynamicGameButtonView(const DynamicGameButtonView& other)
-        : IArInjectable(other), ComponentOf(other), showGraphics(other.showGraphics) {}
 
     bool showGraphics = true;
 
@@ -40,10 +38,10 @@ private:
     void FadeTo(float alpha);
     void SetAlpha(float alpha);
 
-    InputSettings* _inputSettings = nullptr;
-    engine::Ref<engine::RectTransform> _rectTransform;
-    engine::Ref<engine::UiImage> _image;
-    engine::TweenHandle _fade;
+    engine::NotCopied<InputSettings*> _inputSettings;
+    engine::NotCopied<engine::Ref<engine::RectTransform>> _rectTransform;
+    engine::NotCopied<engine::Ref<engine::UiImage>> _image;
+    engine::NotCopied<engine::TweenHandle> _fade;
 
     BOOST_DESCRIBE_CLASS(DynamicGameButtonView, (), (showGraphics), (), ())
 };

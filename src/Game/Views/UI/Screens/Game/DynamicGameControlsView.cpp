@@ -53,19 +53,6 @@ void DynamicGameControlsView::SetPlayerFacingQuery(PlayerFacingQuery query) {
     playerFacingQuery = query ? query : gamePlayerFacing;
 }
 
-DynamicGameControlsView::DynamicGameControlsView(const DynamicGameControlsView& other)
-    : IArInjectable(other),
-      ComponentOf(other),
-      IPointerDownHandler(other),
-      IDragHandler(other),
-      IPointerUpHandler(other),
-      jumpGameGameButtonView(other.jumpGameGameButtonView),
-      moveLeftGameGameButtonView(other.moveLeftGameGameButtonView),
-      moveRightGameGameButtonView(other.moveRightGameGameButtonView),
-      _backgroundImage(other._backgroundImage),
-      _foregroundImage(other._foregroundImage),
-      showStickGraphics(other.showStickGraphics) {}
-
 const InputSettings& DynamicGameControlsView::Settings() const { return SettingsOrDefaults(_inputSettings); }
 
 void DynamicGameControlsView::Init() {
@@ -105,10 +92,10 @@ void DynamicGameControlsView::PressLeft(const engine::PointerEventData& data) {
         return;
     }
     _leftSidePointer = data.pointerId;
-    _leftSidePointerPressPosition = data.position;
-    _initialDirection = *facing;
+    _run.leftSidePointerPressPosition = data.position;
+    _run.initialDirection = *facing;
     int movement = 0;
-    if (_initialDirection == Direction::Right) {
+    if (_run.initialDirection == Direction::Right) {
         PlaceMarker(moveRightGameGameButtonView, data.position);
         if (_inputService) _inputService->SetHorizontalAxis(1.0f);
         Activate(moveRightGameGameButtonView);
@@ -143,11 +130,11 @@ void DynamicGameControlsView::DragLeft(const engine::PointerEventData& data) {
     const engine::Vector2 p = data.position;
     const float deadZone = Settings().DeadZonePixels();
     const float threshold = Settings().ThresholdPixels();
-    engine::Vector2& a = _leftSidePointerPressPosition;
+    engine::Vector2& a = _run.leftSidePointerPressPosition;
     if (p.x > a.x + deadZone) a = {p.x - threshold, p.y};
     else if (p.x < a.x - deadZone) a = {p.x + threshold, p.y};
     PlaceStickBase(data);
-    if (_initialDirection == Direction::Right) {
+    if (_run.initialDirection == Direction::Right) {
         if (p.x >= a.x) Switch(1, p);
         if (p.x < a.x - threshold) Switch(-1, p);
     } else {
@@ -174,7 +161,7 @@ void DynamicGameControlsView::OnPointerUp(const engine::PointerEventData& data) 
     }
     if (_leftSidePointer && data.pointerId == *_leftSidePointer) {
         _leftSidePointer.reset();
-        _leftSidePointerPressPosition = {0.0f, 0.0f};
+        _run.leftSidePointerPressPosition = {0.0f, 0.0f};
         if (_inputService) _inputService->SetHorizontalAxis(0.0f);
         Deactivate(moveLeftGameGameButtonView);
         Deactivate(moveRightGameGameButtonView);
@@ -183,7 +170,7 @@ void DynamicGameControlsView::OnPointerUp(const engine::PointerEventData& data) 
 }
 
 void DynamicGameControlsView::SwitchStick(int movement, bool useDelay) {
-    if (!showStickGraphics || movement == _lastStickMovement) return;
+    if (!showStickGraphics || movement == _run.lastStickMovement) return;
     _stickMovementTween.Kill();
     engine::UiImage* base = _backgroundImage.get();
     engine::UiImage* knob = _foregroundImage.get();
@@ -191,7 +178,7 @@ void DynamicGameControlsView::SwitchStick(int movement, bool useDelay) {
     const float baseWidth = base && base->rectTransform() ? base->rectTransform()->width() : 0.0f;
     const float knobWidth = knob && knob->rectTransform() ? knob->rectTransform()->width() : 0.0f;
     const float targetX = (baseWidth * 0.5f - knobWidth * 0.5f) * static_cast<float>(movement);
-    if (movement != 0 && _lastStickMovement == 0) {
+    if (movement != 0 && _run.lastStickMovement == 0) {
         _stickBackgroundFadeTween.Kill();
         _stickForegroundFadeTween.Kill();
         _stickBackgroundFadeTween = engine::Tweens::Fade(base, 0.5f, settings.StickFadeInOutDuration());
@@ -211,7 +198,7 @@ void DynamicGameControlsView::SwitchStick(int movement, bool useDelay) {
         _stickBackgroundFadeTween = engine::Tweens::Fade(base, 0.0f, settings.StickFadeInOutDuration());
         _stickForegroundFadeTween = engine::Tweens::Fade(knob, 0.0f, settings.StickFadeInOutDuration());
     }
-    _lastStickMovement = movement;
+    _run.lastStickMovement = movement;
 }
 
 } // namespace Game

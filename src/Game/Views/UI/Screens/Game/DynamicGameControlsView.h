@@ -9,6 +9,7 @@
 #include "Ecs/World.h"
 #include "Engine/Animation/TweenHandle.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
@@ -45,8 +46,6 @@ public:
     static void SetPlayerFacingQuery(PlayerFacingQuery query);
 
     DynamicGameControlsView() = default;
-    // A copy tracks no finger, runs no tween and is hooked to nothing until injected.
-    DynamicGameControlsView(const DynamicGameControlsView& other);
 
     engine::Ref<DynamicGameButtonView> jumpGameGameButtonView;
     engine::Ref<DynamicGameButtonView> moveLeftGameGameButtonView;
@@ -65,8 +64,8 @@ public:
 
     std::optional<int> LeftPointer() const { return _leftSidePointer; }
     std::optional<int> RightPointer() const { return _rightSidePointer; }
-    engine::Vector2 Anchor() const { return _leftSidePointerPressPosition; }
-    std::int32_t LastStickMovement() const { return _lastStickMovement; }
+    engine::Vector2 Anchor() const { return _run.leftSidePointerPressPosition; }
+    std::int32_t LastStickMovement() const { return _run.lastStickMovement; }
 
 protected:
     void Init() override;
@@ -81,21 +80,24 @@ private:
     void PlaceStickBase(const engine::PointerEventData& data);
     void OnConsoleAboutToOpen();
 
-    GameSettings* _gameSettings = nullptr;
-    InputSettings* _inputSettings = nullptr;
-    IInputService* _inputService = nullptr;
-    Arvix::ECS::IArWorldsService* _worldsService = nullptr;
+    engine::NotCopied<GameSettings*> _gameSettings;
+    engine::NotCopied<InputSettings*> _inputSettings;
+    engine::NotCopied<IInputService*> _inputService;
+    engine::NotCopied<Arvix::ECS::IArWorldsService*> _worldsService;
 
-    std::optional<int> _leftSidePointer;
-    std::optional<int> _rightSidePointer;
-    engine::Vector2 _leftSidePointerPressPosition{};
-    Direction _initialDirection = Direction::Right;
-    std::int32_t _lastStickMovement = 0;
-    engine::TweenHandle _stickMovementTween;
-    engine::TweenHandle _stickBackgroundFadeTween;
-    engine::TweenHandle _stickForegroundFadeTween;
-    ecs::World* _world = nullptr;
-    engine::Subscription _consoleHook;
+    engine::NotCopied<std::optional<int>> _leftSidePointer;
+    engine::NotCopied<std::optional<int>> _rightSidePointer;
+    struct Run {
+        engine::Vector2 leftSidePointerPressPosition{};
+        Direction initialDirection = Direction::Right;
+        std::int32_t lastStickMovement = 0;
+    };
+    engine::NotCopied<Run> _run;
+    engine::NotCopied<engine::TweenHandle> _stickMovementTween;
+    engine::NotCopied<engine::TweenHandle> _stickBackgroundFadeTween;
+    engine::NotCopied<engine::TweenHandle> _stickForegroundFadeTween;
+    engine::NotCopied<ecs::World*> _world;
+    engine::NotCopied<engine::Subscription> _consoleHook;
 
     BOOST_DESCRIBE_CLASS(DynamicGameControlsView, (),
                          (jumpGameGameButtonView, moveLeftGameGameButtonView, moveRightGameGameButtonView,

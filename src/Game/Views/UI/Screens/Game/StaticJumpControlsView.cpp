@@ -18,22 +18,22 @@ void StaticJumpControlsView::Hold(bool held) {
 }
 
 void StaticJumpControlsView::OnPointerDown(const engine::PointerEventData& data) {
-    if (isPressed) return;
-    isPressed = true;
-    pointerId = data.pointerId;
+    if (_run.isPressed) return;
+    _run.isPressed = true;
+    _run.pointerId = data.pointerId;
     Hold(true);
 }
 
 void StaticJumpControlsView::OnDrag(const engine::PointerEventData& data) {
     // A finger that already let go must not take the jump back.
-    if (!isPressed || data.pointerId != pointerId) return;
+    if (!_run.isPressed || data.pointerId != _run.pointerId) return;
     const bool onButton = jumpButtonObjectTouch && data.currentHit.gameObject == jumpButtonObjectTouch;
     Hold(onButton);
 }
 
 void StaticJumpControlsView::OnPointerUp(const engine::PointerEventData& data) {
-    if (data.pointerId != pointerId) return;
-    isPressed = false;
+    if (data.pointerId != _run.pointerId) return;
+    _run.isPressed = false;
     Hold(false);
 }
 

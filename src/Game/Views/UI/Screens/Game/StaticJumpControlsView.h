@@ -5,6 +5,7 @@
 #include <boost/describe/class.hpp>
 
 #include "Arvix/Core/ArView.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -26,15 +27,6 @@ public:
     static void Reflect(engine::ClassBuilder<StaticJumpControlsView>& type);
 
     StaticJumpControlsView() = default;
-    // A copy holds no finger.
-    StaticJumpControlsView(const StaticJumpControlsView& other)
-        : IArInjectable(other),
-          ComponentOf(other),
-          IPointerDownHandler(other),
-          IDragHandler(other),
-          IPointerUpHandler(other),
-          jumpButtonObject(other.jumpButtonObject),
-          jumpButtonObjectTouch(other.jumpButtonObjectTouch) {}
 
     engine::Ref<StaticGameButtonView> jumpButtonObject;
     engine::Ref<engine::GameObject> jumpButtonObjectTouch;
@@ -43,15 +35,18 @@ public:
     void OnDrag(const engine::PointerEventData& data) override;
     void OnPointerUp(const engine::PointerEventData& data) override;
 
-    bool IsPressed() const { return isPressed; }
-    std::int32_t PointerId() const { return pointerId; }
+    bool IsPressed() const { return _run.isPressed; }
+    std::int32_t PointerId() const { return _run.pointerId; }
 
 private:
     void Hold(bool held);
 
-    IInputService* _inputService = nullptr;
-    std::int32_t pointerId = 0;
-    bool isPressed = false;
+    engine::NotCopied<IInputService*> _inputService;
+    struct Run {
+        std::int32_t pointerId = 0;
+        bool isPressed = false;
+    };
+    engine::NotCopied<Run> _run;
 
     BOOST_DESCRIBE_CLASS(StaticJumpControlsView, (), (jumpButtonObject, jumpButtonObjectTouch), (), ())
 };

@@ -29,21 +29,21 @@ void StaticMovementGameControlsView::UpdateButtonStates(const engine::PointerEve
 }
 
 void StaticMovementGameControlsView::OnPointerDown(const engine::PointerEventData& data) {
-    if (isPressed) return;
-    isPressed = true;
-    pointerId = data.pointerId;
+    if (_run.isPressed) return;
+    _run.isPressed = true;
+    _run.pointerId = data.pointerId;
     UpdateButtonStates(data);
 }
 
 void StaticMovementGameControlsView::OnDrag(const engine::PointerEventData& data) {
     // A finger that already let go must not steer again.
-    if (!isPressed || data.pointerId != pointerId) return;
+    if (!_run.isPressed || data.pointerId != _run.pointerId) return;
     UpdateButtonStates(data);
 }
 
 void StaticMovementGameControlsView::OnPointerUp(const engine::PointerEventData& data) {
-    if (data.pointerId != pointerId) return;
-    isPressed = false;
+    if (data.pointerId != _run.pointerId) return;
+    _run.isPressed = false;
     Show(0);
 }
 

@@ -5,6 +5,7 @@
 #include <boost/describe/class.hpp>
 
 #include "Arvix/Core/ArView.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Reflection/ClassBuilder.h"
@@ -26,17 +27,6 @@ public:
     static void Reflect(engine::ClassBuilder<StaticMovementGameControlsView>& type);
 
     StaticMovementGameControlsView() = default;
-    // A copy holds no finger.
-    StaticMovementGameControlsView(const StaticMovementGameControlsView& other)
-        : IArInjectable(other),
-          ComponentOf(other),
-          IPointerDownHandler(other),
-          IDragHandler(other),
-          IPointerUpHandler(other),
-          leftButtonObject(other.leftButtonObject),
-          rightButtonObject(other.rightButtonObject),
-          leftButtonTouch(other.leftButtonTouch),
-          rightButtonTouch(other.rightButtonTouch) {}
 
     engine::Ref<StaticGameButtonView> leftButtonObject;
     engine::Ref<StaticGameButtonView> rightButtonObject;
@@ -50,15 +40,18 @@ public:
     // Lights the button under the finger and pushes its direction; neither button: no movement.
     void UpdateButtonStates(const engine::PointerEventData& data);
 
-    bool IsPressed() const { return isPressed; }
-    std::int32_t PointerId() const { return pointerId; }
+    bool IsPressed() const { return _run.isPressed; }
+    std::int32_t PointerId() const { return _run.pointerId; }
 
 private:
     void Show(int movement);
 
-    IInputService* _inputService = nullptr;
-    bool isPressed = false;
-    std::int32_t pointerId = 0;
+    engine::NotCopied<IInputService*> _inputService;
+    struct Run {
+        bool isPressed = false;
+        std::int32_t pointerId = 0;
+    };
+    engine::NotCopied<Run> _run;
 
     BOOST_DESCRIBE_CLASS(StaticMovementGameControlsView, (),
                          (leftButtonObject, rightButtonObject, leftButtonTouch, rightButtonTouch), (), ())
