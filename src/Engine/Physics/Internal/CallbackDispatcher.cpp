@@ -32,9 +32,7 @@ const char* HookName(bool trigger, int phase) {
 
 } // namespace
 
-void HandlerCache::Refresh(const GameObject* target) {
-    // Unchanged anywhere since the last look: the object need not be read.
-    if (object == target && target && checkedAt == GameObject::LastComponentsChange()) return;
+void HandlerCache::Reread(const GameObject* target) {
     checkedAt = GameObject::LastComponentsChange();
     if (object == target && target && version == target->componentsVersion()) return;
     handlers.clear();
@@ -69,10 +67,8 @@ bool CallbackDispatcher::HasHandlers(ColliderState& state) {
 bool CallbackDispatcher::PairHasHandlers(const PairRecord& pair) {
     // Both sides are checked, so every collider of a touching pair has its receivers on record.
     bool any = false;
-    for (const Ref<Collider2D>& ref : pair.collider) {
-        Collider2D* collider = ref.get();
-        if (collider && collider->_state && HasHandlers(*collider->_state)) any = true;
-    }
+    for (int side = 0; side < 2; ++side)
+        if (ColliderState* state = pair.LiveColliderState(side); state && HasHandlers(*state)) any = true;
     return any;
 }
 
@@ -143,11 +139,9 @@ void CallbackDispatcher::CollectPairPoints(WorldImpl& world, std::uint32_t index
     _pointsFound = false;
     _pointsEnabled = false;
     const PairRecord& pair = world.pairs.pairs[index];
-    Collider2D* colliderA = pair.collider[0].get();
-    Collider2D* colliderB = pair.collider[1].get();
-    if (!colliderA || !colliderB || !colliderA->_state || !colliderB->_state) return;
-    const ColliderState* a = colliderA->_state.get();
-    const ColliderState* b = colliderB->_state.get();
+    const ColliderState* a = pair.LiveColliderState(0);
+    const ColliderState* b = pair.LiveColliderState(1);
+    if (!a || !b) return;
     bool anyMoved = !world.registry.movedBodies.empty();
     if (b2Contact* contact = pair.soleContact; contact && pair.touching == 1) {
         _pointsFound = true;
@@ -182,16 +176,15 @@ void CallbackDispatcher::BuildCollision(WorldImpl& world, std::uint32_t index, i
     int other = 1 - side;
     collision.collider = pair.collider[other];
     collision.rigidbody = pair.body[other];
-    Rigidbody2D* partnerBody = pair.body[other].get();
+    const BodyState* partnerBody = pair.LiveBodyState(other);
     collision.gameObject = partnerBody ? pair.bodyObject[other] : pair.colliderObject[other];
     collision.otherCollider = pair.collider[side];
     collision.otherRigidbody = pair.body[side];
-    auto velocity = [](const Rigidbody2D* body) {
-        const BodyState* state = body ? body->_state.get() : nullptr;
+    auto velocity = [](const BodyState* state) {
         if (!state || !state->body || state->body->GetType() == b2_staticBody) return Vector2();
         return FromB2(state->LinearVelocity());
     };
-    collision.relativeVelocity = velocity(partnerBody) - velocity(pair.body[side].get());
+    collision.relativeVelocity = velocity(partnerBody) - velocity(pair.LiveBodyState(side));
     collision.contactCount = 0;
     // An exit's record is no longer the key index's, so it never has points.
     if (phase == Exit) {
@@ -221,14 +214,22 @@ void CallbackDispatcher::BuildCollision(WorldImpl& world, std::uint32_t index, i
 
 void CallbackDispatcher::DispatchSide(WorldImpl& world, std::uint32_t index, int side, int phase) {
     const PairRecord& pair = world.pairs.pairs[index];
-    Collider2D* own = pair.collider[side].get();
+    // The components themselves are not read: the record names their states and objects, which
+    // stay theirs for life (the fallbacks only run if an object's handle died before theirs).
+    ColliderState* own = pair.LiveColliderState(side);
     // A body on the collider's own object adds no receivers, so it is not looked at.
-    Rigidbody2D* body = pair.bodyElsewhere[side] ? pair.body[side].get() : nullptr;
-    GameObject* bodyObject = body ? body->gameObject() : nullptr;
+    GameObject* bodyObject = nullptr;
+    if (pair.bodyElsewhere[side]) {
+        if (BodyState* body = pair.LiveBodyState(side)) {
+            bodyObject = pair.bodyObject[side].get();
+            if (!bodyObject) bodyObject = body->owner->gameObject();
+        }
+    }
     _walking[0] = _walking[1] = nullptr;
-    if (own && own->_state) {
-        ColliderState& state = *own->_state;
-        state.ownHandlers.Refresh(own->gameObject());
+    if (own) {
+        ColliderState& state = *own;
+        GameObject* ownObject = pair.colliderObject[side].get();
+        state.ownHandlers.Refresh(ownObject ? ownObject : state.owner->gameObject());
         _walking[0] = &state.ownHandlers.handlers;
         if (bodyObject) {
             state.bodyHandlers.Refresh(bodyObject);
