@@ -30,6 +30,48 @@ const char* HookName(bool trigger, int phase) {
     return names[trigger ? 1 : 0][phase];
 }
 
+// Fetching ahead what the stay callbacks of a pair read, one stage per link of the chain: the
+// record, then the states and objects it names, then the receiver lists and the bodies, then the
+// first receivers. A prefetch never faults, so a stale address costs only a wasted fetch; nothing
+// is read through a handle that does not resolve. In line by force: a function doing nothing but
+// prefetches counts as pure to the optimiser, which then drops the calls.
+#define PREFETCH_STAGE [[gnu::always_inline]] inline
+PREFETCH_STAGE void Prefetch(const void* address) {
+    if (!address) return;
+    __builtin_prefetch(address);
+    __builtin_prefetch(static_cast<const char*>(address) + 64);
+}
+
+PREFETCH_STAGE void PrefetchRecord(const PairRecord& pair) { Prefetch(&pair); }
+
+PREFETCH_STAGE void PrefetchStates(const PairRecord& pair) {
+    for (int side = 0; side < 2; ++side) {
+        if (const ColliderState* state = pair.colliderState[side]) {
+            __builtin_prefetch(&state->ownHandlers);
+            __builtin_prefetch(&state->ownHandlers.handlers);
+        }
+        Prefetch(pair.colliderObject[side].get());
+        __builtin_prefetch(pair.bodyState[side]);
+    }
+}
+
+PREFETCH_STAGE void PrefetchLists(const PairRecord& pair) {
+    for (int side = 0; side < 2; ++side) {
+        if (const ColliderState* state = pair.LiveColliderState(side))
+            __builtin_prefetch(state->ownHandlers.handlers.data());
+        if (const BodyState* body = pair.LiveBodyState(side)) Prefetch(body->body);
+    }
+}
+
+PREFETCH_STAGE void PrefetchReceivers(const PairRecord& pair) {
+    for (int side = 0; side < 2; ++side) {
+        const ColliderState* state = pair.LiveColliderState(side);
+        if (!state || state->ownHandlers.handlers.empty()) continue;
+        __builtin_prefetch(state->ownHandlers.handlers.front().first.get());
+    }
+}
+#undef PREFETCH_STAGE
+
 } // namespace
 
 void HandlerCache::Reread(const GameObject* target) {
@@ -300,8 +342,11 @@ void CallbackDispatcher::Dispatch(WorldImpl& world) {
         }
         const std::vector<std::uint32_t>& stays = handlerPairs[trigger ? 1 : 0];
         for (std::size_t i = 0; i < stays.size(); ++i) {
-            // The records are spread over the table: fetch a few ahead.
-            if (i + 4 < stays.size()) __builtin_prefetch(&tracker.pairs[stays[i + 4]]);
+            // The records and what they lead to are spread over memory: fetched a few pairs ahead.
+            if (i + 8 < stays.size()) PrefetchRecord(tracker.pairs[stays[i + 8]]);
+            if (i + 6 < stays.size()) PrefetchStates(tracker.pairs[stays[i + 6]]);
+            if (i + 3 < stays.size()) PrefetchLists(tracker.pairs[stays[i + 3]]);
+            if (i + 1 < stays.size()) PrefetchReceivers(tracker.pairs[stays[i + 1]]);
             std::uint32_t index = stays[i];
             if (tracker.pairs[index].enteredStamp == tracker.stamp) continue;
             DispatchSide(world, index, 0, Stay);
