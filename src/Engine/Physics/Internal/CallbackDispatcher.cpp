@@ -36,10 +36,13 @@ const char* HookName(bool trigger, int phase) {
 // is read through a handle that does not resolve. In line by force: a function doing nothing but
 // prefetches counts as pure to the optimiser, which then drops the calls.
 #define PREFETCH_STAGE [[gnu::always_inline]] inline
+// The first 128 bytes of an object, wherever its lines begin.
 PREFETCH_STAGE void Prefetch(const void* address) {
     if (!address) return;
-    __builtin_prefetch(address);
-    __builtin_prefetch(static_cast<const char*>(address) + 64);
+    const char* start = static_cast<const char*>(address);
+    __builtin_prefetch(start);
+    __builtin_prefetch(start + 64);
+    __builtin_prefetch(start + 127);
 }
 
 PREFETCH_STAGE void PrefetchRecord(const PairRecord& pair) { Prefetch(&pair); }
@@ -51,7 +54,7 @@ PREFETCH_STAGE void PrefetchStates(const PairRecord& pair) {
             __builtin_prefetch(&state->ownHandlers.handlers);
         }
         Prefetch(pair.colliderObject[side].get());
-        __builtin_prefetch(pair.bodyState[side]);
+        Prefetch(pair.bodyState[side]);
     }
 }
 
