@@ -382,6 +382,18 @@ std::string CallbackDispatcher::Validate(const PairTracker& tracker) const {
             lastSequence = pair.sequence;
         }
     }
+    // A callback reads the states through the record instead of the components.
+    for (std::uint32_t index : tracker.touching) {
+        const PairRecord& pair = tracker.pairs[index];
+        for (int side = 0; side < 2; ++side) {
+            const Collider2D* collider = pair.collider[side].get();
+            if (collider && pair.colliderState[side] != collider->_state.get())
+                return fmt::format("touching pair {} names another state than its collider's on side {}", index, side);
+            const Rigidbody2D* body = pair.body[side].get();
+            if (body && pair.bodyState[side] != body->_state.get())
+                return fmt::format("touching pair {} names another state than its body's on side {}", index, side);
+        }
+    }
     if (dispatching) return "still marked dispatching after the update";
     return {};
 }
