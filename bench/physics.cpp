@@ -57,128 +57,12 @@ struct Wall {
 };
 constexpr Wall Walls[] = {{0.0f, -0.5f, 20.0f, 0.5f}, {-16.0f, 15.0f, 0.5f, 15.0f}, {16.0f, 15.0f, 0.5f, 15.0f}};
 
-std::vector<Rigidbody2D*> BuildLayerWorld() {
-    std::vector<Rigidbody2D*> bodies;
-    for (const Wall& w : Walls) {
-        GameObject* object = GameObject::Create("Wall");
-        object->transform()->SetPosition(Vector3(w.x, w.y, 0.0f));
-        object->AddComponent<BoxCollider2D>()->SetSize({2.0f * w.hx, 2.0f * w.hy});
-    }
-    for (int i = 0; i < BodyCount; ++i) {
-        Placement p = PlacementOf(i);
-        GameObject* object = GameObject::Create("Body");
-        object->transform()->SetPosition(Vector3(p.x, p.y, 0.0f));
-        bodies.push_back(object->AddComponent<Rigidbody2D>());
-        if (p.circle) {
-            object->AddComponent<CircleCollider2D>()->SetRadius(Radius);
-        } else {
-            object->AddComponent<BoxCollider2D>()->SetSize({2.0f * HalfBox, 2.0f * HalfBox});
-        }
-    }
-    return bodies;
-}
-
-std::unique_ptr<b2World> BuildBox2DWorld() {
-    auto world = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
-    b2BodyDef groundDef;
-    b2Body* ground = world->CreateBody(&groundDef);
-    for (const Wall& w : Walls) {
-        b2PolygonShape box;
-        box.SetAsBox(w.hx, w.hy, b2Vec2(w.x, w.y), 0.0f);
-        b2FixtureDef def;
-        def.shape = &box;
-        def.friction = Friction;
-        ground->CreateFixture(&def);
-    }
-    for (int i = 0; i < BodyCount; ++i) {
-        Placement p = PlacementOf(i);
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.position.Set(p.x, p.y);
-        def.angularDamping = AngularDamping;
-        b2Body* body = world->CreateBody(&def);
-        b2CircleShape circle;
-        circle.m_radius = Radius;
-        b2PolygonShape box;
-        box.SetAsBox(HalfBox, HalfBox);
-        b2FixtureDef fixture;
-        fixture.shape = p.circle ? static_cast<const b2Shape*>(&circle) : &box;
-        fixture.friction = Friction;
-        // Unit mass, as the layer's explicit default gives.
-        fixture.density = p.circle ? 1.0f / (b2_pi * Radius * Radius) : 1.0f / (4.0f * HalfBox * HalfBox);
-        body->CreateFixture(&fixture);
-    }
-    return world;
-}
-
-// With `readers`, that many bodies read their contact lists after every step, as the game's
-// systems do; the first read makes the step's records for the whole world.
-void Run(benchmark::State& state, int readers) {
-    Log::SetStderrEnabled(false);
-    Engine context;
-    std::vector<Rigidbody2D*> bodies = BuildLayerWorld();
-    std::array<ContactPoint2D, 8> contacts;
-    auto& layer = PhysicsWorld::Get();
-    auto box2d = BuildBox2DWorld();
-    const float dt = Time::StepDuration();
-
-    // Into the pile-up before measuring, so both worlds are full of contacts.
-    const int warmup = static_cast<int>(state.range(0));
-    for (int i = 0; i < warmup; ++i) {
-        layer.Step();
-        box2d->Step(dt, 8, 3);
-    }
-
-    using Clock = std::chrono::steady_clock;
-    Clock::duration layerTime{};
-    Clock::duration box2dTime{};
-    Clock::duration syncTime{}, simTime{}, contactTime{};
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        layer.SyncTransforms();
-        auto ta = Clock::now();
-        layer.Simulate();
-        auto tb = Clock::now();
-        layer.ProcessContacts();
-        for (int i = 0; i < readers; ++i)
-            benchmark::DoNotOptimize(bodies[static_cast<std::size_t>(i * 97)]->GetContacts(contacts));
-        auto t1 = Clock::now();
-        syncTime += ta - t0;
-        simTime += tb - ta;
-        contactTime += t1 - tb;
-        box2d->Step(dt, 8, 3);
-        auto t2 = Clock::now();
-        layerTime += t1 - t0;
-        box2dTime += t2 - t1;
-    }
-    double steps = static_cast<double>(state.iterations());
-    double layerMs = std::chrono::duration<double, std::milli>(layerTime).count() / steps;
-    double box2dMs = std::chrono::duration<double, std::milli>(box2dTime).count() / steps;
-    state.counters["layer_ms"] = layerMs;
-    state.counters["box2d_ms"] = box2dMs;
-    state.counters["ratio"] = layerMs / box2dMs;
-    state.counters["contacts"] = box2d->GetContactCount();
-    // The layer's three stages: transform sync, Box2D step with pose write-back, contacts.
-    state.counters["sync_ms"] = std::chrono::duration<double, std::milli>(syncTime).count() / steps;
-    state.counters["simulate_ms"] = std::chrono::duration<double, std::milli>(simTime).count() / steps;
-    state.counters["contacts_ms"] = std::chrono::duration<double, std::milli>(contactTime).count() / steps;
-}
-
-void StepRatio(benchmark::State& state) { Run(state, 0); }
-void StepRatioReadingContacts(benchmark::State& state) { Run(state, 8); }
-
-// Argument: steps run before measuring (0: bodies falling; 150: the pile forming; 600: the pile
-// resting). Box2D never lets this pile sleep: its bodies keep shifting against each other.
-BENCHMARK(StepRatio)->Arg(0)->Arg(150)->Arg(600)->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(StepRatioReadingContacts)->Arg(150)->Iterations(200)->Unit(benchmark::kMillisecond);
-
-// ---------------------------------------------------------------------------------------------
-// Handlers and triggers on both sides: the layer's callbacks against a plain Box2D listener that
-// does the same work (a contact record per receiving side, enters, stays and exits).
-
+// Handlers and triggers: the layer's callbacks against a plain Box2D listener that does the same
+// work (a contact record per receiving side, enters, stays and exits).
 constexpr int TriggerColumns = 30;
 constexpr int TriggerRows = 10;
 constexpr float TriggerHalf = 0.2f;
+constexpr int TriggerCount = TriggerColumns * TriggerRows;
 
 b2Vec2 TriggerCentre(int i) {
     return {-14.5f + static_cast<float>(i % TriggerColumns) * 1.0f,
@@ -217,45 +101,6 @@ public:
     void OnTriggerStay2D(Collider2D&) override { ++g_layerWork.stays; }
     void OnTriggerExit2D(Collider2D*) override { ++g_layerWork.exits; }
 };
-
-bool HasHandler(int body, int stride) { return body % stride == 0; }
-
-// Objects are built inactive and switched on whole, so every fixture is made once, in the same
-// order as the plain world's.
-void BuildLayerWorldWithHandlers(int stride) {
-    for (const Wall& w : Walls) {
-        GameObject* object = GameObject::Create("Wall");
-        object->SetActive(false);
-        object->transform()->SetPosition(Vector3(w.x, w.y, 0.0f));
-        object->AddComponent<BoxCollider2D>()->SetSize({2.0f * w.hx, 2.0f * w.hy});
-        object->SetActive(true);
-    }
-    for (int i = 0; i < BodyCount; ++i) {
-        Placement p = PlacementOf(i);
-        GameObject* object = GameObject::Create("Body");
-        object->SetActive(false);
-        object->transform()->SetPosition(Vector3(p.x, p.y, 0.0f));
-        object->AddComponent<Rigidbody2D>();
-        if (p.circle) {
-            object->AddComponent<CircleCollider2D>()->SetRadius(Radius);
-        } else {
-            object->AddComponent<BoxCollider2D>()->SetSize({2.0f * HalfBox, 2.0f * HalfBox});
-        }
-        if (HasHandler(i, stride)) object->AddComponent<CountingHandler>();
-        object->SetActive(true);
-    }
-    for (int i = 0; i < TriggerColumns * TriggerRows; ++i) {
-        b2Vec2 c = TriggerCentre(i);
-        GameObject* object = GameObject::Create("Trigger");
-        object->SetActive(false);
-        object->transform()->SetPosition(Vector3(c.x, c.y, 0.0f));
-        auto* box = object->AddComponent<BoxCollider2D>();
-        box->SetSize({2.0f * TriggerHalf, 2.0f * TriggerHalf});
-        box->SetIsTrigger(true);
-        object->AddComponent<CountingHandler>();
-        object->SetActive(true);
-    }
-}
 
 // The layer's mass rule: unit mass, inertia of the shape scaled to it.
 void ApplyUnitMass(b2Body* body) {
@@ -344,9 +189,53 @@ private:
     Collision2D record;
 };
 
-std::unique_ptr<b2World> BuildBox2DWorldWithHandlers(int stride, PlainHandlers& listener) {
+// With `stride` 0 the pile alone; else also the 300 static triggers, with a receiver on each and on
+// every stride-th body (1: all, 4: a quarter). Objects are built inactive and switched on whole,
+// so every fixture is made once, in the same order as the plain world's.
+bool HasHandler(int body, int stride) { return stride > 0 && body % stride == 0; }
+
+std::vector<Rigidbody2D*> BuildLayerWorld(int stride = 0) {
+    auto create = [](const char* name, float x, float y) {
+        GameObject* object = GameObject::Create(name);
+        object->SetActive(false);
+        object->transform()->SetPosition(Vector3(x, y, 0.0f));
+        return object;
+    };
+    for (const Wall& w : Walls) {
+        GameObject* object = create("Wall", w.x, w.y);
+        object->AddComponent<BoxCollider2D>()->SetSize({2.0f * w.hx, 2.0f * w.hy});
+        object->SetActive(true);
+    }
+    std::vector<Rigidbody2D*> bodies;
+    for (int i = 0; i < BodyCount; ++i) {
+        Placement p = PlacementOf(i);
+        GameObject* object = create("Body", p.x, p.y);
+        bodies.push_back(object->AddComponent<Rigidbody2D>());
+        if (p.circle) {
+            object->AddComponent<CircleCollider2D>()->SetRadius(Radius);
+        } else {
+            object->AddComponent<BoxCollider2D>()->SetSize({2.0f * HalfBox, 2.0f * HalfBox});
+        }
+        if (HasHandler(i, stride)) object->AddComponent<CountingHandler>();
+        object->SetActive(true);
+    }
+    for (int i = 0; stride > 0 && i < TriggerCount; ++i) {
+        b2Vec2 c = TriggerCentre(i);
+        GameObject* object = create("Trigger", c.x, c.y);
+        auto* box = object->AddComponent<BoxCollider2D>();
+        box->SetSize({2.0f * TriggerHalf, 2.0f * TriggerHalf});
+        box->SetIsTrigger(true);
+        object->AddComponent<CountingHandler>();
+        object->SetActive(true);
+    }
+    return bodies;
+}
+
+// The same world for Box2D alone; with a stride, handler flags in the fixtures' user data for
+// `listener`.
+std::unique_ptr<b2World> BuildBox2DWorld(int stride = 0, PlainHandlers* listener = nullptr) {
     auto world = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
-    world->SetContactListener(&listener);
+    if (listener) world->SetContactListener(listener);
     b2BodyDef groundDef;
     b2Body* ground = world->CreateBody(&groundDef);
     for (const Wall& w : Walls) {
@@ -375,7 +264,7 @@ std::unique_ptr<b2World> BuildBox2DWorldWithHandlers(int stride, PlainHandlers& 
         body->CreateFixture(&fixture);
         ApplyUnitMass(body);
     }
-    for (int i = 0; i < TriggerColumns * TriggerRows; ++i) {
+    for (int i = 0; stride > 0 && i < TriggerCount; ++i) {
         b2PolygonShape box;
         box.SetAsBox(TriggerHalf, TriggerHalf, TriggerCentre(i), 0.0f);
         b2FixtureDef def;
@@ -388,16 +277,77 @@ std::unique_ptr<b2World> BuildBox2DWorldWithHandlers(int stride, PlainHandlers& 
     return world;
 }
 
+// With `readers`, that many bodies read their contact lists after every step, as the game's
+// systems do; the first read makes the step's records for the whole world.
+void Run(benchmark::State& state, int readers) {
+    Log::SetStderrEnabled(false);
+    Engine context;
+    std::vector<Rigidbody2D*> bodies = BuildLayerWorld();
+    std::array<ContactPoint2D, 8> contacts;
+    auto& layer = PhysicsWorld::Get();
+    auto box2d = BuildBox2DWorld();
+    const float dt = Time::StepDuration();
+
+    // Into the pile-up before measuring, so both worlds are full of contacts.
+    const int warmup = static_cast<int>(state.range(0));
+    for (int i = 0; i < warmup; ++i) {
+        layer.Step();
+        box2d->Step(dt, 8, 3);
+    }
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration layerTime{};
+    Clock::duration box2dTime{};
+    Clock::duration syncTime{}, simTime{}, contactTime{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        layer.SyncTransforms();
+        auto ta = Clock::now();
+        layer.Simulate();
+        auto tb = Clock::now();
+        layer.ProcessContacts();
+        for (int i = 0; i < readers; ++i)
+            benchmark::DoNotOptimize(bodies[static_cast<std::size_t>(i * 97)]->GetContacts(contacts));
+        auto t1 = Clock::now();
+        syncTime += ta - t0;
+        simTime += tb - ta;
+        contactTime += t1 - tb;
+        box2d->Step(dt, 8, 3);
+        auto t2 = Clock::now();
+        layerTime += t1 - t0;
+        box2dTime += t2 - t1;
+    }
+    double steps = static_cast<double>(state.iterations());
+    double layerMs = std::chrono::duration<double, std::milli>(layerTime).count() / steps;
+    double box2dMs = std::chrono::duration<double, std::milli>(box2dTime).count() / steps;
+    state.counters["layer_ms"] = layerMs;
+    state.counters["box2d_ms"] = box2dMs;
+    state.counters["ratio"] = layerMs / box2dMs;
+    state.counters["contacts"] = box2d->GetContactCount();
+    // The layer's three stages: transform sync, Box2D step with pose write-back, contacts.
+    state.counters["sync_ms"] = std::chrono::duration<double, std::milli>(syncTime).count() / steps;
+    state.counters["simulate_ms"] = std::chrono::duration<double, std::milli>(simTime).count() / steps;
+    state.counters["contacts_ms"] = std::chrono::duration<double, std::milli>(contactTime).count() / steps;
+}
+
+void StepRatio(benchmark::State& state) { Run(state, 0); }
+void StepRatioReadingContacts(benchmark::State& state) { Run(state, 8); }
+
+// Argument: steps run before measuring (0: bodies falling; 150: the pile forming; 600: the pile
+// resting). Box2D never lets this pile sleep: its bodies keep shifting against each other.
+BENCHMARK(StepRatio)->Arg(0)->Arg(150)->Arg(600)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepRatioReadingContacts)->Arg(150)->Iterations(200)->Unit(benchmark::kMillisecond);
+
 // Arguments: steps before measuring, and every how many bodies one has a handler (1: all, 4: a
 // quarter). Both worlds run the same simulation, so they must report the same callbacks.
 void StepRatioWithHandlers(benchmark::State& state) {
     Log::SetStderrEnabled(false);
     Engine context;
     const int stride = static_cast<int>(state.range(1));
-    BuildLayerWorldWithHandlers(stride);
+    BuildLayerWorld(stride);
     auto& layer = PhysicsWorld::Get();
     PlainHandlers listener;
-    auto box2d = BuildBox2DWorldWithHandlers(stride, listener);
+    auto box2d = BuildBox2DWorld(stride, &listener);
     const float dt = Time::StepDuration();
 
     const int warmup = static_cast<int>(state.range(0));

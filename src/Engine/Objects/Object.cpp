@@ -18,7 +18,12 @@ std::vector<std::uint32_t>& FreeSlots() {
 
 std::vector<HandleTable::Slot>& HandleTable::Slots() {
     // Slot 0 is never handed out, so a zeroed Ref is null.
-    static auto* slots = new std::vector<Slot>(1);
+    static auto* slots = [] {
+        auto* made = new std::vector<Slot>(1);
+        s_data = made->data();
+        s_size = made->size();
+        return made;
+    }();
     return *slots;
 }
 
@@ -32,6 +37,8 @@ std::uint32_t HandleTable::Acquire(Object* object) {
         return slot;
     }
     slots.push_back(Slot{object, 1});
+    s_data = slots.data();
+    s_size = slots.size();
     return static_cast<std::uint32_t>(slots.size() - 1);
 }
 
@@ -51,6 +58,5 @@ Object::Object() : _instanceId(g_nextInstanceId++), _slot(HandleTable::Acquire(t
 
 Object::~Object() { HandleTable::Release(_slot); }
 
-std::uint32_t Object::HandleGeneration() const { return HandleTable::Generation(_slot); }
 
 } // namespace engine

@@ -39,16 +39,23 @@ public:
 
     static std::uint32_t Acquire(Object* object);
     static void Release(std::uint32_t slot);
+    // Every handle read comes through here, so it stays in line: the table's start and size are
+    // kept beside the vector, constant-initialised, so no call or guard runs per read.
     static Object* Resolve(std::uint32_t slot, std::uint32_t generation) {
-        if (slot >= Slots().size()) return nullptr;
-        const Slot& s = Slots()[slot];
+        if (slot >= s_size) return nullptr;
+        const Slot& s = s_data[slot];
         return s.generation == generation ? s.object : nullptr;
     }
-    static std::uint32_t Generation(std::uint32_t slot) { return Slots()[slot].generation; }
+    static std::uint32_t Generation(std::uint32_t slot) { return s_data[slot].generation; }
     static std::size_t LiveCount();
 
 private:
     static std::vector<Slot>& Slots();
+    // Slots().data() and size(), refreshed whenever the table grows.
+    static inline Slot* s_data = nullptr;
+    static inline std::size_t s_size = 0;
 };
+
+inline std::uint32_t Object::HandleGeneration() const { return HandleTable::Generation(_slot); }
 
 } // namespace engine

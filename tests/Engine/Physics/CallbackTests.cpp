@@ -377,6 +377,18 @@ TEST_F(CallbackTest, ValidateNamesTheIndexThatDisagrees) {
         {"touching twice", [](auto& w) { w.pairs.touching.push_back(w.pairs.touching[0]); }, "listed twice"},
         {"sole contact", [solid](auto& w) { w.pairs.pairs[solid].touching = 2; }, "not its only touching one"},
         {"handler kind", [solid](auto& w) { w.dispatcher.handlerPairs[1].push_back(solid); }, "other kind's list"},
+        {"collider state",
+         [solid](auto& w) {
+             auto& pair = w.pairs.pairs[solid];
+             std::swap(pair.colliderState[0], pair.colliderState[1]);
+         },
+         "another state than its collider's on side 0"},
+        {"body state",
+         [solid](auto& w) {
+             auto& pair = w.pairs.pairs[solid];
+             pair.bodyState[pair.body[0].get() ? 0 : 1] = nullptr;
+         },
+         "another state than its body's"},
         {"snapshot point",
          [](auto& w) {
              w.EnsureSnapshot();

@@ -75,7 +75,12 @@ struct HandlerCache {
     std::uint64_t checkedAt = ~0ull;
     HandlerList handlers;
 
-    void Refresh(const GameObject* target);
+    void Refresh(const GameObject* target) {
+        // Unchanged anywhere since the last look: the object need not be read. In line, as every
+        // callback asks.
+        if (object == target && target && checkedAt == GameObject::LastComponentsChange()) return;
+        Reread(target);
+    }
     // The next Refresh reads the object again; the list stays as it is until then.
     void Invalidate() {
         object = nullptr;
@@ -86,6 +91,9 @@ struct HandlerCache {
         Invalidate();
         handlers.clear();
     }
+
+private:
+    void Reread(const GameObject* target);
 };
 
 struct ColliderState {

@@ -30,11 +30,54 @@ const char* HookName(bool trigger, int phase) {
     return names[trigger ? 1 : 0][phase];
 }
 
+// Fetching ahead what the stay callbacks of a pair read, one stage per link of the chain: the
+// record, then the states and objects it names, then the receiver lists and the bodies, then the
+// first receivers. A prefetch never faults, so a stale address costs only a wasted fetch; nothing
+// is read through a handle that does not resolve. In line by force: a function doing nothing but
+// prefetches counts as pure to the optimiser, which then drops the calls.
+#define PREFETCH_STAGE [[gnu::always_inline]] inline
+// The first 128 bytes of an object, wherever its lines begin.
+PREFETCH_STAGE void Prefetch(const void* address) {
+    if (!address) return;
+    const char* start = static_cast<const char*>(address);
+    __builtin_prefetch(start);
+    __builtin_prefetch(start + 64);
+    __builtin_prefetch(start + 127);
+}
+
+PREFETCH_STAGE void PrefetchRecord(const PairRecord& pair) { Prefetch(&pair); }
+
+PREFETCH_STAGE void PrefetchStates(const PairRecord& pair) {
+    for (int side = 0; side < 2; ++side) {
+        if (const ColliderState* state = pair.colliderState[side]) {
+            __builtin_prefetch(&state->ownHandlers);
+            __builtin_prefetch(&state->ownHandlers.handlers);
+        }
+        Prefetch(pair.colliderObject[side].get());
+        Prefetch(pair.bodyState[side]);
+    }
+}
+
+PREFETCH_STAGE void PrefetchLists(const PairRecord& pair) {
+    for (int side = 0; side < 2; ++side) {
+        if (const ColliderState* state = pair.LiveColliderState(side))
+            __builtin_prefetch(state->ownHandlers.handlers.data());
+        if (const BodyState* body = pair.LiveBodyState(side)) Prefetch(body->body);
+    }
+}
+
+PREFETCH_STAGE void PrefetchReceivers(const PairRecord& pair) {
+    for (int side = 0; side < 2; ++side) {
+        const ColliderState* state = pair.LiveColliderState(side);
+        if (!state || state->ownHandlers.handlers.empty()) continue;
+        __builtin_prefetch(state->ownHandlers.handlers.front().first.get());
+    }
+}
+#undef PREFETCH_STAGE
+
 } // namespace
 
-void HandlerCache::Refresh(const GameObject* target) {
-    // Unchanged anywhere since the last look: the object need not be read.
-    if (object == target && target && checkedAt == GameObject::LastComponentsChange()) return;
+void HandlerCache::Reread(const GameObject* target) {
     checkedAt = GameObject::LastComponentsChange();
     if (object == target && target && version == target->componentsVersion()) return;
     handlers.clear();
@@ -69,10 +112,8 @@ bool CallbackDispatcher::HasHandlers(ColliderState& state) {
 bool CallbackDispatcher::PairHasHandlers(const PairRecord& pair) {
     // Both sides are checked, so every collider of a touching pair has its receivers on record.
     bool any = false;
-    for (const Ref<Collider2D>& ref : pair.collider) {
-        Collider2D* collider = ref.get();
-        if (collider && collider->_state && HasHandlers(*collider->_state)) any = true;
-    }
+    for (int side = 0; side < 2; ++side)
+        if (ColliderState* state = pair.LiveColliderState(side); state && HasHandlers(*state)) any = true;
     return any;
 }
 
@@ -143,11 +184,9 @@ void CallbackDispatcher::CollectPairPoints(WorldImpl& world, std::uint32_t index
     _pointsFound = false;
     _pointsEnabled = false;
     const PairRecord& pair = world.pairs.pairs[index];
-    Collider2D* colliderA = pair.collider[0].get();
-    Collider2D* colliderB = pair.collider[1].get();
-    if (!colliderA || !colliderB || !colliderA->_state || !colliderB->_state) return;
-    const ColliderState* a = colliderA->_state.get();
-    const ColliderState* b = colliderB->_state.get();
+    const ColliderState* a = pair.LiveColliderState(0);
+    const ColliderState* b = pair.LiveColliderState(1);
+    if (!a || !b) return;
     bool anyMoved = !world.registry.movedBodies.empty();
     if (b2Contact* contact = pair.soleContact; contact && pair.touching == 1) {
         _pointsFound = true;
@@ -182,16 +221,15 @@ void CallbackDispatcher::BuildCollision(WorldImpl& world, std::uint32_t index, i
     int other = 1 - side;
     collision.collider = pair.collider[other];
     collision.rigidbody = pair.body[other];
-    Rigidbody2D* partnerBody = pair.body[other].get();
+    const BodyState* partnerBody = pair.LiveBodyState(other);
     collision.gameObject = partnerBody ? pair.bodyObject[other] : pair.colliderObject[other];
     collision.otherCollider = pair.collider[side];
     collision.otherRigidbody = pair.body[side];
-    auto velocity = [](const Rigidbody2D* body) {
-        const BodyState* state = body ? body->_state.get() : nullptr;
+    auto velocity = [](const BodyState* state) {
         if (!state || !state->body || state->body->GetType() == b2_staticBody) return Vector2();
         return FromB2(state->LinearVelocity());
     };
-    collision.relativeVelocity = velocity(partnerBody) - velocity(pair.body[side].get());
+    collision.relativeVelocity = velocity(partnerBody) - velocity(pair.LiveBodyState(side));
     collision.contactCount = 0;
     // An exit's record is no longer the key index's, so it never has points.
     if (phase == Exit) {
@@ -221,14 +259,22 @@ void CallbackDispatcher::BuildCollision(WorldImpl& world, std::uint32_t index, i
 
 void CallbackDispatcher::DispatchSide(WorldImpl& world, std::uint32_t index, int side, int phase) {
     const PairRecord& pair = world.pairs.pairs[index];
-    Collider2D* own = pair.collider[side].get();
+    // The components themselves are not read: the record names their states and objects, which
+    // stay theirs for life (the fallbacks only run if an object's handle died before theirs).
+    ColliderState* own = pair.LiveColliderState(side);
     // A body on the collider's own object adds no receivers, so it is not looked at.
-    Rigidbody2D* body = pair.bodyElsewhere[side] ? pair.body[side].get() : nullptr;
-    GameObject* bodyObject = body ? body->gameObject() : nullptr;
+    GameObject* bodyObject = nullptr;
+    if (pair.bodyElsewhere[side]) {
+        if (BodyState* body = pair.LiveBodyState(side)) {
+            bodyObject = pair.bodyObject[side].get();
+            if (!bodyObject) bodyObject = body->owner->gameObject();
+        }
+    }
     _walking[0] = _walking[1] = nullptr;
-    if (own && own->_state) {
-        ColliderState& state = *own->_state;
-        state.ownHandlers.Refresh(own->gameObject());
+    if (own) {
+        ColliderState& state = *own;
+        GameObject* ownObject = pair.colliderObject[side].get();
+        state.ownHandlers.Refresh(ownObject ? ownObject : state.owner->gameObject());
         _walking[0] = &state.ownHandlers.handlers;
         if (bodyObject) {
             state.bodyHandlers.Refresh(bodyObject);
@@ -299,8 +345,11 @@ void CallbackDispatcher::Dispatch(WorldImpl& world) {
         }
         const std::vector<std::uint32_t>& stays = handlerPairs[trigger ? 1 : 0];
         for (std::size_t i = 0; i < stays.size(); ++i) {
-            // The records are spread over the table: fetch a few ahead.
-            if (i + 4 < stays.size()) __builtin_prefetch(&tracker.pairs[stays[i + 4]]);
+            // The records and what they lead to are spread over memory: fetched a few pairs ahead.
+            if (i + 8 < stays.size()) PrefetchRecord(tracker.pairs[stays[i + 8]]);
+            if (i + 6 < stays.size()) PrefetchStates(tracker.pairs[stays[i + 6]]);
+            if (i + 3 < stays.size()) PrefetchLists(tracker.pairs[stays[i + 3]]);
+            if (i + 1 < stays.size()) PrefetchReceivers(tracker.pairs[stays[i + 1]]);
             std::uint32_t index = stays[i];
             if (tracker.pairs[index].enteredStamp == tracker.stamp) continue;
             DispatchSide(world, index, 0, Stay);
@@ -331,6 +380,18 @@ std::string CallbackDispatcher::Validate(const PairTracker& tracker) const {
             if (pair.trigger != (kind == 1)) return fmt::format("handler pair {} is in the other kind's list", index);
             if (pair.sequence <= lastSequence) return fmt::format("handler pair {} is out of creation order", index);
             lastSequence = pair.sequence;
+        }
+    }
+    // A callback reads the states through the record instead of the components.
+    for (std::uint32_t index : tracker.touching) {
+        const PairRecord& pair = tracker.pairs[index];
+        for (int side = 0; side < 2; ++side) {
+            const Collider2D* collider = pair.collider[side].get();
+            if (collider && pair.colliderState[side] != collider->_state.get())
+                return fmt::format("touching pair {} names another state than its collider's on side {}", index, side);
+            const Rigidbody2D* body = pair.body[side].get();
+            if (body && pair.bodyState[side] != body->_state.get())
+                return fmt::format("touching pair {} names another state than its body's on side {}", index, side);
         }
     }
     if (dispatching) return "still marked dispatching after the update";

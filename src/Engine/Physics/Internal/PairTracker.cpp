@@ -71,6 +71,8 @@ std::uint32_t PairTracker::PairFor(ColliderState& first, ColliderState& second, 
     for (int s = 0; s < 2; ++s) {
         pair.collider[s] = Ref<Collider2D>(side[s]->owner);
         pair.body[s] = Ref<Rigidbody2D>(side[s]->body);
+        pair.colliderState[s] = side[s];
+        pair.bodyState[s] = side[s]->body ? BodyOf(side[s]->host) : nullptr;
         pair.colliderObject[s] = Ref<GameObject>(side[s]->owner->gameObject());
         GameObject* bodyObject = side[s]->body ? side[s]->body->gameObject() : nullptr;
         pair.bodyObject[s] = Ref<GameObject>(bodyObject);

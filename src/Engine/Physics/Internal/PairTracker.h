@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,9 +20,16 @@ namespace engine::physics_detail {
 // its last one ends. Box2D's begin and end reports keep the count of touching contacts; each
 // update compares the pair with the previous one.
 struct alignas(64) PairRecord {
-    // First cache line: what a callback of the pair reads.
+    // First two cache lines: what a callback of the pair reads.
     Ref<Collider2D> collider[2]; // side 0 is the collider created first
     Ref<Rigidbody2D> body[2];
+    Ref<GameObject> colliderObject[2];
+    // The body's object (the partner object of a Collision2D while the body lives).
+    Ref<GameObject> bodyObject[2];
+    // The components' own states, so a callback need not read the components: valid exactly
+    // while the matching Ref above reads non-null, as a component keeps its state for life.
+    ColliderState* colliderState[2] = {nullptr, nullptr};
+    BodyState* bodyState[2] = {nullptr, nullptr};
     // The touching contact while it is the pair's only one since the count was last zero (most
     // pairs: one shape each); null once a second one began.
     b2Contact* soleContact = nullptr;
@@ -41,10 +49,12 @@ struct alignas(64) PairRecord {
     std::uint32_t firstPoint = 0xffffffffu;
     std::uint32_t lastPoint = 0xffffffffu;
     std::uint64_t key = 0;
-    Ref<GameObject> colliderObject[2];
-    // The body's object (the partner object of a Collision2D while the body lives).
-    Ref<GameObject> bodyObject[2];
+
+    // The collider's state on `side` while the collider lives, else null.
+    ColliderState* LiveColliderState(int side) const { return collider[side].get() ? colliderState[side] : nullptr; }
+    BodyState* LiveBodyState(int side) const { return body[side].get() ? bodyState[side] : nullptr; }
 };
+static_assert(offsetof(PairRecord, bodyElsewhere) < 128, "a callback's fields span the first two cache lines");
 
 // The pair records, the key index over them, and the per-step derivation of enters and exits.
 struct PairTracker {
