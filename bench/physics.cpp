@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Smoke.h"
 #include "Engine/Context/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Time.h"
@@ -289,8 +290,8 @@ void Run(benchmark::State& state, int readers) {
     const float dt = Time::StepDuration();
 
     // Into the pile-up before measuring, so both worlds are full of contacts.
-    const int warmup = static_cast<int>(state.range(0));
-    for (int i = 0; i < warmup; ++i) {
+    const auto warmup = bench::WarmUp(state.range(0));
+    for (std::int64_t i = 0; i < warmup; ++i) {
         layer.Step();
         box2d->Step(dt, 8, 3);
     }
@@ -335,8 +336,8 @@ void StepRatioReadingContacts(benchmark::State& state) { Run(state, 8); }
 
 // Argument: steps run before measuring (0: bodies falling; 150: the pile forming; 600: the pile
 // resting). Box2D never lets this pile sleep: its bodies keep shifting against each other.
-BENCHMARK(StepRatio)->Arg(0)->Arg(150)->Arg(600)->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(StepRatioReadingContacts)->Arg(150)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepRatio)->Arg(0)->Arg(150)->Arg(600)->Iterations(bench::Iterations(200))->Unit(benchmark::kMillisecond);
+BENCHMARK(StepRatioReadingContacts)->Arg(150)->Iterations(bench::Iterations(200))->Unit(benchmark::kMillisecond);
 
 // Arguments: steps before measuring, and every how many bodies one has a handler (1: all, 4: a
 // quarter). Both worlds run the same simulation, so they must report the same callbacks.
@@ -350,8 +351,8 @@ void StepRatioWithHandlers(benchmark::State& state) {
     auto box2d = BuildBox2DWorld(stride, &listener);
     const float dt = Time::StepDuration();
 
-    const int warmup = static_cast<int>(state.range(0));
-    for (int i = 0; i < warmup; ++i) {
+    const auto warmup = bench::WarmUp(state.range(0));
+    for (std::int64_t i = 0; i < warmup; ++i) {
         layer.Step();
         box2d->Step(dt, 8, 3);
         listener.AfterStep(*box2d);
@@ -396,7 +397,7 @@ BENCHMARK(StepRatioWithHandlers)
     ->Args({150, 1})
     ->Args({600, 4})
     ->Args({600, 1})
-    ->Iterations(200)
+    ->Iterations(bench::Iterations(200))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
