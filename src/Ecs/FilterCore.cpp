@@ -12,7 +12,18 @@ FilterCore::FilterCore(std::vector<PoolBase*> include, std::vector<PoolBase*> ex
     : include_(std::move(include)),
       exclude_(std::move(exclude)),
       includeKinds_(std::move(includeKinds)),
-      excludeKinds_(std::move(excludeKinds)) {}
+      excludeKinds_(std::move(excludeKinds)) {
+    const auto mask = [this](const std::vector<PoolBase*>& pools) {
+        uint64_t bits = 0;
+        for (const PoolBase* pool : pools) {
+            if (pool->Index() < PoolBase::kMaskedPools) bits |= uint64_t{1} << pool->Index();
+            else byMask_ = false;
+        }
+        return bits;
+    };
+    includeMask_ = mask(include_);
+    excludeMask_ = mask(exclude_);
+}
 
 void FilterCore::Grow(uint32_t index) { position_.resize(std::max<std::size_t>(index + 1, position_.size() * 2), 0); }
 

@@ -29,6 +29,12 @@ public:
             if (pool->Has(id)) return false;
         return true;
     }
+    // The same, given the entity's mask of kinds (see PoolBase::Index), which answers alone
+    // when every kind of the filter is among the masked pools.
+    ECS_HOT bool Matches(int32_t id, uint64_t kinds) const {
+        if (byMask_) return (kinds & includeMask_) == includeMask_ && (kinds & excludeMask_) == 0;
+        return Matches(id);
+    }
     ECS_HOT bool Contains(int32_t id) const {
         return static_cast<uint32_t>(id) < position_.size() && position_[static_cast<uint32_t>(id)] != 0;
     }
@@ -78,6 +84,9 @@ private:
     void Grow(uint32_t index);
     void GrowEntries();
 
+    uint64_t includeMask_ = 0;
+    uint64_t excludeMask_ = 0;
+    bool byMask_ = true;
     std::vector<PoolBase*> include_;
     std::vector<PoolBase*> exclude_;
     std::vector<uint32_t> includeKinds_; // sorted type ids, identify the filter

@@ -78,7 +78,7 @@ bool World::DelEntity(Entity e) {
         --slot.Components;
     }
     slot.Kinds = 0;
-    for (std::size_t p = 64; p < pools_.size() && slot.Components > 0; ++p)
+    for (std::size_t p = PoolBase::kMaskedPools; p < pools_.size() && slot.Components > 0; ++p)
         if (pools_[p]->Has(e.Id)) Removed(*pools_[p], e.Id);
     Free(e.Id);
     return true;

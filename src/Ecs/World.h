@@ -177,9 +177,9 @@ private:
     ECS_HOT void Added(P& pool, Entity e) {
         EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
         ++slot.Components;
-        if (pool.index_ < 64) slot.Kinds |= uint64_t{1} << pool.index_;
+        if (pool.index_ < PoolBase::kMaskedPools) slot.Kinds |= uint64_t{1} << pool.index_;
         for (FilterCore* filter : pool.IncludedBy)
-            if (filter->Matches(e.Id)) filter->Append(e);
+            if (filter->Matches(e.Id, slot.Kinds)) filter->Append(e);
         for (FilterCore* filter : pool.ExcludedBy)
             if (filter->Contains(e.Id)) filter->Remove(e.Id);
     }
@@ -190,13 +190,13 @@ private:
         for (FilterCore* filter : pool.IncludedBy)
             if (filter->Contains(id)) filter->Remove(id);
         EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
-        if (pool.index_ < 64) slot.Kinds &= ~(uint64_t{1} << pool.index_);
+        if (pool.index_ < PoolBase::kMaskedPools) slot.Kinds &= ~(uint64_t{1} << pool.index_);
         if (slot.Dying) {
             --slot.Components;
             return;
         }
         for (FilterCore* filter : pool.ExcludedBy)
-            if (filter->Matches(id)) filter->Append(Entity{id, slot.Generation, id_});
+            if (filter->Matches(id, slot.Kinds)) filter->Append(Entity{id, slot.Generation, id_});
         if (--slot.Components == 0) Free(id);
     }
     // Deletes the kind from every entity.
