@@ -4,13 +4,7 @@
 #include <span>
 #include <vector>
 
-// The few functions on every add and removal are forced inline: the compiler's size
-// heuristics otherwise leave them as calls that cost as much as their work.
-#if defined(__GNUC__) || defined(__clang__)
-#define ECS_HOT [[gnu::always_inline]] inline
-#else
-#define ECS_HOT inline
-#endif
+#include "Ecs/Hot.h"
 
 namespace ecs {
 
@@ -130,7 +124,13 @@ private:
     // The same for slots up to `slot`.
     void GrowSlots(uint32_t slot);
 
+    void SetIndex(uint32_t index) {
+        index_ = index;
+        kindBit_ = index < kMaskedPools ? uint64_t{1} << index : 0;
+    }
+
     uint32_t index_ = 0;
+    uint64_t kindBit_ = 0; // the pool's bit in an entity's mask, 0 beyond the masked pools
     std::vector<uint64_t> sparse_; // entity id -> entry (see kPresent)
     // Packed in [0, count_), with room for every slot, so that adds never reallocate here.
     std::vector<Holder> holders_;

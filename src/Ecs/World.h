@@ -46,9 +46,10 @@ public:
     // on it read as empty) but every verb is a no-op from now on.
     void Destroy();
 
+    // A destroyed world has no entity slots, and the slot of id 0 is never in use, so the
+    // bounds check covers both.
     ECS_HOT bool IsAlive(Entity e) const {
-        if (!alive_ || e.WorldId != id_ || e.Id <= 0 || static_cast<std::size_t>(e.Id) >= entities_.size())
-            return false;
+        if (e.WorldId != id_ || static_cast<uint32_t>(e.Id) >= entities_.size()) return false;
         const EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
         return slot.InUse && slot.Generation == e.Generation;
     }
@@ -153,7 +154,7 @@ private:
         if (kind >= poolsByKind_.size()) poolsByKind_.resize(kind + 1);
         auto pool = std::make_unique<Pool<T>>();
         Pool<T>& result = *pool;
-        result.index_ = static_cast<uint32_t>(pools_.size());
+        result.SetIndex(static_cast<uint32_t>(pools_.size()));
         poolsByKind_[kind] = std::move(pool);
         pools_.push_back(&result);
         return result;
@@ -177,7 +178,7 @@ private:
     ECS_HOT void Added(P& pool, Entity e) {
         EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
         ++slot.Components;
-        if (pool.index_ < PoolBase::kMaskedPools) slot.Kinds |= uint64_t{1} << pool.index_;
+        slot.Kinds |= pool.kindBit_;
         for (FilterCore* filter : pool.IncludedBy)
             if (filter->Matches(e.Id, slot.Kinds)) filter->Append(e);
         for (FilterCore* filter : pool.ExcludedBy)
@@ -190,7 +191,7 @@ private:
         for (FilterCore* filter : pool.IncludedBy)
             if (filter->Contains(id)) filter->Remove(id);
         EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
-        if (pool.index_ < PoolBase::kMaskedPools) slot.Kinds &= ~(uint64_t{1} << pool.index_);
+        slot.Kinds &= ~pool.kindBit_;
         if (slot.Dying) {
             --slot.Components;
             return;
