@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -202,7 +203,19 @@ private:
     }
     // Deletes the kind from every entity.
     void RemoveAll(PoolBase& pool);
-    void Free(int32_t id);
+    ECS_HOT void Free(int32_t id) {
+        EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
+        slot.InUse = false;
+        slot.Dying = false;
+        slot.Components = 0;
+        slot.Kinds = 0;
+        --liveEntities_;
+        // An id whose generation would wrap is retired instead, so no old handle can come back
+        // to life on it.
+        if (slot.Generation == std::numeric_limits<uint16_t>::max()) return;
+        ++slot.Generation;
+        freeIds_.push_back(id);
+    }
 
     uint16_t id_ = 0;
     bool alive_ = true;
