@@ -111,12 +111,14 @@ private:
     }
 
     ECS_HOT void Remove(int32_t id, uint64_t stamp) override {
-        ResetComponent(*Address(SlotOf(id)));
-        Unlink(id, stamp);
+        const uint64_t entry = EntryAt(id);
+        ResetComponent(*Address(SlotIn(entry)));
+        Unlink(id, entry, stamp);
     }
     void RemoveDying(int32_t id) override {
-        ResetComponent(*Address(SlotOf(id)));
-        Unlink(id, 0);
+        const uint64_t entry = EntryAt(id);
+        ResetComponent(*Address(SlotIn(entry)));
+        Unlink(id, entry, 0);
     }
 
     void Clear() override {

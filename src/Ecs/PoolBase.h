@@ -86,9 +86,9 @@ protected:
         sparse_[index] = PresentEntry(count_, slot);
         holders_[count_++] = Holder{id, slot, stamp};
     }
-    // Forgets the holder `id`, returning its slot to the free list. The value must already
-    // be back at its reset state. `stamp` is kept as the removal time.
-    ECS_HOT void Unlink(int32_t id, uint64_t stamp) { Unlink(id, sparse_[static_cast<uint32_t>(id)], stamp); }
+    // Forgets the holder `id` (whose sparse entry is `entry`), returning its slot to the free
+    // list. The value must already be back at its reset state. `stamp` is kept as the
+    // removal time.
     ECS_HOT void Unlink(int32_t id, uint64_t entry, uint64_t stamp) {
         const uint32_t at = HolderOf(entry);
         const Holder last = holders_[--count_];
@@ -97,7 +97,9 @@ protected:
         sparse_[static_cast<uint32_t>(id)] = stamp;
         ReturnFreeSlot(SlotIn(entry));
     }
-    ECS_HOT uint32_t SlotOf(int32_t id) const { return SlotIn(sparse_[static_cast<uint32_t>(id)]); }
+    // Unchecked: `id` must hold the kind.
+    ECS_HOT uint64_t EntryAt(int32_t id) const { return sparse_[static_cast<uint32_t>(id)]; }
+    ECS_HOT uint32_t SlotOf(int32_t id) const { return SlotIn(EntryAt(id)); }
     // A free slot to reuse (the last one freed), or kNoSlot when every constructed slot is in
     // use.
     ECS_HOT uint32_t TakeFreeSlot() {

@@ -39,16 +39,18 @@ void World::Destroy() {
     for (const auto& filter : filters_) filter->Clear();
     for (PoolBase* pool : pools_) pool->Clear();
     entities_ = {};
-    freeIds_ = {};
+    freeHead_ = 0;
     liveEntities_ = 0;
 }
 
 Entity World::NewEntity() {
     if (!alive_) return Entity::Null();
     int32_t id;
-    if (!freeIds_.empty()) {
-        id = freeIds_.back();
-        freeIds_.pop_back();
+    if (freeHead_ != 0) {
+        id = freeHead_;
+        EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
+        freeHead_ = slot.Components;
+        slot.Components = 0;
     } else {
         if (entities_.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
             throw std::length_error("ecs: no entity ids left in this world");

@@ -133,7 +133,7 @@ private:
         uint16_t Generation = 1;
         bool InUse = false;
         bool Dying = false; // inside DelEntity: no filter may take it in
-        int32_t Components = 0;
+        int32_t Components = 0; // while free: the id freed before it (a stack headed by freeHead_)
         uint64_t Kinds = 0; // bit i: holds the kind of pools_[i], for the first 64 pools
     };
 
@@ -207,14 +207,17 @@ private:
         EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
         slot.InUse = false;
         slot.Dying = false;
-        slot.Components = 0;
         slot.Kinds = 0;
         --liveEntities_;
         // An id whose generation would wrap is retired instead, so no old handle can come back
         // to life on it.
-        if (slot.Generation == std::numeric_limits<uint16_t>::max()) return;
+        if (slot.Generation == std::numeric_limits<uint16_t>::max()) {
+            slot.Components = 0;
+            return;
+        }
         ++slot.Generation;
-        freeIds_.push_back(id);
+        slot.Components = freeHead_;
+        freeHead_ = id;
     }
 
     uint16_t id_ = 0;
@@ -222,7 +225,7 @@ private:
     int liveEntities_ = 0;
     uint64_t changes_ = 0;             // counts structural changes; stamps order filter entries
     std::vector<EntitySlot> entities_; // index 0 is the null id
-    std::vector<int32_t> freeIds_;
+    int32_t freeHead_ = 0; // the id freed last, reused first; 0 (the null id) when none
     std::vector<std::unique_ptr<PoolBase>> poolsByKind_;
     std::vector<PoolBase*> pools_; // in creation order
     std::vector<std::unique_ptr<FilterCore>> filters_;
