@@ -36,11 +36,13 @@ void World::Destroy() {
     if (!alive_) return;
     alive_ = false;
     Table()[id_] = nullptr;
-    for (const auto& filter : filters_) filter->Clear();
-    for (PoolBase* pool : pools_) pool->Clear();
+    // No entity slots first: IsAlive reads their absence as death, so even a component's
+    // destructor that calls back finds every handle dead.
     entities_ = {};
     freeHead_ = 0;
     liveEntities_ = 0;
+    for (const auto& filter : filters_) filter->Clear();
+    for (PoolBase* pool : pools_) pool->Clear();
 }
 
 Entity World::NewEntity() {
