@@ -132,7 +132,7 @@ private:
     struct EntitySlot {
         uint16_t Generation = 1;
         bool InUse = false;
-        bool Dying = false; // inside DelEntity: no filter may take it in
+        bool Dying = false; // DelEntity is removing kinds beyond the masked pools: no filter may take it in
         int32_t Components = 0; // while free: the id freed before it (a stack headed by freeHead_)
         uint64_t Kinds = 0; // bit i: holds the kind of pools_[i], for the first 64 pools
     };
