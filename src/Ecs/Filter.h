@@ -29,6 +29,7 @@ public:
     explicit FilterIterator(FilterCore* core) : core_(core) {
         if (core_ == nullptr) return;
         core_->Lock();
+        index_ = core_->Head();
         end_ = core_->Size();
         SkipHoles();
     }

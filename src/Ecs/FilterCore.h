@@ -29,6 +29,12 @@ public:
             if (pool->Has(id)) return false;
         return true;
     }
+    // The same, given the entity's mask of kinds (see PoolBase::Index), which answers alone
+    // when every kind of the filter is among the masked pools.
+    ECS_HOT bool Matches(int32_t id, uint64_t kinds) const {
+        if (byMask_) return (kinds & includeMask_) == includeMask_ && (kinds & excludeMask_) == 0;
+        return Matches(id);
+    }
     ECS_HOT bool Contains(int32_t id) const {
         return static_cast<uint32_t>(id) < position_.size() && position_[static_cast<uint32_t>(id)] != 0;
     }
@@ -36,16 +42,23 @@ public:
     ECS_HOT void Append(Entity e) {
         const auto index = static_cast<uint32_t>(e.Id);
         if (index >= position_.size()) Grow(index);
-        if (size_ == entries_.size()) GrowEntries();
+        if (size_ == entries_.size()) MakeRoom();
         entries_[size_++] = e;
         position_[index] = size_;
     }
     ECS_HOT void Remove(int32_t id) {
         uint32_t& position = position_[static_cast<uint32_t>(id)];
-        entries_[position - 1] = Entity::Null();
+        const uint32_t at = position - 1;
+        entries_[at] = Entity::Null();
         position = 0;
-        ++holes_;
-        if (locks_ == 0 && holes_ * 2 >= size_) Compact();
+        // Holes at the front are stepped over once, by moving the head, rather than counted:
+        // entities leaving in the order they came (the common case) then cost no squeezing.
+        if (at == head_) {
+            SkipLeadingHoles();
+        } else {
+            ++holes_;
+        }
+        if (locks_ == 0) CompactIfWorthIt();
     }
     // Drops every entry (the world is going).
     void Clear();
@@ -55,10 +68,11 @@ public:
         if (--locks_ == 0) CompactIfWorthIt();
     }
 
-    int Count() const { return static_cast<int>(size_ - holes_); }
+    int Count() const { return static_cast<int>(size_ - head_ - holes_); }
     std::optional<Entity> First() const;
 
-    // Entries including holes (Id 0), for iteration by index.
+    // Entries including holes (Id 0), for iteration by index from Head() to Size().
+    uint32_t Head() const { return head_; }
     uint32_t Size() const { return size_; }
     Entity At(uint32_t index) const { return entries_[index]; }
 
@@ -71,13 +85,31 @@ public:
 private:
     // Squeezing costs a pass over the entries, so wait until holes make up half of them:
     // removals then pay for it, and an iteration skips at most as many holes as it visits.
-    void CompactIfWorthIt() {
-        if (holes_ != 0 && holes_ * 2 >= size_) Compact();
+    // A list left with holes only is emptied without one.
+    ECS_HOT void CompactIfWorthIt() {
+        if (head_ == size_) {
+            head_ = 0;
+            size_ = 0;
+        } else if (holes_ != 0 && holes_ * 2 >= size_ - head_) {
+            Compact();
+        }
     }
+    ECS_HOT void SkipLeadingHoles() {
+        ++head_;
+        while (head_ < size_ && entries_[head_].Id == 0) {
+            ++head_;
+            --holes_;
+        }
+    }
+    // Room for one more entry at the end: squeezing out the holes when they are half of the
+    // entries and no loop runs, else more memory.
+    void MakeRoom();
     void Compact();
     void Grow(uint32_t index);
-    void GrowEntries();
 
+    uint64_t includeMask_ = 0;
+    uint64_t excludeMask_ = 0;
+    bool byMask_ = true;
     std::vector<PoolBase*> include_;
     std::vector<PoolBase*> exclude_;
     std::vector<uint32_t> includeKinds_; // sorted type ids, identify the filter
@@ -85,6 +117,7 @@ private:
     // Entries in [0, size_); the vector is only room, so that appends never reallocate inline.
     std::vector<Entity> entries_;
     uint32_t size_ = 0;
+    uint32_t head_ = 0; // entries before it are holes, not counted in holes_
     std::vector<uint32_t> position_; // entity id -> index in entries_ + 1, 0 when absent
     uint32_t holes_ = 0;
     uint32_t locks_ = 0;

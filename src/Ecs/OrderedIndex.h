@@ -102,6 +102,21 @@ private:
     std::vector<uint32_t> slots_; // position + 1, 0 when empty
 };
 
+// Squeezes the holes (empty optionals) out of an ordered container's items, keeping the order
+// of the rest, and re-indexes what is left; `keyAt` reads the key at a position of `items`.
+template <class Items, class Hash, class KeyAt>
+void Compact(Items& items, std::size_t& holes, OrderedIndex& index, const Hash& hash, KeyAt keyAt) {
+    std::size_t kept = 0;
+    for (std::size_t p = 0; p < items.size(); ++p)
+        if (items[p].has_value()) {
+            if (kept != p) items[kept] = std::move(items[p]);
+            ++kept;
+        }
+    items.resize(kept);
+    holes = 0;
+    index.Rebuild(kept, hash, keyAt);
+}
+
 // Positions of an ordered container with the holes that removals leave: walks the live ones
 // in order, both ways. `live(p)` tells a live position.
 template <class Items, class Project>

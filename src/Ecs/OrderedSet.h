@@ -40,7 +40,7 @@ public:
         items_[at].reset();
         ++holes_;
         if (holes_ == items_.size()) Clear();
-        else if (holes_ * 2 > items_.size()) Compact();
+        else if (holes_ * 2 > items_.size()) detail::Compact(items_, holes_, index_, hash_, KeyAt());
         return true;
     }
 
@@ -64,18 +64,6 @@ private:
     }
     auto KeyAt() const {
         return [this](std::size_t p) -> const T& { return *items_[p]; };
-    }
-
-    void Compact() {
-        std::size_t kept = 0;
-        for (std::size_t p = 0; p < items_.size(); ++p)
-            if (items_[p].has_value()) {
-                if (kept != p) items_[kept] = std::move(items_[p]);
-                ++kept;
-            }
-        items_.resize(kept);
-        holes_ = 0;
-        index_.Rebuild(kept, hash_, KeyAt());
     }
 
     Items items_;

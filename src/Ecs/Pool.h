@@ -54,8 +54,8 @@ public:
     ~Pool() override { Release(); }
 
     ECS_HOT T* Find(int32_t id) {
-        const uint32_t slot = SlotPlusOne(id);
-        return slot != 0 ? Address(slot - 1) : nullptr;
+        const uint64_t entry = EntryOf(id);
+        return IsPresent(entry) ? Address(SlotIn(entry)) : nullptr;
     }
     const T* Find(int32_t id) const { return const_cast<Pool*>(this)->Find(id); }
 
@@ -111,12 +111,14 @@ private:
     }
 
     ECS_HOT void Remove(int32_t id, uint64_t stamp) override {
-        ResetComponent(*Address(SlotOf(id)));
-        Unlink(id, stamp);
+        const uint64_t entry = EntryAt(id);
+        ResetComponent(*Address(SlotIn(entry)));
+        Unlink(id, entry, stamp);
     }
     void RemoveDying(int32_t id) override {
-        ResetComponent(*Address(SlotOf(id)));
-        Unlink(id);
+        const uint64_t entry = EntryAt(id);
+        ResetComponent(*Address(SlotIn(entry)));
+        Unlink(id, entry, 0);
     }
 
     void Clear() override {
@@ -127,6 +129,7 @@ private:
     // Address of slot `constructed_`, allocating its page when needed. Not constructed yet.
     T* NewSlotAddress() {
         if (constructed_ == std::numeric_limits<uint32_t>::max() - 1) throw std::length_error("ecs: pool full");
+        ReserveSlot(constructed_);
         if ((constructed_ >> kPageShift) >= pages_.size()) {
             pages_.reserve(pages_.size() + 1);
             void* page = ::operator new (sizeof(T) * kPageSize, std::align_val_t{alignof(T)});

@@ -7,21 +7,19 @@ namespace ecs {
 void PoolBase::Grow(uint32_t index) {
     const std::size_t wanted = std::max<std::size_t>(index + 1, sparse_.size() * 2);
     sparse_.resize(wanted, 0);
-    removedAt_.resize(wanted, 0);
 }
 
 void PoolBase::GrowSlots(uint32_t slot) {
-    const std::size_t wanted = std::max<std::size_t>(slot + 1, slotLinks_.size() * 2);
-    slotLinks_.resize(wanted, 0);
+    const std::size_t wanted = std::max<std::size_t>(slot + 1, nextFree_.size() * 2);
+    nextFree_.resize(wanted, 0);
     holders_.resize(wanted);
 }
 
 void PoolBase::ClearBookkeeping() {
     sparse_ = {};
-    removedAt_ = {};
     holders_ = {};
     count_ = 0;
-    slotLinks_ = {};
+    nextFree_ = {};
     freeHead_ = kNoSlot;
 }
 

@@ -36,19 +36,23 @@ void World::Destroy() {
     if (!alive_) return;
     alive_ = false;
     Table()[id_] = nullptr;
+    // No entity slots first: IsAlive reads their absence as death, so even a component's
+    // destructor that calls back finds every handle dead.
+    entities_ = {};
+    freeHead_ = 0;
+    liveEntities_ = 0;
     for (const auto& filter : filters_) filter->Clear();
     for (PoolBase* pool : pools_) pool->Clear();
-    entities_ = {};
-    freeIds_ = {};
-    liveEntities_ = 0;
 }
 
 Entity World::NewEntity() {
     if (!alive_) return Entity::Null();
     int32_t id;
-    if (!freeIds_.empty()) {
-        id = freeIds_.back();
-        freeIds_.pop_back();
+    if (freeHead_ != 0) {
+        id = freeHead_;
+        EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
+        freeHead_ = slot.Components;
+        slot.Components = 0;
     } else {
         if (entities_.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
             throw std::length_error("ecs: no entity ids left in this world");
@@ -63,39 +67,28 @@ Entity World::NewEntity() {
 
 bool World::DelEntity(Entity e) {
     if (!IsAlive(e)) return false;
-    const auto index = static_cast<std::size_t>(e.Id);
-    EntitySlot& slot = entities_[index];
-    slot.Dying = true;
+    EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
     // The mask names the kinds among the first 64 pools; only an entity holding more than
     // those scans the rest. Pools go in creation order either way.
     // A dying entity joins no filter, and its slot is wiped by Free, so only the pools and the
     // filters that include their kinds are told.
-    for (uint64_t kinds = slot.Kinds; kinds != 0; kinds &= kinds - 1) {
+    const uint64_t masked = slot.Kinds;
+    for (uint64_t kinds = masked; kinds != 0; kinds &= kinds - 1) {
         PoolBase& pool = *pools_[static_cast<std::size_t>(std::countr_zero(kinds))];
         pool.RemoveDying(e.Id);
         for (FilterCore* filter : pool.IncludedBy)
             if (filter->Contains(e.Id)) filter->Remove(e.Id);
-        --slot.Components;
     }
-    slot.Kinds = 0;
-    for (std::size_t p = 64; p < pools_.size() && slot.Components > 0; ++p)
-        if (pools_[p]->Has(e.Id)) Removed(*pools_[p], e.Id);
+    const int beyond = slot.Components - std::popcount(masked);
+    if (beyond > 0) {
+        slot.Dying = true;
+        slot.Kinds = 0;
+        slot.Components = beyond;
+        for (std::size_t p = PoolBase::kMaskedPools; p < pools_.size() && slot.Components > 0; ++p)
+            if (pools_[p]->Has(e.Id)) Removed(*pools_[p], e.Id);
+    }
     Free(e.Id);
     return true;
-}
-
-void World::Free(int32_t id) {
-    EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
-    slot.InUse = false;
-    slot.Dying = false;
-    slot.Components = 0;
-    slot.Kinds = 0;
-    --liveEntities_;
-    // An id whose generation would wrap is retired instead, so no old handle can come back
-    // to life on it.
-    if (slot.Generation == std::numeric_limits<uint16_t>::max()) return;
-    ++slot.Generation;
-    freeIds_.push_back(id);
 }
 
 void World::RemoveAll(PoolBase& pool) {

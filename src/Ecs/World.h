@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -46,9 +47,10 @@ public:
     // on it read as empty) but every verb is a no-op from now on.
     void Destroy();
 
+    // A destroyed world has no entity slots, and the slot of id 0 is never in use, so the
+    // bounds check covers both.
     ECS_HOT bool IsAlive(Entity e) const {
-        if (!alive_ || e.WorldId != id_ || e.Id <= 0 || static_cast<std::size_t>(e.Id) >= entities_.size())
-            return false;
+        if (e.WorldId != id_ || static_cast<uint32_t>(e.Id) >= entities_.size()) return false;
         const EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
         return slot.InUse && slot.Generation == e.Generation;
     }
@@ -130,8 +132,8 @@ private:
     struct EntitySlot {
         uint16_t Generation = 1;
         bool InUse = false;
-        bool Dying = false; // inside DelEntity: no filter may take it in
-        int32_t Components = 0;
+        bool Dying = false; // DelEntity is removing kinds beyond the masked pools: no filter may take it in
+        int32_t Components = 0; // while free: the id freed before it (a stack headed by freeHead_)
         uint64_t Kinds = 0; // bit i: holds the kind of pools_[i], for the first 64 pools
     };
 
@@ -153,7 +155,7 @@ private:
         if (kind >= poolsByKind_.size()) poolsByKind_.resize(kind + 1);
         auto pool = std::make_unique<Pool<T>>();
         Pool<T>& result = *pool;
-        result.index_ = static_cast<uint32_t>(pools_.size());
+        result.SetIndex(static_cast<uint32_t>(pools_.size()));
         poolsByKind_[kind] = std::move(pool);
         pools_.push_back(&result);
         return result;
@@ -177,9 +179,9 @@ private:
     ECS_HOT void Added(P& pool, Entity e) {
         EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
         ++slot.Components;
-        if (pool.index_ < 64) slot.Kinds |= uint64_t{1} << pool.index_;
+        slot.Kinds |= pool.kindBit_;
         for (FilterCore* filter : pool.IncludedBy)
-            if (filter->Matches(e.Id)) filter->Append(e);
+            if (filter->Matches(e.Id, slot.Kinds)) filter->Append(e);
         for (FilterCore* filter : pool.ExcludedBy)
             if (filter->Contains(e.Id)) filter->Remove(e.Id);
     }
@@ -190,25 +192,40 @@ private:
         for (FilterCore* filter : pool.IncludedBy)
             if (filter->Contains(id)) filter->Remove(id);
         EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
-        if (pool.index_ < 64) slot.Kinds &= ~(uint64_t{1} << pool.index_);
+        slot.Kinds &= ~pool.kindBit_;
         if (slot.Dying) {
             --slot.Components;
             return;
         }
         for (FilterCore* filter : pool.ExcludedBy)
-            if (filter->Matches(id)) filter->Append(Entity{id, slot.Generation, id_});
+            if (filter->Matches(id, slot.Kinds)) filter->Append(Entity{id, slot.Generation, id_});
         if (--slot.Components == 0) Free(id);
     }
     // Deletes the kind from every entity.
     void RemoveAll(PoolBase& pool);
-    void Free(int32_t id);
+    ECS_HOT void Free(int32_t id) {
+        EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
+        slot.InUse = false;
+        slot.Dying = false;
+        slot.Kinds = 0;
+        --liveEntities_;
+        // An id whose generation would wrap is retired instead, so no old handle can come back
+        // to life on it.
+        if (slot.Generation == std::numeric_limits<uint16_t>::max()) {
+            slot.Components = 0;
+            return;
+        }
+        ++slot.Generation;
+        slot.Components = freeHead_;
+        freeHead_ = id;
+    }
 
     uint16_t id_ = 0;
     bool alive_ = true;
     int liveEntities_ = 0;
     uint64_t changes_ = 0;             // counts structural changes; stamps order filter entries
     std::vector<EntitySlot> entities_; // index 0 is the null id
-    std::vector<int32_t> freeIds_;
+    int32_t freeHead_ = 0; // the id freed last, reused first; 0 (the null id) when none
     std::vector<std::unique_ptr<PoolBase>> poolsByKind_;
     std::vector<PoolBase*> pools_; // in creation order
     std::vector<std::unique_ptr<FilterCore>> filters_;

@@ -67,6 +67,38 @@ TEST(FilterOrderTest, OrderHoldsThroughManyRemovalsOutsideIteration) {
     EXPECT_EQ(filter.Count(), static_cast<int>(kept.size()));
 }
 
+// Entities leaving in the order they came, the common case, with newcomers in between and
+// until the list is empty: order and count follow a plain queue.
+TEST(FilterOrderTest, OrderHoldsWhenEntitiesLeaveInArrivalOrder) {
+    ecs::World world;
+    auto filter = world.Filter<ecs::Inc<A>>();
+    std::vector<ecs::Entity> queue;
+    std::size_t oldest = 0;
+    for (int round = 0; round < 60; ++round) {
+        for (int i = 0; i < 7; ++i) {
+            queue.push_back(world.NewEntity());
+            world.AddIfAbsent<B>(queue.back());
+            world.AddIfAbsent<A>(queue.back());
+        }
+        // The second oldest goes just before the oldest, leaving a hole behind the front.
+        world.Del<A>(queue[oldest + 1]);
+        world.Del<A>(queue[oldest]);
+        oldest += 2;
+        for (int i = 0; i < 3; ++i) world.Del<A>(queue[oldest++]);
+        ASSERT_EQ(Collect(filter), std::vector(queue.begin() + static_cast<std::ptrdiff_t>(oldest), queue.end()))
+            << "round " << round;
+        ASSERT_EQ(filter.Count(), static_cast<int>(queue.size() - oldest));
+        ASSERT_EQ(filter.First(), queue[oldest]);
+    }
+    while (oldest < queue.size()) world.Del<A>(queue[oldest++]);
+    EXPECT_TRUE(filter.Empty());
+    EXPECT_EQ(filter.First(), std::nullopt);
+    world.AddIfAbsent<A>(queue[3]);
+    world.AddIfAbsent<A>(queue[1]);
+    EXPECT_EQ(Collect(filter), (std::vector{queue[3], queue[1]}));
+    EXPECT_EQ(filter.Count(), 2);
+}
+
 // The same history, with the filter made before it and after it (and its kinds listed in
 // another order), gives the same order.
 TEST(FilterOrderTest, FilterMadeLateListsEntitiesAsOneMadeEarly) {
@@ -258,6 +290,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangeDuringIterationTest,
                                                     },
                                                     {0, 1, 3, 4},
                                                     {0, 1, 3, 4, -1}},
+                                         ChangeCase{"EarlierEntitiesLeaveInOrderAndOneRejoins",
+                                                    [](ecs::World& w, std::vector<ecs::Entity>& e) {
+                                                        w.Del<A>(e[0]);
+                                                        w.Del<A>(e[1]);
+                                                        w.AddIfAbsent<A>(e[0]);
+                                                    },
+                                                    {0, 1, 2, 3, 4},
+                                                    {2, 3, 4, 0}},
+                                         ChangeCase{"AllLeaveInOrderAndSomeRejoin",
+                                                    [](ecs::World& w, std::vector<ecs::Entity>& e) {
+                                                        for (ecs::Entity each : e) w.Del<A>(each);
+                                                        w.AddIfAbsent<A>(e[3]);
+                                                        w.AddIfAbsent<A>(e[4]);
+                                                        w.AddIfAbsent<A>(e[0]);
+                                                    },
+                                                    {0, 1},
+                                                    {3, 4, 0}},
                                          ChangeCase{"NestedLoopDeletesEveryOtherEntity",
                                                     [](ecs::World& w, std::vector<ecs::Entity>&) {
                                                         auto inner = w.Filter<ecs::Inc<A>, ecs::Exc<X>>();

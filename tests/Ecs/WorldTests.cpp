@@ -120,6 +120,30 @@ TEST(WorldTest, WorldIdsAreNeverReusedAndDestroyedWorldIsDead) {
     EXPECT_FALSE(second.IsAlive(e)); // same id and generation, other world
 }
 
+// A component whose destructor asks the world about an entity, as owners of resources may.
+struct AsksOnDestruction {
+    static inline ecs::World* World = nullptr;
+    static inline ecs::Entity Asked{};
+    static inline int SeenAlive = 0;
+    int Value = 0;
+    ~AsksOnDestruction() {
+        if (World != nullptr && World->IsAlive(Asked)) ++SeenAlive;
+    }
+};
+
+TEST(WorldTest, ComponentsDestroyedWithTheWorldFindEveryHandleDead) {
+    ecs::World world;
+    const ecs::Entity e = world.NewEntity();
+    world.Replace<AsksOnDestruction>(e, AsksOnDestruction{.Value = 1});
+    world.AddIfAbsent<Marker>(e);
+    AsksOnDestruction::World = &world;
+    AsksOnDestruction::Asked = e;
+    AsksOnDestruction::SeenAlive = 0;
+    world.Destroy();
+    AsksOnDestruction::World = nullptr;
+    EXPECT_EQ(AsksOnDestruction::SeenAlive, 0);
+}
+
 // Every verb, on every kind of dead handle: nothing happens and nothing is created.
 TEST(WorldTest, EveryVerbOnADeadHandleIsANoOp) {
     ecs::World other;
