@@ -117,7 +117,7 @@ private:
     // Entries in [0, size_); the vector is only room, so that appends never reallocate inline.
     std::vector<Entity> entries_;
     uint32_t size_ = 0;
-    uint32_t head_ = 0; // entries before it are holes, not counted in holes_
+    uint32_t head_ = 0;              // entries before it are holes, not counted in holes_
     std::vector<uint32_t> position_; // entity id -> index in entries_ + 1, 0 when absent
     uint32_t holes_ = 0;
     uint32_t locks_ = 0;

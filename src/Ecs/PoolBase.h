@@ -132,7 +132,7 @@ private:
     }
 
     uint32_t index_ = 0;
-    uint64_t kindBit_ = 0; // the pool's bit in an entity's mask, 0 beyond the masked pools
+    uint64_t kindBit_ = 0;         // the pool's bit in an entity's mask, 0 beyond the masked pools
     std::vector<uint64_t> sparse_; // entity id -> entry (see kPresent)
     // Packed in [0, count_), with room for every slot, so that adds never reallocate here.
     std::vector<Holder> holders_;

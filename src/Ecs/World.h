@@ -132,9 +132,9 @@ private:
     struct EntitySlot {
         uint16_t Generation = 1;
         bool InUse = false;
-        bool Dying = false; // DelEntity is removing kinds beyond the masked pools: no filter may take it in
+        bool Dying = false;     // DelEntity is removing kinds beyond the masked pools: no filter may take it in
         int32_t Components = 0; // while free: the id freed before it (a stack headed by freeHead_)
-        uint64_t Kinds = 0; // bit i: holds the kind of pools_[i], for the first 64 pools
+        uint64_t Kinds = 0;     // bit i: holds the kind of pools_[i], for the first 64 pools
     };
 
     template <class T>
@@ -225,7 +225,7 @@ private:
     int liveEntities_ = 0;
     uint64_t changes_ = 0;             // counts structural changes; stamps order filter entries
     std::vector<EntitySlot> entities_; // index 0 is the null id
-    int32_t freeHead_ = 0; // the id freed last, reused first; 0 (the null id) when none
+    int32_t freeHead_ = 0;             // the id freed last, reused first; 0 (the null id) when none
     std::vector<std::unique_ptr<PoolBase>> poolsByKind_;
     std::vector<PoolBase*> pools_; // in creation order
     std::vector<std::unique_ptr<FilterCore>> filters_;

@@ -58,5 +58,4 @@ Object::Object() : _instanceId(g_nextInstanceId++), _slot(HandleTable::Acquire(t
 
 Object::~Object() { HandleTable::Release(_slot); }
 
-
 } // namespace engine
