@@ -7,6 +7,7 @@
 #include "Engine/Objects/GameObject.h"
 #include "Game/Authoring/BossAnimationsAuthoring.h"
 #include "Game/Authoring/BossMovementAuthoring.h"
+#include "Game/Authoring/CirclePathMovementObjectsAuthoring.h"
 #include "Game/Authoring/EnemyAuthoring.h"
 #include "Game/Authoring/EnemyVisionAreaAuthoring.h"
 #include "Game/Authoring/ForceStreamAuthoring.h"
@@ -25,7 +26,8 @@ template <class T>
 class ConverterCopy : public testing_support::EngineTest {};
 
 using CopiedConverters =
-    ::testing::Types<Game::BossAnimationsAuthoring, Game::BossMovementAuthoring, Game::EnemyAuthoring,
+    ::testing::Types<Game::BossAnimationsAuthoring, Game::BossMovementAuthoring,
+                     Game::CirclePathMovementObjectsAuthoring, Game::EnemyAuthoring,
                      Game::EnemyVisionAreaAuthoring, Game::ForceStreamAuthoring, Game::PathMovementAuthoring,
                      Game::PathMovementMultiplyAuthoring, Game::PushEffectAuthoring, Game::ShooterAuthoring,
                      Game::SkeletonAnimationAuthoring, Game::SoundEventAuthoring, Game::SpineEventCanDestroyAuthoring>;
