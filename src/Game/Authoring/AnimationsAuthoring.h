@@ -27,8 +27,7 @@ class AnimationsAuthoring : public Arvix::ECS::ArAuthoring<> {
 public:
     void Setup(ecs::Entity& entity) override {
         for (const AnimationStates<T>& row : animations) {
-            if (_maps.all->contains(row.state) || _maps.in->contains(row.state) ||
-                _maps.out->contains(row.state)) {
+            if (_maps.all->contains(row.state) || _maps.in->contains(row.state) || _maps.out->contains(row.state)) {
                 engine::Log::Error("Already has animation with key: {}", StateName(row.state));
                 continue;
             }

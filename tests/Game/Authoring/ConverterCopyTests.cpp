@@ -27,10 +27,10 @@ class ConverterCopy : public testing_support::EngineTest {};
 
 using CopiedConverters =
     ::testing::Types<Game::BossAnimationsAuthoring, Game::BossMovementAuthoring,
-                     Game::CirclePathMovementObjectsAuthoring, Game::EnemyAuthoring,
-                     Game::EnemyVisionAreaAuthoring, Game::ForceStreamAuthoring, Game::PathMovementAuthoring,
-                     Game::PathMovementMultiplyAuthoring, Game::PushEffectAuthoring, Game::ShooterAuthoring,
-                     Game::SkeletonAnimationAuthoring, Game::SoundEventAuthoring, Game::SpineEventCanDestroyAuthoring>;
+                     Game::CirclePathMovementObjectsAuthoring, Game::EnemyAuthoring, Game::EnemyVisionAreaAuthoring,
+                     Game::ForceStreamAuthoring, Game::PathMovementAuthoring, Game::PathMovementMultiplyAuthoring,
+                     Game::PushEffectAuthoring, Game::ShooterAuthoring, Game::SkeletonAnimationAuthoring,
+                     Game::SoundEventAuthoring, Game::SpineEventCanDestroyAuthoring>;
 TYPED_TEST_SUITE(ConverterCopy, CopiedConverters);
 
 TYPED_TEST(ConverterCopy, CarriesEveryAuthoredField) { testing_support::ExpectCopyCarriesDescribedFields<TypeParam>(); }

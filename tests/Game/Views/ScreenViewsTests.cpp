@@ -71,9 +71,7 @@ public:
 
 protected:
     void PreInit() override {}
-    void Setup(Arvix::Core::ArContainer& container) override {
-        container.Bind<Arvix::UI::IArUIService>(&services.ui);
-    }
+    void Setup(Arvix::Core::ArContainer& container) override { container.Bind<Arvix::UI::IArUIService>(&services.ui); }
     void Init(Arvix::Core::IArContainer&) override {}
 };
 
