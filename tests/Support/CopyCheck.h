@@ -12,6 +12,7 @@
 #include <boost/mp11.hpp>
 
 #include "Engine/Audio/EventReference.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Flow/Blackboard.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
@@ -34,6 +35,11 @@ void ForEachDescribedMember(F&& f) {
         });
     }
 }
+
+template <class V>
+struct IsDeepCopied : std::false_type {};
+template <class T>
+struct IsDeepCopied<engine::DeepCopied<T>> : std::true_type {};
 
 // Gives every described field of a component a value other than its fresh one, so that a copy
 // that drops a field shows. A field of a type not taught here fails to compile: teach it below.
@@ -79,6 +85,9 @@ public:
             // Handles are compared by slot and generation and never resolved here, so any live
             // object's handle does.
             value = std::bit_cast<V>(_handleTarget);
+        } else if constexpr (IsDeepCopied<V>::value) {
+            if (!value) value = std::make_shared<typename V::element_type>();
+            Vary(*value);
         } else if constexpr (requires {
                                  typename V::element_type;
                                  value.get();
@@ -141,6 +150,8 @@ bool Same(const V& a, const V& b) {
                       a.Generation();
                   }) {
         return a.Slot() == b.Slot() && a.Generation() == b.Generation();
+    } else if constexpr (IsDeepCopied<V>::value) {
+        return (a == nullptr) == (b == nullptr) && (!a || Same(*a, *b));
     } else if constexpr (std::is_same_v<V, engine::ClickEvent>) {
         const auto& x = a.calls().entries();
         const auto& y = b.calls().entries();
@@ -196,6 +207,9 @@ void ExpectCopyCarriesDescribedFields() {
                 << member.name << ": the test could not give it a value of its own";
         }
         EXPECT_TRUE(Same((*copy).*member.pointer, authored)) << member.name << " is lost by a copy";
+        if constexpr (IsDeepCopied<std::remove_cvref_t<decltype(authored)>>::value) {
+            EXPECT_NE(((*copy).*member.pointer).get(), authored.get()) << member.name << " is shared with the original";
+        }
     });
     if constexpr (std::is_base_of_v<engine::Behaviour, T>) {
         EXPECT_FALSE(copy->enabled) << "enabled is lost by a copy";

@@ -6,6 +6,7 @@
 
 #include "Arvix/Core/ArContainer.h"
 #include "Arvix/Core/IArContainer.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/Behaviour.h"
 
 namespace Arvix::Core {
@@ -31,7 +32,6 @@ public:
 
 protected:
     ArContextRoot() = default;
-    ArContextRoot(const ArContextRoot& other) : engine::Behaviour(other), _debug(other._debug) {}
     ~ArContextRoot() override;
 
     void OnCreate() override;
@@ -46,7 +46,8 @@ protected:
     virtual void Init(IArContainer& container) = 0;
 
 private:
-    std::unique_ptr<ArContainer> _ownContainer;
+    // A copy makes its own container when it is created.
+    engine::NotCopied<std::unique_ptr<ArContainer>> _ownContainer;
 
     BOOST_DESCRIBE_CLASS(ArContextRoot, (), (_debug), (), ())
 };

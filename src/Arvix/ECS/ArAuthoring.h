@@ -5,6 +5,7 @@
 #include "Arvix/ECS/IArAuthoring.h"
 #include "Ecs/Entity.h"
 #include "Ecs/World.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/Behaviour.h"
 #include "Engine/Objects/ComponentOf.h"
 
@@ -25,7 +26,6 @@ public:
 
 protected:
     ArAuthoring() = default;
-    ArAuthoring(const ArAuthoring& other) : IArEntitySetup(other), IArAuthoring(other), engine::Behaviour(other) {}
 };
 
 template <class T>
@@ -45,15 +45,14 @@ public:
 
 protected:
     ArAuthoring() = default;
-    // A copy keeps the authored value and has not converted yet.
-    ArAuthoring(const ArAuthoring& other) : ArAuthoring<void>(other), _value(other._value) {}
 
     const T& Value() const { return _value; }
     // The null handle until Setup has run; kept after the entity dies.
     ecs::Entity Entity() const { return _entity; }
 
     T _value{};
-    ecs::Entity _entity{};
+    // A copy has not converted yet.
+    engine::NotCopied<ecs::Entity> _entity;
 
     BOOST_DESCRIBE_CLASS(ArAuthoring, (), (), (_value), ())
 };

@@ -21,8 +21,6 @@ public:
 
 protected:
     ArGUIDAuthoring() = default;
-    ArGUIDAuthoring(const ArGUIDAuthoring& other)
-        : ECS::IArEntitySetup(other), ECS::IArAuthoring(other), ArGuidMonoBehaviour(other) {}
 
     BOOST_DESCRIBE_CLASS(ArGUIDAuthoring, (ArGuidMonoBehaviour), (), (), ())
 };

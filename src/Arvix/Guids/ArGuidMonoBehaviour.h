@@ -7,6 +7,7 @@
 #include <boost/describe/class.hpp>
 
 #include "Arvix/Core/Guid.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/Behaviour.h"
 
 namespace Arvix::Guids {
@@ -29,15 +30,13 @@ public:
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 
-    // Working value; empty until assigned.
-    Core::Guid guid;
+    // Working value; empty until assigned, and in a copy until it registers.
+    engine::NotCopied<Core::Guid> guid;
     // Stored form; anything but 16 bytes means that no identifier is stored.
     std::vector<std::uint8_t> serializedGuid;
 
 protected:
     ArGuidMonoBehaviour() = default;
-    ArGuidMonoBehaviour(const ArGuidMonoBehaviour& other)
-        : engine::Behaviour(other), serializedGuid(other.serializedGuid) {}
 
     void OnCreate() override;
     void OnDestroy() override;

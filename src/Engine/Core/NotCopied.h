@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -73,6 +74,28 @@ protected:
 
 private:
     T _state;
+};
+
+// A shared object that copies do not share: a copy owns a copy of it (null copies as null). For an
+// authored value that run-time code holds by pointer or changes in place (a list that a copied
+// hierarchy remaps, waypoints placed at conversion), so that a copy never reaches into the
+// original's. It is the shared_ptr in every other respect.
+template <class T>
+class DeepCopied : public std::shared_ptr<T> {
+public:
+    DeepCopied() = default;
+    DeepCopied(std::shared_ptr<T> value) : std::shared_ptr<T>(std::move(value)) {}
+    DeepCopied(const DeepCopied& other) : std::shared_ptr<T>(other ? std::make_shared<T>(*other) : nullptr) {}
+    DeepCopied(DeepCopied&&) = default;
+    DeepCopied& operator=(const DeepCopied& other) {
+        if (this != &other) std::shared_ptr<T>::operator=(DeepCopied(other));
+        return *this;
+    }
+    DeepCopied& operator=(DeepCopied&&) = default;
+    DeepCopied& operator=(std::shared_ptr<T> value) {
+        std::shared_ptr<T>::operator=(std::move(value));
+        return *this;
+    }
 };
 
 } // namespace engine

@@ -36,6 +36,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Reflection/Enum.h"
 #include "Engine/Reflection/ReadContext.h"
 
@@ -381,6 +382,9 @@ struct JsonTraits<std::shared_ptr<T>> {
         return value ? engine::Write(*value) : boost::json::value(nullptr);
     }
 };
+
+template <class T>
+struct JsonTraits<DeepCopied<T>> : JsonTraits<std::shared_ptr<T>> {};
 
 template <class T, class Compare, class Allocator>
 struct JsonTraits<std::map<std::string, T, Compare, Allocator>>

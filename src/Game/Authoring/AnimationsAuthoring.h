@@ -12,6 +12,7 @@
 #include "Ecs/World.h"
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Scenes/RefJson.h"
 #include "Game/Authoring/AnimationStates.h"
@@ -26,8 +27,7 @@ class AnimationsAuthoring : public Arvix::ECS::ArAuthoring<> {
 public:
     void Setup(ecs::Entity& entity) override {
         for (const AnimationStates<T>& row : animations) {
-            if (_animationStates->contains(row.state) || _inAnimationStates->contains(row.state) ||
-                _outAnimationStates->contains(row.state)) {
+            if (_maps.all->contains(row.state) || _maps.in->contains(row.state) || _maps.out->contains(row.state)) {
                 engine::Log::Error("Already has animation with key: {}", StateName(row.state));
                 continue;
             }
@@ -51,9 +51,9 @@ public:
                         break;
                 }
             }
-            (*_animationStates)[row.state] = _animList;
-            if (!_inAnimList.empty()) (*_inAnimationStates)[row.state] = _inAnimList;
-            if (!_outAnimList.empty()) (*_outAnimationStates)[row.state] = _outAnimList;
+            (*_maps.all)[row.state] = _animList;
+            if (!_inAnimList.empty()) (*_maps.in)[row.state] = _inAnimList;
+            if (!_outAnimList.empty()) (*_maps.out)[row.state] = _outAnimList;
             _animList.clear();
             _inAnimList.clear();
             _outAnimList.clear();
@@ -64,9 +64,9 @@ public:
         ref.State = defaultState;
         ref.PrevState = T{};
         ref.SkeletonAnimation = skeletonAnimation;
-        ref.AnimationStates = _animationStates;
-        ref.InAnimationStates = _inAnimationStates;
-        ref.OutAnimationStates = _outAnimationStates;
+        ref.AnimationStates = _maps.all;
+        ref.InAnimationStates = _maps.in;
+        ref.OutAnimationStates = _maps.out;
         world->Replace<AnimationsRef<T>>(entity, std::move(ref));
     }
 
@@ -82,22 +82,19 @@ protected:
         if (const char* name = boost::describe::enum_to_string(state, nullptr)) return name;
         return std::to_string(static_cast<std::underlying_type_t<T>>(state));
     }
-    // A copy keeps the authored table and builds its own maps when it converts.
-    AnimationsAuthoring(const AnimationsAuthoring& other)
-        : Arvix::ECS::IArEntitySetup(other),
-          Arvix::ECS::IArAuthoring(other),
-          ArAuthoring(other),
-          skeletonAnimation(other.skeletonAnimation),
-          defaultState(other.defaultState),
-          animations(other.animations) {}
 
 private:
-    AnimationEntryList _animList;
-    AnimationEntryList _inAnimList;
-    AnimationEntryList _outAnimList;
-    std::shared_ptr<AnimationStateMap<T>> _animationStates = std::make_shared<AnimationStateMap<T>>();
-    std::shared_ptr<AnimationStateMap<T>> _inAnimationStates = std::make_shared<AnimationStateMap<T>>();
-    std::shared_ptr<AnimationStateMap<T>> _outAnimationStates = std::make_shared<AnimationStateMap<T>>();
+    // The maps a conversion builds; a copy builds its own when it converts.
+    struct StateMaps {
+        std::shared_ptr<AnimationStateMap<T>> all = std::make_shared<AnimationStateMap<T>>();
+        std::shared_ptr<AnimationStateMap<T>> in = std::make_shared<AnimationStateMap<T>>();
+        std::shared_ptr<AnimationStateMap<T>> out = std::make_shared<AnimationStateMap<T>>();
+    };
+
+    engine::NotCopied<AnimationEntryList> _animList;
+    engine::NotCopied<AnimationEntryList> _inAnimList;
+    engine::NotCopied<AnimationEntryList> _outAnimList;
+    engine::NotCopied<StateMaps> _maps;
 
     BOOST_DESCRIBE_CLASS(AnimationsAuthoring, (Arvix::ECS::ArAuthoring<>),
                          (skeletonAnimation, defaultState, animations), (), ())

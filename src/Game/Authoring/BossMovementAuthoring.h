@@ -6,6 +6,7 @@
 
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 
 namespace Game {
@@ -14,17 +15,6 @@ namespace Game {
 class BossMovementAuthoring final : public engine::ComponentOf<BossMovementAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     BossMovementAuthoring() = default;
-    // A copy has not converted yet.
-    BossMovementAuthoring(const BossMovementAuthoring& other)
-        : IArEntitySetup(other),
-          IArAuthoring(other),
-          ComponentOf(other),
-          canMoveByDefault(other.canMoveByDefault),
-          minSpeed(other.minSpeed),
-          maxSpeed(other.maxSpeed),
-          minDistanceToTarget(other.minDistanceToTarget),
-          maxDistanceToTarget(other.maxDistanceToTarget),
-          distanceToSpawnPoint(other.distanceToSpawnPoint) {}
 
     void Setup(ecs::Entity& entity) override;
 
@@ -43,7 +33,8 @@ private:
     float minDistanceToTarget = 0.0f;
     float maxDistanceToTarget = 0.0f;
     float distanceToSpawnPoint = 0.0f;
-    ecs::Entity entity_{};
+    // A copy has not converted yet.
+    engine::NotCopied<ecs::Entity> entity_;
 
     BOOST_DESCRIBE_CLASS(BossMovementAuthoring, (), (), (),
                          (canMoveByDefault, minSpeed, maxSpeed, minDistanceToTarget, maxDistanceToTarget,

@@ -9,6 +9,7 @@
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
 #include "Ecs/World.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
@@ -25,15 +26,6 @@ public:
     using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
 
     CirclePathMovementObjectsAuthoring() = default;
-    // A copy owns its own list, so remapping it to the copied hierarchy leaves the original's alone.
-    CirclePathMovementObjectsAuthoring(const CirclePathMovementObjectsAuthoring& other)
-        : IArEntitySetup(other),
-          IArAuthoring(other),
-          ComponentOf(other),
-          speed(other.speed),
-          objects(std::make_shared<ObjectList>(*other.objects)),
-          Radius(other.Radius),
-          AngleOffset(other.AngleOffset) {}
 
     void Setup(ecs::Entity& entity) override {
         ecs::World* world = ecs::World::Find(entity.WorldId);
@@ -55,7 +47,8 @@ public:
 
     // Degrees per second.
     float speed = 2.0f;
-    std::shared_ptr<ObjectList> objects = std::make_shared<ObjectList>();
+    // A copy owns its own list, so remapping it to the copied hierarchy leaves the original's alone.
+    engine::DeepCopied<ObjectList> objects = std::make_shared<ObjectList>();
     float Radius = 0.0f;
     // Degrees.
     float AngleOffset = 0.0f;

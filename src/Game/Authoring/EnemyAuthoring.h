@@ -7,6 +7,7 @@
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
 #include "Ecs/World.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
@@ -21,13 +22,6 @@ namespace Game {
 class EnemyAuthoring final : public engine::ComponentOf<EnemyAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     EnemyAuthoring() = default;
-    // A copy has not converted yet.
-    EnemyAuthoring(const EnemyAuthoring& other)
-        : IArEntitySetup(other),
-          IArAuthoring(other),
-          ComponentOf(other),
-          coinGeneratorObject(other.coinGeneratorObject),
-          deathSoundEvent(other.deathSoundEvent) {}
 
     void Setup(ecs::Entity& entity) override {
         entity_ = entity;
@@ -47,7 +41,8 @@ public:
 private:
     engine::Ref<engine::GameObject> coinGeneratorObject;
     engine::EventReference deathSoundEvent;
-    ecs::Entity entity_{};
+    // A copy has not converted yet.
+    engine::NotCopied<ecs::Entity> entity_;
 
     BOOST_DESCRIBE_CLASS(EnemyAuthoring, (), (), (), (coinGeneratorObject, deathSoundEvent))
 };

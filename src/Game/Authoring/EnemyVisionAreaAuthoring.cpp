@@ -18,25 +18,6 @@ constexpr float kMaxAngle = 179.0f;
 
 } // namespace
 
-EnemyVisionAreaAuthoring::EnemyVisionAreaAuthoring(const EnemyVisionAreaAuthoring& other)
-    : IArEntitySetup(other),
-      IArAuthoring(other),
-      ComponentOf(other),
-      nearVisionAreaAngle(other.nearVisionAreaAngle),
-      farVisionAreaAngle(other.farVisionAreaAngle),
-      behindVisionAreaAngle(other.behindVisionAreaAngle),
-      nearVisionAreaDistance(other.nearVisionAreaDistance),
-      farVisionAreaDistance(other.farVisionAreaDistance),
-      behindVisionAreaDistance(other.behindVisionAreaDistance),
-      timeToLostVision(other.timeToLostVision),
-      timeToActivateVision(other.timeToActivateVision),
-      lostPlayerCooldown(other.lostPlayerCooldown),
-      victimLayerMask(other.victimLayerMask),
-      obstacleLayerMask(other.obstacleLayerMask),
-      farVisionArea_(std::make_shared<VisionQuad>(*other.farVisionArea_)),
-      nearVisionArea_(std::make_shared<VisionQuad>(*other.nearVisionArea_)),
-      behindVisionArea_(std::make_shared<VisionQuad>(*other.behindVisionArea_)) {}
-
 VisionQuad EnemyVisionAreaAuthoring::BuildArea(float angle, float distance, float radius, engine::Vector2 offset,
                                                bool behind) {
     const float half = angle / 2.0f;
@@ -84,12 +65,12 @@ void EnemyVisionAreaAuthoring::Setup(ecs::Entity& entity) {
     }
     const float farDistance = CheckedDistance(farVisionAreaDistance, "farVisionAreaDistance");
     // New arrays each time: an entity converted earlier keeps the areas it was given.
-    farVisionArea_ = std::make_shared<VisionQuad>(
+    _areas.farArea = std::make_shared<VisionQuad>(
         BuildArea(CheckedAngle(farVisionAreaAngle, "farVisionAreaAngle"), farDistance, radius, offset, false));
-    nearVisionArea_ = std::make_shared<VisionQuad>(
+    _areas.nearArea = std::make_shared<VisionQuad>(
         BuildArea(CheckedAngle(nearVisionAreaAngle, "nearVisionAreaAngle"),
                   CheckedDistance(nearVisionAreaDistance, "nearVisionAreaDistance"), radius, offset, false));
-    behindVisionArea_ = std::make_shared<VisionQuad>(
+    _areas.behindArea = std::make_shared<VisionQuad>(
         BuildArea(CheckedAngle(behindVisionAreaAngle, "behindVisionAreaAngle"),
                   CheckedDistance(behindVisionAreaDistance, "behindVisionAreaDistance"), radius, offset, true));
 
@@ -102,9 +83,9 @@ void EnemyVisionAreaAuthoring::Setup(ecs::Entity& entity) {
     area.LostPlayerCooldown = lostPlayerCooldown;
     area.VictimLayerMask = engine::LayerMask(victimLayerMask);
     area.ObstacleLayerMask = engine::LayerMask(obstacleLayerMask);
-    area.NearVisionArea = nearVisionArea_;
-    area.FarVisionArea = farVisionArea_;
-    area.BehindVisionArea = behindVisionArea_;
+    area.NearVisionArea = _areas.nearArea;
+    area.FarVisionArea = _areas.farArea;
+    area.BehindVisionArea = _areas.behindArea;
     world->Replace<EnemyVisionArea>(entity, std::move(area));
 }
 

@@ -7,6 +7,7 @@
 
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Game/Components/EnemyVisionArea.h"
@@ -19,8 +20,6 @@ namespace Game {
 class EnemyVisionAreaAuthoring final : public engine::ComponentOf<EnemyVisionAreaAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     EnemyVisionAreaAuthoring() = default;
-    // A copy holds its own areas, never the original's.
-    EnemyVisionAreaAuthoring(const EnemyVisionAreaAuthoring& other);
 
     void Setup(ecs::Entity& entity) override;
 
@@ -28,9 +27,9 @@ public:
     // `radius` at `offset`: towards -x, or towards +x when `behind`.
     static VisionQuad BuildArea(float angle, float distance, float radius, engine::Vector2 offset, bool behind);
 
-    const std::shared_ptr<VisionQuad>& FarVisionArea() const { return farVisionArea_; }
-    const std::shared_ptr<VisionQuad>& NearVisionArea() const { return nearVisionArea_; }
-    const std::shared_ptr<VisionQuad>& BehindVisionArea() const { return behindVisionArea_; }
+    const std::shared_ptr<VisionQuad>& FarVisionArea() const { return _areas.farArea; }
+    const std::shared_ptr<VisionQuad>& NearVisionArea() const { return _areas.nearArea; }
+    const std::shared_ptr<VisionQuad>& BehindVisionArea() const { return _areas.behindArea; }
     std::string_view TypeName() const override { return "EnemyVisionAreaAuthoring"; }
 
 private:
@@ -53,10 +52,13 @@ private:
     // Bit n = layer n.
     int victimLayerMask = 0;
     int obstacleLayerMask = 0;
-    // Rebuilt at every conversion, so not authored.
-    std::shared_ptr<VisionQuad> farVisionArea_ = std::make_shared<VisionQuad>();
-    std::shared_ptr<VisionQuad> nearVisionArea_ = std::make_shared<VisionQuad>();
-    std::shared_ptr<VisionQuad> behindVisionArea_ = std::make_shared<VisionQuad>();
+    // Rebuilt at every conversion, so not authored; a copy holds its own, never the original's.
+    struct Areas {
+        std::shared_ptr<VisionQuad> farArea = std::make_shared<VisionQuad>();
+        std::shared_ptr<VisionQuad> nearArea = std::make_shared<VisionQuad>();
+        std::shared_ptr<VisionQuad> behindArea = std::make_shared<VisionQuad>();
+    };
+    engine::NotCopied<Areas> _areas;
 
     BOOST_DESCRIBE_CLASS(EnemyVisionAreaAuthoring, (), (), (),
                          (nearVisionAreaAngle, farVisionAreaAngle, behindVisionAreaAngle, nearVisionAreaDistance,

@@ -5,27 +5,6 @@
 
 namespace Game {
 
-ForceStreamAuthoring::ForceStreamAuthoring(const ForceStreamAuthoring& other)
-    : IArEntitySetup(other),
-      IArAuthoring(other),
-      ComponentOf(other),
-      activeByDefault(other.activeByDefault),
-      useColliderMask(other.useColliderMask),
-      colliderMask(other.colliderMask),
-      useGlobalAngle(other.useGlobalAngle),
-      forceAngle(other.forceAngle),
-      forceMagnitude(other.forceMagnitude),
-      forceVariation(other.forceVariation),
-      useMassInForce(other.useMassInForce),
-      useVelocityThreshold(other.useVelocityThreshold),
-      velocityUpThreshold(other.velocityUpThreshold),
-      velocityDownThreshold(other.velocityDownThreshold),
-      useJumpMultiplier(other.useJumpMultiplier),
-      jumpMultiplier(other.jumpMultiplier),
-      jumpInAir(other.jumpInAir),
-      drag(other.drag),
-      angularDrag(other.angularDrag) {}
-
 void ForceStreamAuthoring::Setup(ecs::Entity& entity) {
     ecs::World* world = ecs::World::Find(entity.WorldId);
     if (!world) return;

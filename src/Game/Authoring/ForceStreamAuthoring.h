@@ -7,6 +7,7 @@
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
 #include "Ecs/World.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 
 namespace Game {
@@ -16,8 +17,6 @@ namespace Game {
 class ForceStreamAuthoring final : public engine::ComponentOf<ForceStreamAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     ForceStreamAuthoring() = default;
-    // A copy has not converted yet.
-    ForceStreamAuthoring(const ForceStreamAuthoring& other);
 
     void Setup(ecs::Entity& entity) override;
 
@@ -49,7 +48,8 @@ public:
 private:
     ecs::World* LiveWorld() const;
 
-    ecs::Entity entity_{};
+    // A copy has not converted yet.
+    engine::NotCopied<ecs::Entity> entity_;
 
     BOOST_DESCRIBE_CLASS(ForceStreamAuthoring, (),
                          (activeByDefault, useColliderMask, colliderMask, useGlobalAngle, forceAngle, forceMagnitude,

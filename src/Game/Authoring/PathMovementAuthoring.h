@@ -7,6 +7,7 @@
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
 #include "Ecs/World.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 
 namespace Game {
@@ -16,16 +17,6 @@ namespace Game {
 class PathMovementAuthoring final : public engine::ComponentOf<PathMovementAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     PathMovementAuthoring() = default;
-    // A copy has not converted yet.
-    PathMovementAuthoring(const PathMovementAuthoring& other)
-        : IArEntitySetup(other),
-          IArAuthoring(other),
-          ComponentOf(other),
-          canMoveByDefault(other.canMoveByDefault),
-          oneDirectionMove(other.oneDirectionMove),
-          loopMove(other.loopMove),
-          accelerationMovement(other.accelerationMovement),
-          maxSpeed(other.maxSpeed) {}
 
     void Setup(ecs::Entity& entity) override;
 
@@ -51,7 +42,8 @@ private:
     // The live world of the kept entity, or null.
     ecs::World* LiveWorld() const;
 
-    ecs::Entity entity_{};
+    // A copy has not converted yet.
+    engine::NotCopied<ecs::Entity> entity_;
 
     BOOST_DESCRIBE_CLASS(PathMovementAuthoring, (),
                          (canMoveByDefault, oneDirectionMove, loopMove, accelerationMovement, maxSpeed), (), ())

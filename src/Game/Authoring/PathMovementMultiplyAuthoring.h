@@ -6,6 +6,7 @@
 
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 
 namespace Game {
@@ -16,14 +17,6 @@ class PathMovementMultiplyAuthoring final
     : public engine::ComponentOf<PathMovementMultiplyAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     PathMovementMultiplyAuthoring() = default;
-    // A copy has not converted yet.
-    PathMovementMultiplyAuthoring(const PathMovementMultiplyAuthoring& other)
-        : IArEntitySetup(other),
-          IArAuthoring(other),
-          ComponentOf(other),
-          canMoveByDefault(other.canMoveByDefault),
-          accelerationMovement(other.accelerationMovement),
-          maxSpeed(other.maxSpeed) {}
 
     void Setup(ecs::Entity& entity) override;
 
@@ -35,7 +28,8 @@ public:
     float maxSpeed = 0.0f;
 
 private:
-    ecs::Entity entity_{};
+    // A copy has not converted yet.
+    engine::NotCopied<ecs::Entity> entity_;
 
     BOOST_DESCRIBE_CLASS(PathMovementMultiplyAuthoring, (), (canMoveByDefault, accelerationMovement, maxSpeed), (), ())
 };

@@ -7,6 +7,7 @@
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
 #include "Ecs/World.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Game/Components/PushEffect.h"
 
@@ -15,13 +16,6 @@ namespace Game {
 class PushEffectAuthoring final : public engine::ComponentOf<PushEffectAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     PushEffectAuthoring() = default;
-    // A copy has not converted yet.
-    PushEffectAuthoring(const PushEffectAuthoring& other)
-        : IArEntitySetup(other),
-          IArAuthoring(other),
-          ComponentOf(other),
-          pushVelocity(other.pushVelocity),
-          pushCooldown(other.pushCooldown) {}
 
     void Setup(ecs::Entity& entity) override {
         entity_ = entity;
@@ -37,7 +31,8 @@ private:
     float pushVelocity = 0.0f;
     // Seconds.
     float pushCooldown = 0.2f;
-    ecs::Entity entity_{};
+    // A copy has not converted yet.
+    engine::NotCopied<ecs::Entity> entity_;
 
     BOOST_DESCRIBE_CLASS(PushEffectAuthoring, (), (), (), (pushVelocity, pushCooldown))
 };

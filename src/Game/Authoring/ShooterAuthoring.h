@@ -6,6 +6,7 @@
 
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
@@ -19,19 +20,6 @@ namespace Game {
 class ShooterAuthoring final : public engine::ComponentOf<ShooterAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     ShooterAuthoring() = default;
-    // A copy has not converted yet.
-    ShooterAuthoring(const ShooterAuthoring& other)
-        : IArEntitySetup(other),
-          IArAuthoring(other),
-          ComponentOf(other),
-          activeByDefault(other.activeByDefault),
-          burst(other.burst),
-          burstObjCount(other.burstObjCount),
-          cooldownInBurst(other.cooldownInBurst),
-          cooldown(other.cooldown),
-          shotCount(other.shotCount),
-          generatePrefab(other.generatePrefab),
-          spawnTransform(other.spawnTransform) {}
 
     void Setup(ecs::Entity& entity) override;
     void RemapRefs(const engine::RefRemap& remap) override {
@@ -59,7 +47,8 @@ private:
     int shotCount = 0;
     engine::Ref<engine::GameObject> generatePrefab;
     engine::Ref<engine::Transform> spawnTransform;
-    ecs::Entity entity_{};
+    // A copy has not converted yet.
+    engine::NotCopied<ecs::Entity> entity_;
 
     BOOST_DESCRIBE_CLASS(ShooterAuthoring, (), (), (),
                          (activeByDefault, burst, burstObjCount, cooldownInBurst, cooldown, shotCount, generatePrefab,

@@ -7,6 +7,7 @@
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
 #include "Engine/Animation/SkeletonAnimation.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Scenes/RefJson.h"
@@ -20,12 +21,6 @@ class SkeletonAnimationAuthoring final
     : public engine::ComponentOf<SkeletonAnimationAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     SkeletonAnimationAuthoring() = default;
-    // A copy has not converted yet.
-    SkeletonAnimationAuthoring(const SkeletonAnimationAuthoring& other)
-        : IArEntitySetup(other),
-          IArAuthoring(other),
-          ComponentOf(other),
-          overrideSkeletonAnimation(other.overrideSkeletonAnimation) {}
 
     void Setup(ecs::Entity& entity) override;
     void RemapRefs(const engine::RefRemap& remap) override {
@@ -40,8 +35,10 @@ public:
 
 private:
     engine::Ref<engine::SkeletonAnimation> overrideSkeletonAnimation;
-    engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
-    ecs::Entity _entity{};
+    // The skeleton found at conversion.
+    engine::NotCopied<engine::Ref<engine::SkeletonAnimation>> skeletonAnimation;
+    // A copy has not converted yet.
+    engine::NotCopied<ecs::Entity> _entity;
 
     BOOST_DESCRIBE_CLASS(SkeletonAnimationAuthoring, (), (), (), (overrideSkeletonAnimation))
 };

@@ -7,6 +7,7 @@
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
 #include "Engine/Audio/EventReference.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 
 namespace Game {
@@ -16,15 +17,6 @@ namespace Game {
 class SoundEventAuthoring final : public engine::ComponentOf<SoundEventAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     SoundEventAuthoring() = default;
-    // A copy has not converted yet.
-    SoundEventAuthoring(const SoundEventAuthoring& other)
-        : IArEntitySetup(other),
-          IArAuthoring(other),
-          ComponentOf(other),
-          soundEvent(other.soundEvent),
-          relativeVelocity(other.relativeVelocity),
-          rotationVelocity(other.rotationVelocity),
-          outsideCall(other.outsideCall) {}
 
     void Setup(ecs::Entity& entity) override;
 
@@ -46,7 +38,8 @@ private:
     bool relativeVelocity = false;
     bool rotationVelocity = false;
     bool outsideCall = false;
-    ecs::Entity _entity{};
+    // A copy has not converted yet.
+    engine::NotCopied<ecs::Entity> _entity;
 
     BOOST_DESCRIBE_CLASS(SoundEventAuthoring, (), (), (), (soundEvent, relativeVelocity, rotationVelocity, outsideCall))
 };

@@ -8,6 +8,7 @@
 #include "Ecs/World.h"
 #include "Engine/Animation/SkeletonAnimation.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/Ref.h"
 #include "Engine/Scenes/RefJson.h"
 
@@ -26,13 +27,6 @@ public:
 
 protected:
     SpineEventAuthoring() = default;
-    // A copy listens on its own and waits for its own entity.
-    SpineEventAuthoring(const SpineEventAuthoring& other)
-        : Arvix::ECS::IArEntitySetup(other),
-          Arvix::ECS::IArAuthoring(other),
-          ArAuthoring(other),
-          skeletonAnimation(other.skeletonAnimation),
-          spineEvent(other.spineEvent) {}
 
     void OnFirstFrame() override {
         ArAuthoring::OnFirstFrame();
@@ -52,8 +46,9 @@ private:
         if (ecs::World* world = ecs::World::Find(_entity.WorldId)) world->AddIfAbsent<T>(_entity);
     }
 
-    ecs::Entity _entity{};
-    engine::Subscription _subscription;
+    // A copy listens on its own and waits for its own entity.
+    engine::NotCopied<ecs::Entity> _entity;
+    engine::NotCopied<engine::Subscription> _subscription;
 
     BOOST_DESCRIBE_CLASS(SpineEventAuthoring, (Arvix::ECS::ArAuthoring<>), (skeletonAnimation, spineEvent), (), ())
 };

@@ -104,12 +104,7 @@ struct ContextRoot::Services {
 
 ContextRoot::ContextRoot() = default;
 
-ContextRoot::ContextRoot(const ContextRoot& other)
-    : ComponentOf(other),
-      _buildModel(other._buildModel),
-      _remoteSettings(other._remoteSettings),
-      _databases(other._databases),
-      _openInterface(other._openInterface) {}
+ContextRoot::ContextRoot(const ContextRoot& other) = default;
 
 ContextRoot::~ContextRoot() { DestroyLists(); }
 

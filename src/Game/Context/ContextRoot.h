@@ -9,6 +9,7 @@
 
 #include "Arvix/Core/ArContextRoot.h"
 #include "Ecs/Systems.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Scenes/RefJson.h"
@@ -30,7 +31,8 @@ class SystemRegistry;
 class ContextRoot : public engine::ComponentOf<ContextRoot, Arvix::Core::ArContextRoot> {
 public:
     ContextRoot();
-    // Copies the authored fields only; the copy makes its own services when it is created.
+    // Defaulted where the services are known: a copy carries the authored fields and makes its
+    // own services and lists when it is created.
     ContextRoot(const ContextRoot& other);
     ~ContextRoot() override;
 
@@ -77,9 +79,9 @@ private:
     void BindDatabases(Arvix::Core::ArContainer& container);
     void DestroyLists();
 
-    std::unique_ptr<Services> _services;
-    std::unique_ptr<ecs::Systems> _updateSystems;
-    std::unique_ptr<ecs::Systems> _fixedUpdateSystems;
+    engine::NotCopied<std::unique_ptr<Services>> _services;
+    engine::NotCopied<std::unique_ptr<ecs::Systems>> _updateSystems;
+    engine::NotCopied<std::unique_ptr<ecs::Systems>> _fixedUpdateSystems;
 
     BOOST_DESCRIBE_CLASS(ContextRoot, (Arvix::Core::ArContextRoot),
                          (_buildModel, _remoteSettings, _databases, _openInterface), (), ())

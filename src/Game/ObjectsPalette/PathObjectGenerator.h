@@ -5,6 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/Component.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/GameObject.h"
@@ -21,16 +22,6 @@ namespace Game {
 class PathObjectGenerator final : public engine::ComponentOf<PathObjectGenerator> {
 public:
     PathObjectGenerator() = default;
-    // A copy looks its own path up.
-    PathObjectGenerator(const PathObjectGenerator& other)
-        : ComponentOf(other),
-          prefab(other.prefab),
-          changeDistanceBetweenObjects(other.changeDistanceBetweenObjects),
-          objectCount(other.objectCount),
-          distanceBetweenObjects(other.distanceBetweenObjects),
-          generate(other.generate),
-          hideObjectsInHierarchy(other.hideObjectsInHierarchy),
-          prefabsList(other.prefabsList) {}
 
     void SetPrefab(engine::GameObject* value) { prefab = value; }
     bool ChangeDistanceBetweenObjects() const { return changeDistanceBetweenObjects; }
@@ -59,8 +50,9 @@ private:
     bool generate = true;
     bool hideObjectsInHierarchy = false;
     std::vector<engine::Ref<engine::GameObject>> prefabsList;
-    // Not saved: a checked handle to the component that implements IPoint.
-    engine::Ref<engine::Component> pointView_;
+    // Not saved: a checked handle to the component that implements IPoint. A copy looks its own
+    // path up.
+    engine::NotCopied<engine::Ref<engine::Component>> pointView_;
 
     BOOST_DESCRIBE_CLASS(PathObjectGenerator, (), (), (),
                          (prefab, changeDistanceBetweenObjects, objectCount, distanceBetweenObjects, generate,

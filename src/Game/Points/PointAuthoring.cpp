@@ -12,9 +12,6 @@
 
 namespace Game {
 
-PointAuthoring::PointAuthoring(const PointAuthoring& other)
-    : IArEntitySetup(other), IArAuthoring(other), ComponentOf(other), PointPath(other) {}
-
 void PointAuthoring::Setup(ecs::Entity& entity) {
     if (waypoints->size() < 2) return;
 
@@ -33,9 +30,9 @@ void PointAuthoring::Setup(ecs::Entity& entity) {
 
     _entity = entity;
     *waypoints = std::move(placed);
-    _waypointsPath = std::move(baked);
+    _baked.path = std::move(baked);
     if (ecs::World* world = ecs::World::Find(entity.WorldId))
-        world->Replace<PointRef>(entity, PointRef{waypoints, isClosed, _waypointsPath});
+        world->Replace<PointRef>(entity, PointRef{waypoints, isClosed, _baked.path});
 }
 
 } // namespace Game

@@ -20,8 +20,6 @@ namespace Game {
 class PointAuthoring final : public engine::ComponentOf<PointAuthoring, Arvix::ECS::ArAuthoring<>>, public PointPath {
 public:
     PointAuthoring() : PointPath(1) {}
-    // A copy owns copies of the waypoints, has an empty path and has not converted.
-    PointAuthoring(const PointAuthoring& other);
 
     // Fewer than two waypoints: nothing happens. A path that cannot be baked (a sampling step not
     // greater than 0, a segment needing too many samples) is logged and left unconverted.
@@ -33,7 +31,8 @@ public:
     std::string_view TypeName() const override { return "PointAuthoring"; }
 
 private:
-    ecs::Entity _entity{};
+    // A copy has not converted.
+    engine::NotCopied<ecs::Entity> _entity;
 
     friend struct engine::JsonTraits<PointAuthoring>;
 

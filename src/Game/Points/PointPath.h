@@ -6,6 +6,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "Engine/Core/NotCopied.h"
 #include "Game/Points/IPoint.h"
 #include "Game/Points/Point.h"
 #include "Game/Points/WaypointsPath.h"
@@ -18,7 +19,7 @@ class PointPath : public IPoint {
 public:
     const std::shared_ptr<std::vector<Point>>& Waypoints() const override { return waypoints; }
     void SetWaypoints(std::shared_ptr<std::vector<Point>> value) override;
-    const std::shared_ptr<Game::WaypointsPath>& WaypointsPath() const override { return _waypointsPath; }
+    const std::shared_ptr<Game::WaypointsPath>& WaypointsPath() const override { return _baked.path; }
     void SetWaypointsPath(std::shared_ptr<Game::WaypointsPath> value) override;
     bool IsClosed() const override { return isClosed; }
     void SetIsClosed(bool value) override { isClosed = value; }
@@ -31,14 +32,17 @@ public:
 protected:
     explicit PointPath(std::size_t initialWaypoints)
         : waypoints(std::make_shared<std::vector<Point>>(initialWaypoints)) {}
-    PointPath(const PointPath& other);
 
-    std::shared_ptr<std::vector<Point>> waypoints;
+    engine::DeepCopied<std::vector<Point>> waypoints;
     bool isClosed = false;
     float accuracyPath = 1.0f;
     bool enableHelpBoxForHotKey = true;
     bool enableShadowBox = true;
-    std::shared_ptr<Game::WaypointsPath> _waypointsPath = std::make_shared<Game::WaypointsPath>();
+    // Baked from the waypoints at conversion.
+    struct Baked {
+        std::shared_ptr<Game::WaypointsPath> path = std::make_shared<Game::WaypointsPath>();
+    };
+    engine::NotCopied<Baked> _baked;
 
     BOOST_DESCRIBE_CLASS(PointPath, (), (), (),
                          (waypoints, isClosed, accuracyPath, enableHelpBoxForHotKey, enableShadowBox))

@@ -17,8 +17,6 @@ namespace Game {
 class PointView final : public engine::ComponentOf<PointView>, public PointPath {
 public:
     PointView() : PointPath(2) {}
-    // A copy owns copies of the waypoints and has an empty path.
-    PointView(const PointView& other);
 
     std::string_view TypeName() const override { return "PointView"; }
 

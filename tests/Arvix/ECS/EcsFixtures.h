@@ -88,6 +88,8 @@ public:
 
     Arvix::ECS::ArWorldsService worlds;
 
+    BOOST_DESCRIBE_CLASS(EcsRoot, (Arvix::Core::ArContextRoot), (), (), ())
+
 protected:
     void PreInit() override {}
     void Setup(Arvix::Core::ArContainer& container) override { container.Bind<Arvix::ECS::IArWorldsService>(&worlds); }

@@ -1,3 +1,4 @@
+#include "Support/CopyCheck.h"
 #include "Support/EngineTest.h"
 
 #include <filesystem>
@@ -264,6 +265,25 @@ TEST_F(Entities, ASceneFileBecomesEntitiesWithItsConvertersComponents) {
     EXPECT_FALSE(World().Has<Health>(crate));
     EXPECT_FALSE(IsMapped(find("Decoration"))) << "converters without an entity view make nothing";
     EXPECT_EQ(World().EntityCount(), 2);
+}
+
+// A copy of a converter or a context root carries every described field, and the entity a
+// converter was given stays with the original.
+template <class T>
+class ArvixCopy : public testing_support::EngineTest {};
+
+using CopiedArvixComponents = ::testing::Types<ecs_fixtures::HealthAuthoring, ecs_fixtures::EcsRoot>;
+TYPED_TEST_SUITE(ArvixCopy, CopiedArvixComponents);
+
+TYPED_TEST(ArvixCopy, CarriesEveryAuthoredField) { testing_support::ExpectCopyCarriesDescribedFields<TypeParam>(); }
+
+TEST_F(Entities, ACopyOfAConvertedConverterHasNotConverted) {
+    ecs_fixtures::TargetAuthoring converter;
+    ecs::Entity entity = World().NewEntity();
+    converter.Setup(entity);
+    ASSERT_EQ(converter.Converted(), entity);
+    const auto copy = converter.Clone();
+    EXPECT_TRUE(dynamic_cast<const ecs_fixtures::TargetAuthoring&>(*copy).Converted().IsNull());
 }
 
 } // namespace

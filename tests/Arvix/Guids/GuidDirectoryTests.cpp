@@ -1,3 +1,4 @@
+#include "Support/CopyCheck.h"
 #include "Support/EngineTest.h"
 
 #include "Arvix/Guids/ArGUIDAuthoring.h"
@@ -14,6 +15,7 @@ using engine::GameObject;
 class Marker : public engine::ComponentOf<Marker, Arvix::Guids::ArGUIDAuthoring> {
 public:
     void Setup(ecs::Entity&) override {}
+    BOOST_DESCRIBE_CLASS(Marker, (Arvix::Guids::ArGUIDAuthoring), (), (), ())
 };
 
 std::vector<std::uint8_t> Bytes(const Guid& guid) {
@@ -82,7 +84,7 @@ TEST_F(GuidDirectory, ACollisionWhileEditingIsReportedOnce) {
     engine::LogCapture log;
     Marker* original = Make("Receiver");
     Marker* other = Make("Other");
-    other->guid = original->guid;
+    other->guid = original->GetGuid();
     EXPECT_FALSE(ArGuidManager::Add(*other, /*playing=*/false));
     ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1u);
     EXPECT_EQ(log.Lines()[0].text, "Guid Collision Detected while creating Other.\nAssigning new Guid.");
@@ -136,6 +138,15 @@ TEST_F(GuidDirectory, CallbacksMayChangeTheDirectoryWhileTheyRun) {
     engine::Destroy(marker->gameObject());
     RunFrames(1);
     EXPECT_EQ(ArGuidManager::ResolveGuid(guid), nullptr);
+}
+
+TEST_F(GuidDirectory, ACopyCarriesTheStoredBytesButNotTheWorkingValue) {
+    testing_support::ExpectCopyCarriesDescribedFields<Marker>();
+
+    Marker original;
+    original.guid = Guid::NewGuid();
+    const auto copy = original.Clone();
+    EXPECT_FALSE(dynamic_cast<const Marker&>(*copy).IsGuidAssigned()) << "the copy takes its own when it registers";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Support/AsyncTest.h"
+#include "Support/CopyCheck.h"
 
 #include <filesystem>
 #include <string>
@@ -41,7 +42,7 @@ protected:
         object->SetActive(true);
         return root;
     }
-    Arvix::UI::ArUIService& Ui() { return root->service; }
+    Arvix::UI::ArUIService& Ui() { return root->services.service; }
 
     FadingScreenView* AddScreen(const std::string& name, const ArScreen& screen) {
         GameObject* object = GameObject::Create(name);
@@ -202,6 +203,11 @@ TEST_F(ScreenViews, WithoutAServiceTheViewIsReportedAndStaysInert) {
     view->ScreenShownCallback();
     EXPECT_EQ(view->State(), ArScreenState::Closed);
     EXPECT_FALSE(Ui().IsLoaded());
+}
+
+TEST(UiRootCopy, CarriesEveryAuthoredFieldAndAFreshService) {
+    testing_support::ScopedEngine engine;
+    testing_support::ExpectCopyCarriesDescribedFields<ui_fixtures::UiRoot>();
 }
 
 } // namespace

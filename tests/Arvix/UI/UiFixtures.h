@@ -7,6 +7,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "Engine/Core/NotCopied.h"
 #include "Arvix/Core/ArContextRoot.h"
 #include "Arvix/Core/CoreTypes.h"
 #include "Arvix/Types/ArButtonData.h"
@@ -105,19 +106,22 @@ private:
 // The smallest context root with screens: it owns the service and binds it beside the database.
 class UiRoot : public engine::ComponentOf<UiRoot, Arvix::Core::ArContextRoot> {
 public:
-    UiRoot() = default;
-    UiRoot(const UiRoot& other) : ComponentOf(other), database(other.database) {}
-
-    Arvix::UI::ArUIService service;
+    // A copy owns a fresh service.
+    struct Services {
+        Arvix::UI::ArUIService service;
+    };
+    engine::NotCopied<Services> services;
     Arvix::Types::ArUIDatabase* database = nullptr;
     bool bindService = true;
     // Runs when the root is destroyed, while its service still lives.
     std::function<void()> onDestroy;
 
+    BOOST_DESCRIBE_CLASS(UiRoot, (Arvix::Core::ArContextRoot), (bindService), (), ())
+
 protected:
     void PreInit() override {}
     void Setup(Arvix::Core::ArContainer& container) override {
-        if (bindService) container.Bind<Arvix::UI::IArUIService>(&service);
+        if (bindService) container.Bind<Arvix::UI::IArUIService>(&services.service);
         if (database) container.Bind(database);
     }
     void Init(Arvix::Core::IArContainer&) override {}

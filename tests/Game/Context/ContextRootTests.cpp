@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Support/CopyCheck.h"
+#include "Support/EngineTest.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -318,6 +321,21 @@ TEST_F(ContextTest, DestroyingTheRootDestroysTheListsAndSavesThePreferences) {
     EXPECT_FALSE(engine::Prefs::Store().Dirty()) << "the preference store is flushed";
     EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.json"));
     EXPECT_EQ(ArContextRoot::Container(), nullptr);
+}
+
+TEST(ContextRootCopy, CarriesEveryAuthoredFieldAndNoneOfTheServices) {
+    testing_support::ScopedEngine engine;
+    testing_support::ExpectCopyCarriesDescribedFields<Game::ContextRoot>();
+}
+
+TEST_F(ContextTest, ACopyOfARunningRootHasNoListsOfItsOwnUntilItIsCreated) {
+    Game::ContextRoot* root = LoadContext();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->FixedUpdateSystems(), nullptr);
+    const auto clone = root->Clone();
+    const auto& copy = dynamic_cast<const Game::ContextRoot&>(*clone);
+    EXPECT_EQ(copy.FixedUpdateSystems(), nullptr);
+    EXPECT_EQ(copy.UpdateSystems(), nullptr);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Support/CopyCheck.h"
 #include "Support/EngineTest.h"
 
 #include <filesystem>
@@ -204,6 +205,10 @@ TEST_F(LevelDesign, PaletteDatabasesReadTheirButtonSizesAndBrushes) {
     EXPECT_TRUE(objects.CreatePaletteObjects().empty());
     EXPECT_EQ(objects.Title(), "Objects Palette");
     EXPECT_EQ(ArSpritesPaletteDatabase().Title(), "Sprites Palette");
+}
+
+TEST_F(LevelDesign, AGeneratorCopyCarriesEveryAuthoredField) {
+    testing_support::ExpectCopyCarriesDescribedFields<Game::PathObjectGenerator>();
 }
 
 } // namespace

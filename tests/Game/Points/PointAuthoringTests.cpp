@@ -14,6 +14,7 @@
 #include "Game/Points/PointAuthoring.h"
 #include "Game/Points/PointRef.h"
 #include "Game/Points/PointView.h"
+#include "Support/CopyCheck.h"
 #include "Support/EngineTest.h"
 
 namespace {
@@ -114,6 +115,29 @@ TEST_F(PointAuthoringTest, CopiesOwnTheirWaypoints) {
     EXPECT_EQ((*copy->Waypoints())[1].position, Vector2(101, 0));
     EXPECT_EQ((*original->Waypoints())[1].position, Vector2(1, 0));
 }
+
+TEST_F(PointAuthoringTest, ACopyOfAConvertedPathHasNeitherItsEntityNorItsBakedPath) {
+    PointAuthoring* original =
+        MakePath({Waypoint(PaletteShapeTangentMode::Linear, 0, 0), Waypoint(PaletteShapeTangentMode::Linear, 1, 0)});
+    original->Setup(entity);
+    ASSERT_EQ(original->Entity(), entity);
+    const auto clone = original->Clone();
+    const auto& copy = dynamic_cast<const PointAuthoring&>(*clone);
+    EXPECT_TRUE(copy.Entity().IsNull());
+    ASSERT_NE(copy.WaypointsPath(), nullptr);
+    EXPECT_NE(copy.WaypointsPath(), original->WaypointsPath());
+    ASSERT_FALSE(original->WaypointsPath()->Empty());
+    EXPECT_TRUE(copy.WaypointsPath()->Empty());
+}
+
+// A copy carries every described field of a path and owns its waypoints.
+template <class T>
+class PointCopy : public testing_support::EngineTest {};
+
+using CopiedPaths = ::testing::Types<Game::PointAuthoring, Game::PointView>;
+TYPED_TEST_SUITE(PointCopy, CopiedPaths);
+
+TYPED_TEST(PointCopy, CarriesEveryAuthoredField) { testing_support::ExpectCopyCarriesDescribedFields<TypeParam>(); }
 
 TEST_F(PointAuthoringTest, ContentWithAStepThatIsNotPositiveIsRejectedNamingTheField) {
     PointAuthoring authoring;

@@ -6,6 +6,7 @@
 #include "Arvix/Core/CoreTypes.h"
 #include "Arvix/UI/ArUIService.h"
 #include "Engine/Animation/AnimatorController.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Loop/Time.h"
 #include "Engine/Scenes/Assets.h"
 #include "Engine/Animation/Animator.h"
@@ -37,6 +38,7 @@
 #include "Game/Views/UI/Screens/GameScreenView.h"
 #include "Game/Views/UI/Screens/LevelsMapScreenView.h"
 #include "Game/Views/UI/Screens/ResultScreenView.h"
+#include "Engine/Core/NotCopied.h"
 #include "Game/Views/UI/Screens/WinScreenView.h"
 #include "Game/Views/UI/Widgets/ActiveLevelTextWidgetView.h"
 #include "Game/Views/UI/Widgets/ApplesWidgetView.h"
@@ -59,27 +61,27 @@ const ArScreen kScreen("8fee0a55-65eb-4f4e-951a-f508cbc8b653", "Screens/Levels M
 
 class UiRoot : public engine::ComponentOf<UiRoot, Arvix::Core::ArContextRoot> {
 public:
-    UiRoot() = default;
-    UiRoot(const UiRoot& other) : ComponentOf(other) {}
-    Arvix::UI::ArUIService ui;
+    // A copy owns a fresh service.
+    struct Services {
+        Arvix::UI::ArUIService ui;
+    };
+    engine::NotCopied<Services> services;
+
+    BOOST_DESCRIBE_CLASS(UiRoot, (Arvix::Core::ArContextRoot), (), (), ())
 
 protected:
     void PreInit() override {}
-    void Setup(Arvix::Core::ArContainer& container) override { container.Bind<Arvix::UI::IArUIService>(&ui); }
+    void Setup(Arvix::Core::ArContainer& container) override { container.Bind<Arvix::UI::IArUIService>(&services.ui); }
     void Init(Arvix::Core::IArContainer&) override {}
 };
 
 // A plain screen and pop-up with their settings.
 class TestScreen : public engine::ComponentOf<TestScreen, Game::ScreenView> {
 public:
-    TestScreen() = default;
-    TestScreen(const TestScreen& other) : IArInjectable(other), ComponentOf(other) {}
     BOOST_DESCRIBE_CLASS(TestScreen, (Game::ScreenView), (), (), ())
 };
 class TestPopUp : public engine::ComponentOf<TestPopUp, Game::PopUpView> {
 public:
-    TestPopUp() = default;
-    TestPopUp(const TestPopUp& other) : IArInjectable(other), ComponentOf(other) {}
     BOOST_DESCRIBE_CLASS(TestPopUp, (Game::PopUpView), (), (), ())
 };
 
@@ -115,7 +117,7 @@ protected:
                      static_cast<Arvix::UI::ArScreenView&>(view), context);
         ASSERT_FALSE(context.HasErrors());
     }
-    ArScreenState State(const ArScreen& screen) { return root->ui.GetScreenState(screen); }
+    ArScreenState State(const ArScreen& screen) { return root->services.ui.GetScreenState(screen); }
     // Frames of 1/60 s until the state is reached; the seconds it took.
     float SecondsUntil(const ArScreen& screen, ArScreenState state, int limit = 240) {
         for (int frame = 0; frame <= limit; ++frame) {
@@ -139,18 +141,18 @@ TEST_F(ScreenViews, AScreenCountsAsClosedWhenItsFadeBeginsAPopUpOnlyOnceFadedEve
     EXPECT_EQ(popup->Group()->alpha, 0.0f);
     EXPECT_FALSE(popup->Group()->blocksHits);
 
-    root->ui.ShowScreen(kPopUp);
+    root->services.ui.ShowScreen(kPopUp);
     EXPECT_NEAR(SecondsUntil(kPopUp, ArScreenState::Shown), 0.25f, 0.034f) << "fades on unscaled time";
     EXPECT_EQ(popup->Group()->alpha, 1.0f);
     EXPECT_TRUE(popup->Group()->blocksHits);
-    root->ui.CloseScreen(kPopUp);
+    root->services.ui.CloseScreen(kPopUp);
     EXPECT_FALSE(popup->Group()->blocksHits) << "a closing pop-up takes no pointer at once";
     EXPECT_NEAR(SecondsUntil(kPopUp, ArScreenState::Closed), 0.75f, 0.034f);
     EXPECT_EQ(popup->Group()->alpha, 0.0f);
 
-    root->ui.ShowScreen(kScreen);
+    root->services.ui.ShowScreen(kScreen);
     ASSERT_GE(SecondsUntil(kScreen, ArScreenState::Shown), 0.0f);
-    root->ui.CloseScreen(kScreen);
+    root->services.ui.CloseScreen(kScreen);
     EXPECT_LE(SecondsUntil(kScreen, ArScreenState::Closed), 1.0f / 60.0f) << "closed as its fade starts";
     EXPECT_GT(screen->Group()->alpha, 0.0f) << "and still fading";
     engine::Time::SetScale(1.0f);
@@ -161,11 +163,11 @@ TEST_F(ScreenViews, ReshowingAPopUpInItsClosingDelayCancelsTheClose) {
         view.showDuration = 0.1f;
         view.delay = 0.5f;
     });
-    root->ui.ShowScreen(kPopUp);
+    root->services.ui.ShowScreen(kPopUp);
     ASSERT_GE(SecondsUntil(kPopUp, ArScreenState::Shown), 0.0f);
-    root->ui.CloseScreen(kPopUp);
+    root->services.ui.CloseScreen(kPopUp);
     RunFrames(10);
-    root->ui.ShowScreen(kPopUp);
+    root->services.ui.ShowScreen(kPopUp);
     ASSERT_GE(SecondsUntil(kPopUp, ArScreenState::Shown), 0.0f);
     RunFrames(90);
     EXPECT_EQ(State(kPopUp), ArScreenState::Shown) << "no closed report follows";
@@ -193,11 +195,11 @@ TEST_F(LoadingPopup, ReportsShownAfterTheShowStateEvenWithTimeStoppedAndClosedAf
     engine::Time::SetScale(0.0f);
     Game::LoadingPopupView* popup = AddLoading(0.1f);
     engine::CanvasGroup* group = popup->GetComponent<engine::CanvasGroup>();
-    root->ui.ShowScreen(kLoading);
+    root->services.ui.ShowScreen(kLoading);
     EXPECT_EQ(group->alpha, 1.0f) << "up at once";
     EXPECT_NEAR(SecondsUntil(kLoading, ArScreenState::Shown), 0.35f, 0.034f);
     EXPECT_TRUE(group->blocksHits);
-    root->ui.CloseScreen(kLoading);
+    root->services.ui.CloseScreen(kLoading);
     EXPECT_FALSE(group->blocksHits);
     EXPECT_NEAR(SecondsUntil(kLoading, ArScreenState::Closed), 0.45f, 0.034f);
     engine::Time::SetScale(1.0f);
@@ -209,10 +211,10 @@ TEST_F(LoadingPopup, AShownReportAfterACloseRequestChangesNothing) {
     Game::LoadingPopupView* popup = AddLoading(0.0f);
     engine::CanvasGroup* group = popup->GetComponent<engine::CanvasGroup>();
     int shown = 0;
-    auto subscription = root->ui.OnScreenShown().Subscribe([&](const ArScreen&) { ++shown; });
-    root->ui.ShowScreen(kLoading);
+    auto subscription = root->services.ui.OnScreenShown().Subscribe([&](const ArScreen&) { ++shown; });
+    root->services.ui.ShowScreen(kLoading);
     RunFrames(6);
-    root->ui.CloseScreen(kLoading);
+    root->services.ui.CloseScreen(kLoading);
     for (int frame = 0; frame < 60; ++frame) {
         RunFrames(1);
         EXPECT_FALSE(group->blocksHits) << "frame " << frame;
@@ -227,7 +229,7 @@ template <class T>
 class ViewCopy : public ui_test::UiTest {};
 
 using CopiedViews =
-    ::testing::Types<TestScreen, TestPopUp, Game::LoadingPopupView, Game::ChallengeContainerTargetView,
+    ::testing::Types<UiRoot, TestScreen, TestPopUp, Game::LoadingPopupView, Game::ChallengeContainerTargetView,
                      Game::ChallengeContainerRemainderView, Game::ChallengeContainerCompleteView,
                      Game::ChallengeCounterView, Arvix::ECS::ArEntity, Arvix::NodeCanvas::ArNodeCanvasOwnerView,
                      Game::AmplitudeUserPropertyView, Game::AutoDestroyOnLevelUnloadView, Game::TutorialObjectView,

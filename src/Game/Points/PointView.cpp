@@ -1,7 +1,0 @@
-#include "Game/Points/PointView.h"
-
-namespace Game {
-
-PointView::PointView(const PointView& other) : ComponentOf(other), PointPath(other) {}
-
-} // namespace Game
