@@ -8,6 +8,7 @@
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
 #include "Ecs/World.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Game/Components/DeathZone.h"
 
@@ -21,20 +22,13 @@ public:
         if (ecs::World* world = ecs::World::Find(entity.WorldId))
             world->Replace<DeathZone>(entity, DeathZone{.Delay = delay});
     }
-    // A copy has not converted yet.
-    std::unique_ptr<engine::Component> Clone() const override {
-        auto copy = ComponentOf::Clone();
-        static_cast<DeathZoneAuthoring&>(*copy).entity_ = {};
-        return copy;
-    }
-
     // The null handle until converted.
     ecs::Entity Entity() const { return entity_; }
     std::string_view TypeName() const override { return "DeathZoneAuthoring"; }
 
 private:
     float delay = 0.0f;
-    ecs::Entity entity_{};
+    engine::NotCopied<ecs::Entity> entity_; // a copy has not converted
 
     BOOST_DESCRIBE_CLASS(DeathZoneAuthoring, (), (), (), (delay))
 };

@@ -18,10 +18,4 @@ void HealthAuthoring::Setup(ecs::Entity& entity) {
                                           .DamageTag = Arvix::Tags::ArTag("", "None")});
 }
 
-std::unique_ptr<engine::Component> HealthAuthoring::Clone() const {
-    auto copy = ComponentOf::Clone();
-    static_cast<HealthAuthoring&>(*copy).entity_ = {};
-    return copy;
-}
-
 } // namespace Game

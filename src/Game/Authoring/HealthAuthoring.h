@@ -7,6 +7,7 @@
 
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/GameObject.h"
 #include "Engine/Objects/Ref.h"
@@ -21,7 +22,6 @@ namespace Game {
 class HealthAuthoring final : public engine::ComponentOf<HealthAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override;
-    std::unique_ptr<engine::Component> Clone() const override;
     void RemapRefs(const engine::RefRemap& remap) override {
         ComponentOf::RemapRefs(remap);
         detail::RemapPrivateRefs(*this, remap);
@@ -35,7 +35,7 @@ private:
     int amount = 0;
     engine::Ref<engine::GameObject> getDamageVFX;
     engine::EventReference getDamageSoundEvent;
-    ecs::Entity entity_{};
+    engine::NotCopied<ecs::Entity> entity_; // a copy has not converted
 
     BOOST_DESCRIBE_CLASS(HealthAuthoring, (), (), (), (amount, getDamageVFX, getDamageSoundEvent))
 };

@@ -28,12 +28,6 @@ void TrapAuthoring::Setup(ecs::Entity& entity) {
     if (ecs::World* world = ecs::World::Find(entity.WorldId)) world->Replace<Trap>(entity, trap);
 }
 
-std::unique_ptr<engine::Component> TrapAuthoring::Clone() const {
-    auto copy = ComponentOf::Clone();
-    static_cast<TrapAuthoring&>(*copy).entity_ = {};
-    return copy;
-}
-
 void TrapAuthoring::MoveOut() {
     if (entity_.IsNull()) return;
     ecs::World* world = ecs::World::Find(entity_.WorldId);

@@ -7,6 +7,7 @@
 
 #include "Arvix/ECS/ArAuthoring.h"
 #include "Ecs/Entity.h"
+#include "Engine/Core/NotCopied.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Objects/ComponentOf.h"
 #include "Engine/Objects/Ref.h"
@@ -21,7 +22,6 @@ namespace Game {
 class TrapAuthoring final : public engine::ComponentOf<TrapAuthoring, Arvix::ECS::ArAuthoring<>> {
 public:
     void Setup(ecs::Entity& entity) override;
-    std::unique_ptr<engine::Component> Clone() const override;
     void RemapRefs(const engine::RefRemap& remap) override {
         ComponentOf::RemapRefs(remap);
         detail::RemapPrivateRefs(*this, remap);
@@ -45,7 +45,7 @@ private:
     engine::Ref<engine::SpriteRenderer> timerSpriteRenderer;
     engine::EventReference settleSoundEvent;
     engine::EventReference spitOutSoundEvent;
-    ecs::Entity entity_{};
+    engine::NotCopied<ecs::Entity> entity_; // a copy has not converted
 
     BOOST_DESCRIBE_CLASS(TrapAuthoring, (), (), (),
                          (moveOutByTrigger, settleCooldown, activateCooldown, torqueGroundMultiplier,

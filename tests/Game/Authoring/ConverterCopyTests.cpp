@@ -8,9 +8,11 @@
 #include "Game/Authoring/BossAnimationsAuthoring.h"
 #include "Game/Authoring/BossMovementAuthoring.h"
 #include "Game/Authoring/CirclePathMovementObjectsAuthoring.h"
+#include "Game/Authoring/DeathZoneAuthoring.h"
 #include "Game/Authoring/EnemyAuthoring.h"
 #include "Game/Authoring/EnemyVisionAreaAuthoring.h"
 #include "Game/Authoring/ForceStreamAuthoring.h"
+#include "Game/Authoring/HealthAuthoring.h"
 #include "Game/Authoring/PathMovementAuthoring.h"
 #include "Game/Authoring/PathMovementMultiplyAuthoring.h"
 #include "Game/Authoring/PushEffectAuthoring.h"
@@ -18,6 +20,7 @@
 #include "Game/Authoring/SkeletonAnimationAuthoring.h"
 #include "Game/Authoring/SoundEventAuthoring.h"
 #include "Game/Authoring/SpineEventCanDestroyAuthoring.h"
+#include "Game/Authoring/TrapAuthoring.h"
 
 namespace {
 
@@ -30,7 +33,8 @@ using CopiedConverters =
                      Game::CirclePathMovementObjectsAuthoring, Game::EnemyAuthoring, Game::EnemyVisionAreaAuthoring,
                      Game::ForceStreamAuthoring, Game::PathMovementAuthoring, Game::PathMovementMultiplyAuthoring,
                      Game::PushEffectAuthoring, Game::ShooterAuthoring, Game::SkeletonAnimationAuthoring,
-                     Game::SoundEventAuthoring, Game::SpineEventCanDestroyAuthoring>;
+                     Game::SoundEventAuthoring, Game::SpineEventCanDestroyAuthoring, Game::DeathZoneAuthoring,
+                     Game::TrapAuthoring>;
 TYPED_TEST_SUITE(ConverterCopy, CopiedConverters);
 
 TYPED_TEST(ConverterCopy, CarriesEveryAuthoredField) { testing_support::ExpectCopyCarriesDescribedFields<TypeParam>(); }
@@ -42,7 +46,8 @@ class ConvertedCopy : public testing_support::EngineTest {};
 using EntityKeepingConverters =
     ::testing::Types<Game::BossMovementAuthoring, Game::EnemyAuthoring, Game::ForceStreamAuthoring,
                      Game::PathMovementAuthoring, Game::PathMovementMultiplyAuthoring, Game::PushEffectAuthoring,
-                     Game::ShooterAuthoring, Game::SkeletonAnimationAuthoring, Game::SoundEventAuthoring>;
+                     Game::ShooterAuthoring, Game::SkeletonAnimationAuthoring, Game::SoundEventAuthoring,
+                     Game::HealthAuthoring, Game::DeathZoneAuthoring>;
 TYPED_TEST_SUITE(ConvertedCopy, EntityKeepingConverters);
 
 TYPED_TEST(ConvertedCopy, ACopyOfAConvertedOneHasNotConverted) {
