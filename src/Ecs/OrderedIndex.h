@@ -34,11 +34,12 @@ public:
         Place(key, position, hash);
     }
 
-    // Forgets `key`; false when it was not indexed.
+    // Forgets `key` and returns the position it was indexed at; kNone when it was not indexed.
     template <class Key, class Hash, class Eq, class KeyAt>
-    bool Erase(const Key& key, const Hash& hash, const Eq& eq, KeyAt keyAt) {
+    uint32_t Erase(const Key& key, const Hash& hash, const Eq& eq, KeyAt keyAt) {
         std::size_t hole = FindSlot(key, hash, eq, keyAt);
-        if (hole == kNoSlot) return false;
+        if (hole == kNoSlot) return kNone;
+        const uint32_t position = slots_[hole] - 1;
         const std::size_t mask = slots_.size() - 1;
         // Backward-shift deletion: an entry further down the run moves into the hole unless its
         // home lies cyclically in (hole, its slot], where it would no longer be found.
@@ -50,7 +51,7 @@ public:
             }
         }
         slots_[hole] = 0;
-        return true;
+        return position;
     }
 
     // Re-indexes the positions in [0, count) for which `live(position)` holds, after the caller
@@ -115,6 +116,25 @@ void Compact(Items& items, std::size_t& holes, OrderedIndex& index, const Hash& 
     items.resize(kept);
     holes = 0;
     index.Rebuild(kept, hash, keyAt);
+}
+
+// Removes `key` from an ordered container: its position becomes a hole, and the items are
+// squeezed once holes pass half of them (emptied at once when nothing is left). False when the
+// key was not there.
+template <class Items, class Key, class Hash, class Eq, class KeyAt>
+bool RemoveItem(Items& items, std::size_t& holes, OrderedIndex& index, const Key& key, const Hash& hash, const Eq& eq,
+                KeyAt keyAt) {
+    const uint32_t at = index.Erase(key, hash, eq, keyAt);
+    if (at == OrderedIndex::kNone) return false;
+    items[at].reset();
+    if (++holes == items.size()) {
+        items.clear();
+        index.Clear();
+        holes = 0;
+    } else if (holes * 2 > items.size()) {
+        Compact(items, holes, index, hash, keyAt);
+    }
+    return true;
 }
 
 // Positions of an ordered container with the holes that removals leave: walks the live ones

@@ -53,16 +53,7 @@ public:
     bool Contains(const K& key) const { return Find(key) != nullptr; }
 
     // True when it was present.
-    bool Remove(const K& key) {
-        const uint32_t at = index_.Find(key, hash_, eq_, KeyAt());
-        if (at == detail::OrderedIndex::kNone) return false;
-        index_.Erase(key, hash_, eq_, KeyAt());
-        items_[at].reset();
-        ++holes_;
-        if (holes_ == items_.size()) Clear();
-        else if (holes_ * 2 > items_.size()) detail::Compact(items_, holes_, index_, hash_, KeyAt());
-        return true;
-    }
+    bool Remove(const K& key) { return detail::RemoveItem(items_, holes_, index_, key, hash_, eq_, KeyAt()); }
 
     int Count() const { return static_cast<int>(items_.size() - holes_); }
     bool Empty() const { return Count() == 0; }

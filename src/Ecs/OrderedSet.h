@@ -33,16 +33,7 @@ public:
     }
 
     // True when it was in the set.
-    bool Remove(const T& value) {
-        const uint32_t at = index_.Find(value, hash_, eq_, KeyAt());
-        if (at == detail::OrderedIndex::kNone) return false;
-        index_.Erase(value, hash_, eq_, KeyAt());
-        items_[at].reset();
-        ++holes_;
-        if (holes_ == items_.size()) Clear();
-        else if (holes_ * 2 > items_.size()) detail::Compact(items_, holes_, index_, hash_, KeyAt());
-        return true;
-    }
+    bool Remove(const T& value) { return detail::RemoveItem(items_, holes_, index_, value, hash_, eq_, KeyAt()); }
 
     bool Contains(const T& value) const {
         return index_.Find(value, hash_, eq_, KeyAt()) != detail::OrderedIndex::kNone;
