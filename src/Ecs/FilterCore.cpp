@@ -25,11 +25,17 @@ FilterCore::FilterCore(std::vector<PoolBase*> include, std::vector<PoolBase*> ex
     excludeMask_ = mask(exclude_);
 }
 
-void FilterCore::Grow(uint32_t index) { position_.resize(std::max<std::size_t>(index + 1, position_.size() * 2), 0); }
+void FilterCore::Grow(uint32_t index) {
+    position_.resize(std::max<std::size_t>(index + 1, position_.size() * 2), 0);
+    positionSize_ = static_cast<uint32_t>(position_.size());
+}
 
 void FilterCore::MakeRoom() {
     if (locks_ == 0 && (head_ + holes_) * 2 >= size_) Compact();
-    if (size_ == entries_.size()) entries_.resize(std::max<std::size_t>(16, entries_.size() * 2));
+    if (size_ == entryRoom_) {
+        entries_.resize(std::max<std::size_t>(16, entries_.size() * 2));
+        entryRoom_ = static_cast<uint32_t>(entries_.size());
+    }
 }
 
 void FilterCore::Clear() {

@@ -35,16 +35,29 @@ public:
         if (byMask_) return (kinds & includeMask_) == includeMask_ && (kinds & excludeMask_) == 0;
         return Matches(id);
     }
+    // Whether the live entity `id`, whose mask of kinds is `kinds`, is listed: a filter over
+    // the masked pools lists exactly the entities its masks accept, so it reads no position.
+    // Not for an entity being destroyed, whose mask is not kept up to date.
+    ECS_HOT bool Lists(int32_t id, uint64_t kinds) const {
+        if (byMask_) return (kinds & includeMask_) == includeMask_ && (kinds & excludeMask_) == 0;
+        return Contains(id);
+    }
     ECS_HOT bool Contains(int32_t id) const {
-        return static_cast<uint32_t>(id) < position_.size() && position_[static_cast<uint32_t>(id)] != 0;
+        return static_cast<uint32_t>(id) < positionSize_ && position_[static_cast<uint32_t>(id)] != 0;
     }
 
     ECS_HOT void Append(Entity e) {
         const auto index = static_cast<uint32_t>(e.Id);
-        if (index >= position_.size()) Grow(index);
-        if (size_ == entries_.size()) MakeRoom();
-        entries_[size_++] = e;
-        position_[index] = size_;
+        if (index >= positionSize_) [[unlikely]]
+            Grow(index);
+        if (size_ == entryRoom_) [[unlikely]]
+            MakeRoom();
+        // Through a local: the entry's store may alias the member, which would make the
+        // compiler read it back.
+        const uint32_t size = size_ + 1;
+        size_ = size;
+        entries_[size - 1] = e;
+        position_[index] = size;
     }
     ECS_HOT void Remove(int32_t id) {
         uint32_t& position = position_[static_cast<uint32_t>(id)];
@@ -55,10 +68,11 @@ public:
         // entities leaving in the order they came (the common case) then cost no squeezing.
         if (at == head_) {
             SkipLeadingHoles();
+            if (head_ == size_ && locks_ == 0) head_ = size_ = 0;
         } else {
             ++holes_;
+            if (locks_ == 0 && holes_ * 2 >= size_ - head_) Compact();
         }
-        if (locks_ == 0) CompactIfWorthIt();
     }
     // Drops every entry (the world is going).
     void Clear();
@@ -95,17 +109,19 @@ private:
         }
     }
     ECS_HOT void SkipLeadingHoles() {
-        ++head_;
-        while (head_ < size_ && entries_[head_].Id == 0) {
-            ++head_;
+        uint32_t head = head_ + 1;
+        const uint32_t size = size_;
+        while (head < size && entries_[head].Id == 0) {
+            ++head;
             --holes_;
         }
+        head_ = head;
     }
     // Room for one more entry at the end: squeezing out the holes when they are half of the
     // entries and no loop runs, else more memory.
-    void MakeRoom();
+    ECS_COLD void MakeRoom();
     void Compact();
-    void Grow(uint32_t index);
+    ECS_COLD void Grow(uint32_t index);
 
     uint64_t includeMask_ = 0;
     uint64_t excludeMask_ = 0;
@@ -116,9 +132,11 @@ private:
     std::vector<uint32_t> excludeKinds_;
     // Entries in [0, size_); the vector is only room, so that appends never reallocate inline.
     std::vector<Entity> entries_;
+    uint32_t entryRoom_ = 0; // entries_.size()
     uint32_t size_ = 0;
     uint32_t head_ = 0;              // entries before it are holes, not counted in holes_
     std::vector<uint32_t> position_; // entity id -> index in entries_ + 1, 0 when absent
+    uint32_t positionSize_ = 0;      // position_.size()
     uint32_t holes_ = 0;
     uint32_t locks_ = 0;
 };

@@ -4,9 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <new>
-#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -35,10 +33,12 @@ void ResetComponent(T& component) {
     }
 }
 
-// Paged storage of one component kind. A slot is constructed the first time it is needed
-// (T{}, then the hook) and stays constructed until the world goes: deleting a component
-// resets the value in place and frees the slot for the next add. So a free slot always
-// holds a fresh value, adds after warm-up allocate nothing, and pages never move.
+// Paged storage of one component kind, indexed by entity id. A value is constructed the first
+// time its id gains the kind (T{}, then the hook, or from the value given) and stays
+// constructed until the world goes: deleting a component resets the value in place for the
+// next add at that id. So a value not held is always fresh, adds after warm-up allocate
+// nothing, and values never move. Pages are made on first use and never freed before the
+// world.
 template <class T>
 class Pool final : public PoolBase {
     static_assert(std::is_same_v<T, std::remove_cvref_t<T>>,
@@ -53,72 +53,64 @@ public:
     Pool() = default;
     ~Pool() override { Release(); }
 
-    ECS_HOT T* Find(int32_t id) {
-        const uint64_t entry = EntryOf(id);
-        return IsPresent(entry) ? Address(SlotIn(entry)) : nullptr;
-    }
+    ECS_HOT T* Find(int32_t id) { return Has(id) ? Address(id) : nullptr; }
     const T* Find(int32_t id) const { return const_cast<Pool*>(this)->Find(id); }
 
     // Unchecked: `id` must hold the kind.
-    ECS_HOT T& At(int32_t id) { return *Address(SlotOf(id)); }
+    ECS_HOT T& At(int32_t id) { return *Address(id); }
 
 private:
     friend class World;
 
-    ECS_HOT T* Address(uint32_t slot) const { return pages_[slot >> kPageShift] + (slot & (kPageSize - 1)); }
-
-    // A slot whose value is fresh: a free one, or a newly constructed one.
-    ECS_HOT uint32_t AcquireFresh() {
-        const uint32_t slot = TakeFreeSlot();
-        if (slot != kNoSlot) return slot;
-        return ConstructFresh();
+    ECS_HOT T* Address(int32_t id) const {
+        const auto index = static_cast<uint32_t>(id);
+        return pages_[index >> kPageShift] + (index & (kPageSize - 1));
     }
-    uint32_t ConstructFresh() {
-        T* at = NewSlotAddress();
-        new (at) T{};
-        try {
-            if constexpr (HasResetHook<T>) T::Reset(*at);
-        } catch (...) {
-            at->~T();
-            throw;
-        }
-        return constructed_++;
+    // The page of `id`, made when it does not exist yet.
+    ECS_HOT void EnsurePage(int32_t id) {
+        const uint32_t page = static_cast<uint32_t>(id) >> kPageShift;
+        if (page >= pageCount_ || pages_[page] == nullptr) [[unlikely]]
+            MakePage(page);
     }
 
     ECS_HOT T* AddFresh(int32_t id, uint64_t stamp) {
-        const uint32_t slot = AcquireFresh();
-        Link(id, slot, stamp);
-        return Address(slot);
+        EnsurePage(id);
+        Reserve(id);
+        T* at = Address(id);
+        if (EntryAt(id) == kNeverHeld) [[unlikely]]
+            ConstructFresh(at);
+        Link(id, stamp);
+        return at;
     }
 
     template <class V>
     ECS_HOT T* AddValue(int32_t id, uint64_t stamp, V&& value) {
-        uint32_t slot = TakeFreeSlot();
-        if (slot != kNoSlot) {
+        EnsurePage(id);
+        Reserve(id);
+        T* at = Address(id);
+        if (EntryAt(id) == kNeverHeld) [[unlikely]] {
+            new (at) T(std::forward<V>(value));
+        } else if constexpr (std::is_nothrow_assignable_v<T&, V&&>) {
+            *at = std::forward<V>(value);
+        } else {
             try {
-                *Address(slot) = std::forward<V>(value);
+                *at = std::forward<V>(value);
             } catch (...) {
-                ResetComponent(*Address(slot));
-                ReturnFreeSlot(slot);
+                ResetComponent(*at);
                 throw;
             }
-        } else {
-            new (NewSlotAddress()) T(std::forward<V>(value));
-            slot = constructed_++;
         }
-        Link(id, slot, stamp);
-        return Address(slot);
+        Link(id, stamp);
+        return at;
     }
 
     ECS_HOT void Remove(int32_t id, uint64_t stamp) override {
-        const uint64_t entry = EntryAt(id);
-        ResetComponent(*Address(SlotIn(entry)));
-        Unlink(id, entry, stamp);
+        ResetComponent(*Address(id));
+        Unlink(id, EntryAt(id), stamp);
     }
     void RemoveDying(int32_t id) override {
-        const uint64_t entry = EntryAt(id);
-        ResetComponent(*Address(SlotIn(entry)));
-        Unlink(id, entry, 0);
+        ResetComponent(*Address(id));
+        Unlink(id, EntryAt(id), kHeldBeforeDeath);
     }
 
     void Clear() override {
@@ -126,27 +118,38 @@ private:
         ClearBookkeeping();
     }
 
-    // Address of slot `constructed_`, allocating its page when needed. Not constructed yet.
-    T* NewSlotAddress() {
-        if (constructed_ == std::numeric_limits<uint32_t>::max() - 1) throw std::length_error("ecs: pool full");
-        ReserveSlot(constructed_);
-        if ((constructed_ >> kPageShift) >= pages_.size()) {
-            pages_.reserve(pages_.size() + 1);
-            void* page = ::operator new (sizeof(T) * kPageSize, std::align_val_t{alignof(T)});
-            pages_.push_back(static_cast<T*>(page));
+    ECS_COLD void MakePage(uint32_t page) {
+        if (page >= pageCount_) {
+            pages_.resize(std::max<std::size_t>(page + 1, pages_.size() * 2), nullptr);
+            pageCount_ = static_cast<uint32_t>(pages_.size());
         }
-        return Address(constructed_);
+        pages_[page] = static_cast<T*>(::operator new (sizeof(T) * kPageSize, std::align_val_t{alignof(T)}));
+    }
+    // The value of an id that never held the kind, not constructed yet. If the hook throws, the
+    // id stays never held.
+    ECS_COLD static void ConstructFresh(T* at) {
+        new (at) T{};
+        if constexpr (HasResetHook<T>) {
+            try {
+                T::Reset(*at);
+            } catch (...) {
+                at->~T();
+                throw;
+            }
+        }
     }
 
     void Release() {
-        for (uint32_t slot = 0; slot < constructed_; ++slot) Address(slot)->~T();
-        for (T* page : pages_) ::operator delete (page, std::align_val_t{alignof(T)});
+        for (uint32_t id = 0; id < IdRange(); ++id)
+            if (EntryAt(static_cast<int32_t>(id)) != kNeverHeld) Address(static_cast<int32_t>(id))->~T();
+        for (T* page : pages_)
+            if (page != nullptr) ::operator delete (page, std::align_val_t{alignof(T)});
         pages_ = {};
-        constructed_ = 0;
+        pageCount_ = 0;
     }
 
-    std::vector<T*> pages_;
-    uint32_t constructed_ = 0;
+    std::vector<T*> pages_;  // entity id >> kPageShift -> page, null until one of its ids holds the kind
+    uint32_t pageCount_ = 0; // pages_.size()
 };
 
 } // namespace ecs

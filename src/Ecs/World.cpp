@@ -23,6 +23,7 @@ World::World() {
     id_ = static_cast<uint16_t>(table.size());
     table.push_back(this);
     entities_.emplace_back(); // the null id
+    slotCount_ = 1;
 }
 
 World::~World() { Destroy(); }
@@ -39,35 +40,29 @@ void World::Destroy() {
     // No entity slots first: IsAlive reads their absence as death, so even a component's
     // destructor that calls back finds every handle dead.
     entities_ = {};
+    slotCount_ = 0;
     freeHead_ = 0;
     liveEntities_ = 0;
     for (const auto& filter : filters_) filter->Clear();
     for (PoolBase* pool : pools_) pool->Clear();
 }
 
-Entity World::NewEntity() {
+Entity World::NewEntitySlot() {
     if (!alive_) return Entity::Null();
-    int32_t id;
-    if (freeHead_ != 0) {
-        id = freeHead_;
-        EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
-        freeHead_ = slot.Components;
-        slot.Components = 0;
-    } else {
-        if (entities_.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
-            throw std::length_error("ecs: no entity ids left in this world");
-        id = static_cast<int32_t>(entities_.size());
-        entities_.emplace_back();
-    }
-    EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
+    if (entities_.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
+        throw std::length_error("ecs: no entity ids left in this world");
+    const auto id = static_cast<int32_t>(entities_.size());
+    EntitySlot& slot = entities_.emplace_back();
+    ++slotCount_;
     slot.InUse = true;
     ++liveEntities_;
     return Entity{id, slot.Generation, id_};
 }
 
 bool World::DelEntity(Entity e) {
-    if (!IsAlive(e)) return false;
-    EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
+    EntitySlot* live = LiveSlot(e);
+    if (live == nullptr) return false;
+    EntitySlot& slot = *live;
     // The mask names the kinds among the first 64 pools; only an entity holding more than
     // those scans the rest. Pools go in creation order either way.
     // A dying entity joins no filter, and its slot is wiped by Free, so only the pools and the
@@ -76,23 +71,25 @@ bool World::DelEntity(Entity e) {
     for (uint64_t kinds = masked; kinds != 0; kinds &= kinds - 1) {
         PoolBase& pool = *pools_[static_cast<std::size_t>(std::countr_zero(kinds))];
         pool.RemoveDying(e.Id);
+        if (!pool.watched_) continue;
         for (FilterCore* filter : pool.IncludedBy)
             if (filter->Contains(e.Id)) filter->Remove(e.Id);
     }
-    const int beyond = slot.Components - std::popcount(masked);
-    if (beyond > 0) {
+    if (slot.Beyond > 0) {
         slot.Dying = true;
         slot.Kinds = 0;
-        slot.Components = beyond;
-        for (std::size_t p = PoolBase::kMaskedPools; p < pools_.size() && slot.Components > 0; ++p)
-            if (pools_[p]->Has(e.Id)) Removed(*pools_[p], e.Id);
+        for (std::size_t p = PoolBase::kMaskedPools; p < pools_.size() && slot.Beyond > 0; ++p)
+            if (pools_[p]->Has(e.Id)) Removed(*pools_[p], e.Id, slot);
     }
-    Free(e.Id);
+    Free(e.Id, slot);
     return true;
 }
 
 void World::RemoveAll(PoolBase& pool) {
-    while (pool.Count() > 0) Removed(pool, pool.Holders().back().Id);
+    while (pool.Count() > 0) {
+        const int32_t id = pool.Holders().back().Id;
+        Removed(pool, id, entities_[static_cast<std::size_t>(id)]);
+    }
 }
 
 FilterCore& World::FindOrMakeFilter(std::vector<PoolBase*> include, std::vector<PoolBase*> exclude,
@@ -135,8 +132,14 @@ FilterCore& World::FindOrMakeFilter(std::vector<PoolBase*> include, std::vector<
         core.Append(Entity{id, entities_[static_cast<std::size_t>(id)].Generation, id_});
 
     filters_.reserve(filters_.size() + 1);
-    for (PoolBase* pool : include) pool->IncludedBy.push_back(&core);
-    for (PoolBase* pool : exclude) pool->ExcludedBy.push_back(&core);
+    for (PoolBase* pool : include) {
+        pool->IncludedBy.push_back(&core);
+        pool->watched_ = true;
+    }
+    for (PoolBase* pool : exclude) {
+        pool->ExcludedBy.push_back(&core);
+        pool->watched_ = true;
+    }
     filters_.push_back(std::move(made));
     return core;
 }

@@ -47,75 +47,88 @@ public:
     // on it read as empty) but every verb is a no-op from now on.
     void Destroy();
 
-    // A destroyed world has no entity slots, and the slot of id 0 is never in use, so the
-    // bounds check covers both.
-    ECS_HOT bool IsAlive(Entity e) const {
-        if (e.WorldId != id_ || static_cast<uint32_t>(e.Id) >= entities_.size()) return false;
-        const EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
-        return slot.InUse && slot.Generation == e.Generation;
-    }
+    ECS_HOT bool IsAlive(Entity e) const { return LiveSlot(e) != nullptr; }
     int EntityCount() const { return liveEntities_; }
 
     // The null handle once the world is destroyed.
-    Entity NewEntity();
+    ECS_HOT Entity NewEntity() {
+        if (freeHead_ == 0) return NewEntitySlot();
+        const int32_t id = freeHead_;
+        EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
+        freeHead_ = slot.Beyond;
+        slot.Beyond = 0;
+        slot.InUse = true;
+        ++liveEntities_;
+        return Entity{id, slot.Generation, id_};
+    }
     bool DelEntity(Entity e);
 
     template <class T>
-    bool Has(Entity e) const {
+    ECS_HOT bool Has(Entity e) const {
         const Pool<T>* pool = FindPool<T>();
-        return pool != nullptr && IsAlive(e) && pool->Has(e.Id);
+        if (pool == nullptr) return false;
+        const EntitySlot* slot = LiveSlot(e);
+        return slot != nullptr && Holds(*pool, *slot, e.Id);
     }
 
     template <class T>
-    T* Get(Entity e) {
+    ECS_HOT T* Get(Entity e) {
         Pool<T>* pool = FindPool<T>();
-        return pool != nullptr && IsAlive(e) ? pool->Find(e.Id) : nullptr;
+        if (pool == nullptr) return nullptr;
+        const EntitySlot* slot = LiveSlot(e);
+        return slot != nullptr && Holds(*pool, *slot, e.Id) ? pool->Address(e.Id) : nullptr;
     }
 
     // The component, added fresh (reset hook) when absent.
     template <class T>
-    T* GetOrAdd(Entity e) {
-        if (!IsAlive(e)) return nullptr;
+    ECS_HOT T* GetOrAdd(Entity e) {
+        EntitySlot* slot = LiveSlot(e);
+        if (slot == nullptr) return nullptr;
         Pool<T>& pool = EnsurePool<T>();
-        if (T* component = pool.Find(e.Id)) return component;
+        if (Holds(pool, *slot, e.Id)) return pool.Address(e.Id);
         T* component = pool.AddFresh(e.Id, ++changes_);
-        Added(pool, e);
+        Added(pool, e, *slot);
         return component;
     }
 
     // Adds a fresh component when absent; true when it did.
     template <class T>
-    bool AddIfAbsent(Entity e) {
-        if (!IsAlive(e)) return false;
+    ECS_HOT bool AddIfAbsent(Entity e) {
+        EntitySlot* slot = LiveSlot(e);
+        if (slot == nullptr) return false;
         Pool<T>& pool = EnsurePool<T>();
-        if (pool.Has(e.Id)) return false;
+        if (Holds(pool, *slot, e.Id)) return false;
         pool.AddFresh(e.Id, ++changes_);
-        Added(pool, e);
+        Added(pool, e, *slot);
         return true;
     }
 
     // Adds the value, or overwrites the whole present component with it (which is not a
     // structural change: filter order stays).
     template <class T, class V = T>
-    T* Replace(Entity e, V&& value) {
-        if (!IsAlive(e)) return nullptr;
+    ECS_HOT T* Replace(Entity e, V&& value) {
+        EntitySlot* slot = LiveSlot(e);
+        if (slot == nullptr) return nullptr;
         Pool<T>& pool = EnsurePool<T>();
-        if (T* component = pool.Find(e.Id)) {
+        if (Holds(pool, *slot, e.Id)) {
+            T* component = pool.Address(e.Id);
             *component = std::forward<V>(value);
             return component;
         }
         T* component = pool.AddValue(e.Id, changes_ + 1, std::forward<V>(value));
         ++changes_;
-        Added(pool, e);
+        Added(pool, e, *slot);
         return component;
     }
 
     // True when it removed one. Removing the last component destroys the entity.
     template <class T>
-    bool Del(Entity e) {
+    ECS_HOT bool Del(Entity e) {
         Pool<T>* pool = FindPool<T>();
-        if (pool == nullptr || !IsAlive(e) || !pool->Has(e.Id)) return false;
-        Removed(*pool, e.Id);
+        if (pool == nullptr) return false;
+        EntitySlot* slot = LiveSlot(e);
+        if (slot == nullptr || !Holds(*pool, *slot, e.Id)) return false;
+        Removed(*pool, e.Id, *slot);
         return true;
     }
 
@@ -132,15 +145,33 @@ private:
     struct EntitySlot {
         uint16_t Generation = 1;
         bool InUse = false;
-        bool Dying = false;     // DelEntity is removing kinds beyond the masked pools: no filter may take it in
-        int32_t Components = 0; // while free: the id freed before it (a stack headed by freeHead_)
-        uint64_t Kinds = 0;     // bit i: holds the kind of pools_[i], for the first 64 pools
+        bool Dying = false; // DelEntity is removing kinds beyond the masked pools: no filter may take it in
+        // How many kinds beyond the first 64 pools it holds (the mask counts the others); while
+        // free, the id freed before it (a stack headed by freeHead_).
+        int32_t Beyond = 0;
+        uint64_t Kinds = 0; // bit i: holds the kind of pools_[i], for the first 64 pools
     };
+
+    // The slot of a live entity, or null. A destroyed world has no entity slots, and the slot
+    // of id 0 is never in use, so the bounds check covers both.
+    ECS_HOT const EntitySlot* LiveSlot(Entity e) const {
+        if (e.WorldId != id_ || static_cast<uint32_t>(e.Id) >= slotCount_) return nullptr;
+        const EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
+        return slot.InUse && slot.Generation == e.Generation ? &slot : nullptr;
+    }
+    ECS_HOT EntitySlot* LiveSlot(Entity e) {
+        return const_cast<EntitySlot*>(static_cast<const World*>(this)->LiveSlot(e));
+    }
+    // Whether the entity of `slot` holds the kind of `pool`: the mask answers for the first
+    // pools, without reading the pool.
+    ECS_HOT static bool Holds(const PoolBase& pool, const EntitySlot& slot, int32_t id) {
+        return (slot.Kinds & pool.kindBit_) != 0 || (pool.kindBit_ == 0 && pool.Has(id));
+    }
 
     template <class T>
     ECS_HOT Pool<T>* FindPool() const {
         const uint32_t kind = TypeId<T>();
-        return kind < poolsByKind_.size() ? static_cast<Pool<T>*>(poolsByKind_[kind].get()) : nullptr;
+        return kind < kindCount_ ? static_cast<Pool<T>*>(poolsByKind_[kind].get()) : nullptr;
     }
 
     template <class T>
@@ -149,10 +180,13 @@ private:
         return MakePool<T>();
     }
     template <class T>
-    Pool<T>& MakePool() {
+    [[gnu::noinline]] Pool<T>& MakePool() {
         const uint32_t kind = TypeId<T>();
         pools_.reserve(pools_.size() + 1);
-        if (kind >= poolsByKind_.size()) poolsByKind_.resize(kind + 1);
+        if (kind >= kindCount_) {
+            poolsByKind_.resize(kind + 1);
+            kindCount_ = kind + 1;
+        }
         auto pool = std::make_unique<Pool<T>>();
         Pool<T>& result = *pool;
         result.SetIndex(static_cast<uint32_t>(pools_.size()));
@@ -171,40 +205,44 @@ private:
         return ecs::Filter<Inc<I...>, Exc<X...>>(&core, &EnsurePool<I>()...);
     }
 
+    // A new id (no freed one to reuse), or the null handle once the world is destroyed.
+    Entity NewEntitySlot();
     FilterCore& FindOrMakeFilter(std::vector<PoolBase*> include, std::vector<PoolBase*> exclude,
                                  std::vector<uint32_t> includeKinds, std::vector<uint32_t> excludeKinds);
     // Bookkeeping after `e` gained a component of `pool`. Templates on the pool's type, so
     // that the calls on a typed pool (final) bind statically and everything inlines.
     template <class P>
-    ECS_HOT void Added(P& pool, Entity e) {
-        EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
-        ++slot.Components;
-        slot.Kinds |= pool.kindBit_;
+    ECS_HOT void Added(P& pool, Entity e, EntitySlot& slot) {
+        const uint64_t before = slot.Kinds;
+        if (pool.kindBit_ != 0) slot.Kinds = before | pool.kindBit_;
+        else ++slot.Beyond;
+        if (!pool.watched_) return;
         for (FilterCore* filter : pool.IncludedBy)
             if (filter->Matches(e.Id, slot.Kinds)) filter->Append(e);
         for (FilterCore* filter : pool.ExcludedBy)
-            if (filter->Contains(e.Id)) filter->Remove(e.Id);
+            if (filter->Lists(e.Id, before)) filter->Remove(e.Id);
     }
-    // Deletes the component of `pool` from the live entity `id`.
+    // Deletes the component of `pool` from the live entity `id`, whose slot is `slot`.
     template <class P>
-    ECS_HOT void Removed(P& pool, int32_t id) {
+    ECS_HOT void Removed(P& pool, int32_t id, EntitySlot& slot) {
         pool.Remove(id, ++changes_);
-        for (FilterCore* filter : pool.IncludedBy)
-            if (filter->Contains(id)) filter->Remove(id);
-        EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
-        slot.Kinds &= ~pool.kindBit_;
-        if (slot.Dying) {
-            --slot.Components;
+        const uint64_t before = slot.Kinds;
+        if (pool.kindBit_ != 0) slot.Kinds = before & ~pool.kindBit_;
+        else --slot.Beyond;
+        if (pool.watched_) {
+            for (FilterCore* filter : pool.IncludedBy)
+                if (filter->Lists(id, before)) filter->Remove(id);
+            if (slot.Dying) return;
+            for (FilterCore* filter : pool.ExcludedBy)
+                if (filter->Matches(id, slot.Kinds)) filter->Append(Entity{id, slot.Generation, id_});
+        } else if (slot.Dying) {
             return;
         }
-        for (FilterCore* filter : pool.ExcludedBy)
-            if (filter->Matches(id, slot.Kinds)) filter->Append(Entity{id, slot.Generation, id_});
-        if (--slot.Components == 0) Free(id);
+        if (slot.Kinds == 0 && slot.Beyond == 0) Free(id, slot);
     }
     // Deletes the kind from every entity.
     void RemoveAll(PoolBase& pool);
-    ECS_HOT void Free(int32_t id) {
-        EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
+    ECS_HOT void Free(int32_t id, EntitySlot& slot) {
         slot.InUse = false;
         slot.Dying = false;
         slot.Kinds = 0;
@@ -212,11 +250,11 @@ private:
         // An id whose generation would wrap is retired instead, so no old handle can come back
         // to life on it.
         if (slot.Generation == std::numeric_limits<uint16_t>::max()) {
-            slot.Components = 0;
+            slot.Beyond = 0;
             return;
         }
         ++slot.Generation;
-        slot.Components = freeHead_;
+        slot.Beyond = freeHead_;
         freeHead_ = id;
     }
 
@@ -225,8 +263,10 @@ private:
     int liveEntities_ = 0;
     uint64_t changes_ = 0;             // counts structural changes; stamps order filter entries
     std::vector<EntitySlot> entities_; // index 0 is the null id
+    uint32_t slotCount_ = 0;           // entities_.size(), kept apart for the liveness check
     int32_t freeHead_ = 0;             // the id freed last, reused first; 0 (the null id) when none
     std::vector<std::unique_ptr<PoolBase>> poolsByKind_;
+    uint32_t kindCount_ = 0;       // poolsByKind_.size()
     std::vector<PoolBase*> pools_; // in creation order
     std::vector<std::unique_ptr<FilterCore>> filters_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -222,7 +223,7 @@ TEST(VerbTest, VerbsOnALiveHandle) {
     EXPECT_EQ(p->Y, 2);
 }
 
-TEST(ResetHookTest, RunsOnFreshAndReusedSlotsAndReplaceOverwritesEverything) {
+TEST(ResetHookTest, RunsOnFreshAndReusedStorageAndReplaceOverwritesEverything) {
     ecs::World world;
     const ecs::Entity a = world.NewEntity();
     Inventory* fresh = world.GetOrAdd<Inventory>(a);
@@ -233,19 +234,56 @@ TEST(ResetHookTest, RunsOnFreshAndReusedSlotsAndReplaceOverwritesEverything) {
 
     world.AddIfAbsent<Marker>(a); // keep the entity alive
     world.Del<Inventory>(a);
-    const ecs::Entity b = world.NewEntity();
-    ASSERT_TRUE(world.AddIfAbsent<Inventory>(b));
-    Inventory* reused = world.Get<Inventory>(b);
-    EXPECT_EQ(reused, fresh) << "expected the freed slot to be reused";
+    ASSERT_TRUE(world.AddIfAbsent<Inventory>(a));
+    Inventory* reused = world.Get<Inventory>(a);
+    EXPECT_EQ(reused, fresh) << "expected the storage to be reused";
     EXPECT_TRUE(reused->Items->empty()) << "no state survives a removal";
     EXPECT_NE(reused->Items, heldByService) << "a shared list is replaced, not cleared";
     EXPECT_EQ(*heldByService, std::vector<int>{5});
+    EXPECT_EQ(reused->Resets, 2);
+
+    // The same through a destroy: the next entity on the id gets the storage back, fresh.
+    reused->Items->push_back(6);
+    ASSERT_TRUE(world.DelEntity(a));
+    const ecs::Entity b = world.NewEntity();
+    ASSERT_EQ(b.Id, a.Id);
+    Inventory* again = world.GetOrAdd<Inventory>(b);
+    EXPECT_EQ(again, fresh);
+    EXPECT_TRUE(again->Items->empty());
 
     Inventory value;
     value.Resets = 100;
     world.Replace<Inventory>(b, value);
-    EXPECT_EQ(reused->Items, nullptr);
-    EXPECT_EQ(reused->Resets, 100);
+    EXPECT_EQ(again->Items, nullptr);
+    EXPECT_EQ(again->Resets, 100);
+}
+
+// A value first added with Replace is built from the value given, not from a fresh one.
+TEST(ResetHookTest, FirstAddOfAValueBuildsFromItAndAThrowingBuildAddsNothing) {
+    struct Picky {
+        int Value = 0;
+        Picky() = default;
+        Picky(const Picky& other) : Value(other.Value) {
+            if (other.Value < 0) throw std::runtime_error("no negatives");
+        }
+        Picky& operator=(const Picky&) = default;
+    };
+    ecs::World world;
+    const ecs::Entity e = world.NewEntity();
+    const Picky bad = [] {
+        Picky p;
+        p.Value = -1;
+        return p;
+    }();
+    EXPECT_THROW(world.Replace<Picky>(e, bad), std::runtime_error);
+    EXPECT_FALSE(world.Has<Picky>(e));
+    const Picky good = [] {
+        Picky p;
+        p.Value = 7;
+        return p;
+    }();
+    ASSERT_NE(world.Replace<Picky>(e, good), nullptr);
+    EXPECT_EQ(world.Get<Picky>(e)->Value, 7);
 }
 
 TEST(ResetHookTest, KindWithoutHookStartsValueInitialisedAfterReuse) {
