@@ -11,6 +11,29 @@ namespace ecs {
 class FilterCore;
 class World;
 
+// The filters watching one kind. Most kinds have one or none, so the first is kept beside the
+// count, and a structural change reaches it without going through the list.
+class FilterList {
+public:
+    void Add(FilterCore* filter) {
+        all_.push_back(filter);
+        first_ = all_.front();
+        count_ = static_cast<uint32_t>(all_.size());
+    }
+    template <class F>
+    ECS_HOT void ForEach(F&& visit) const {
+        if (first_ == nullptr) return;
+        visit(first_);
+        if (count_ > 1) [[unlikely]]
+            for (uint32_t i = 1; i < count_; ++i) visit(all_[i]);
+    }
+
+private:
+    FilterCore* first_ = nullptr;
+    uint32_t count_ = 0;
+    std::vector<FilterCore*> all_;
+};
+
 // Storage of one component kind in one world, without the value type: which entities hold
 // the kind, and when each entity last gained or lost it.
 //
@@ -46,8 +69,8 @@ public:
     }
 
     // Filters that include or exclude this kind, kept up to date by the world.
-    std::vector<FilterCore*> IncludedBy;
-    std::vector<FilterCore*> ExcludedBy;
+    FilterList IncludedBy;
+    FilterList ExcludedBy;
 
 protected:
     friend class World;

@@ -54,7 +54,7 @@ Entity World::NewEntitySlot() {
     const auto id = static_cast<int32_t>(entities_.size());
     EntitySlot& slot = entities_.emplace_back();
     ++slotCount_;
-    slot.InUse = true;
+    slot.Owner = id_;
     ++liveEntities_;
     return Entity{id, slot.Generation, id_};
 }
@@ -72,14 +72,18 @@ bool World::DelEntity(Entity e) {
         PoolBase& pool = *pools_[static_cast<std::size_t>(std::countr_zero(kinds))];
         pool.RemoveDying(e.Id);
         if (!pool.watched_) continue;
-        for (FilterCore* filter : pool.IncludedBy)
+        pool.IncludedBy.ForEach([&](FilterCore* filter) {
             if (filter->Contains(e.Id)) filter->Remove(e.Id);
+        });
     }
     if (slot.Beyond > 0) {
-        slot.Dying = true;
+        // A reset hook may destroy another entity meanwhile, so the outer mark comes back after.
+        const int32_t outer = dying_;
+        dying_ = e.Id;
         slot.Kinds = 0;
         for (std::size_t p = PoolBase::kMaskedPools; p < pools_.size() && slot.Beyond > 0; ++p)
             if (pools_[p]->Has(e.Id)) Removed(*pools_[p], e.Id, slot);
+        dying_ = outer;
     }
     Free(e.Id, slot);
     return true;
@@ -133,11 +137,11 @@ FilterCore& World::FindOrMakeFilter(std::vector<PoolBase*> include, std::vector<
 
     filters_.reserve(filters_.size() + 1);
     for (PoolBase* pool : include) {
-        pool->IncludedBy.push_back(&core);
+        pool->IncludedBy.Add(&core);
         pool->watched_ = true;
     }
     for (PoolBase* pool : exclude) {
-        pool->ExcludedBy.push_back(&core);
+        pool->ExcludedBy.Add(&core);
         pool->watched_ = true;
     }
     filters_.push_back(std::move(made));

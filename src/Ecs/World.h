@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -57,7 +59,7 @@ public:
         EntitySlot& slot = entities_[static_cast<std::size_t>(id)];
         freeHead_ = slot.Beyond;
         slot.Beyond = 0;
-        slot.InUse = true;
+        slot.Owner = id_;
         ++liveEntities_;
         return Entity{id, slot.Generation, id_};
     }
@@ -144,8 +146,7 @@ private:
 
     struct EntitySlot {
         uint16_t Generation = 1;
-        bool InUse = false;
-        bool Dying = false; // DelEntity is removing kinds beyond the masked pools: no filter may take it in
+        uint16_t Owner = 0; // the world's id while in use, 0 while free (no handle the world gives out has 0)
         // How many kinds beyond the first 64 pools it holds (the mask counts the others); while
         // free, the id freed before it (a stack headed by freeHead_).
         int32_t Beyond = 0;
@@ -153,11 +154,19 @@ private:
     };
 
     // The slot of a live entity, or null. A destroyed world has no entity slots, and the slot
-    // of id 0 is never in use, so the bounds check covers both.
+    // of id 0 is never in use, so the bounds check covers both. The slot's generation and owner
+    // lie side by side as the handle's generation and world do, and are compared as one word.
     ECS_HOT const EntitySlot* LiveSlot(Entity e) const {
-        if (e.WorldId != id_ || static_cast<uint32_t>(e.Id) >= slotCount_) return nullptr;
+        static_assert(offsetof(Entity, WorldId) == offsetof(Entity, Generation) + sizeof(uint16_t));
+        static_assert(offsetof(EntitySlot, Owner) == offsetof(EntitySlot, Generation) + sizeof(uint16_t));
+        if (static_cast<uint32_t>(e.Id) >= slotCount_) return nullptr;
         const EntitySlot& slot = entities_[static_cast<std::size_t>(e.Id)];
-        return slot.InUse && slot.Generation == e.Generation ? &slot : nullptr;
+        uint32_t held;
+        uint32_t asked;
+        std::memcpy(&held, reinterpret_cast<const unsigned char*>(&slot) + offsetof(EntitySlot, Generation),
+                    sizeof held);
+        std::memcpy(&asked, reinterpret_cast<const unsigned char*>(&e) + offsetof(Entity, Generation), sizeof asked);
+        return held == asked ? &slot : nullptr;
     }
     ECS_HOT EntitySlot* LiveSlot(Entity e) {
         return const_cast<EntitySlot*>(static_cast<const World*>(this)->LiveSlot(e));
@@ -180,7 +189,7 @@ private:
         return MakePool<T>();
     }
     template <class T>
-    [[gnu::noinline]] Pool<T>& MakePool() {
+    ECS_COLD Pool<T>& MakePool() {
         const uint32_t kind = TypeId<T>();
         pools_.reserve(pools_.size() + 1);
         if (kind >= kindCount_) {
@@ -217,10 +226,12 @@ private:
         if (pool.kindBit_ != 0) slot.Kinds = before | pool.kindBit_;
         else ++slot.Beyond;
         if (!pool.watched_) return;
-        for (FilterCore* filter : pool.IncludedBy)
+        pool.IncludedBy.ForEach([&](FilterCore* filter) {
             if (filter->Matches(e.Id, slot.Kinds)) filter->Append(e);
-        for (FilterCore* filter : pool.ExcludedBy)
+        });
+        pool.ExcludedBy.ForEach([&](FilterCore* filter) {
             if (filter->Lists(e.Id, before)) filter->Remove(e.Id);
+        });
     }
     // Deletes the component of `pool` from the live entity `id`, whose slot is `slot`.
     template <class P>
@@ -230,12 +241,14 @@ private:
         if (pool.kindBit_ != 0) slot.Kinds = before & ~pool.kindBit_;
         else --slot.Beyond;
         if (pool.watched_) {
-            for (FilterCore* filter : pool.IncludedBy)
+            pool.IncludedBy.ForEach([&](FilterCore* filter) {
                 if (filter->Lists(id, before)) filter->Remove(id);
-            if (slot.Dying) return;
-            for (FilterCore* filter : pool.ExcludedBy)
+            });
+            if (id == dying_) return;
+            pool.ExcludedBy.ForEach([&](FilterCore* filter) {
                 if (filter->Matches(id, slot.Kinds)) filter->Append(Entity{id, slot.Generation, id_});
-        } else if (slot.Dying) {
+            });
+        } else if (id == dying_) {
             return;
         }
         if (slot.Kinds == 0 && slot.Beyond == 0) Free(id, slot);
@@ -243,8 +256,7 @@ private:
     // Deletes the kind from every entity.
     void RemoveAll(PoolBase& pool);
     ECS_HOT void Free(int32_t id, EntitySlot& slot) {
-        slot.InUse = false;
-        slot.Dying = false;
+        slot.Owner = 0;
         slot.Kinds = 0;
         --liveEntities_;
         // An id whose generation would wrap is retired instead, so no old handle can come back
@@ -264,7 +276,10 @@ private:
     uint64_t changes_ = 0;             // counts structural changes; stamps order filter entries
     std::vector<EntitySlot> entities_; // index 0 is the null id
     uint32_t slotCount_ = 0;           // entities_.size(), kept apart for the liveness check
-    int32_t freeHead_ = 0;             // the id freed last, reused first; 0 (the null id) when none
+    // The entity DelEntity is removing kinds beyond the masked pools from, which no filter may take
+    // in; 0 when none.
+    int32_t dying_ = 0;
+    int32_t freeHead_ = 0; // the id freed last, reused first; 0 (the null id) when none
     std::vector<std::unique_ptr<PoolBase>> poolsByKind_;
     uint32_t kindCount_ = 0;       // poolsByKind_.size()
     std::vector<PoolBase*> pools_; // in creation order
