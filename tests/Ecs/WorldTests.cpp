@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -155,6 +156,8 @@ TEST(WorldTest, EveryVerbOnADeadHandleIsANoOp) {
     const ecs::Entity stale = world.NewEntity();
     world.AddIfAbsent<Marker>(stale);
     world.DelEntity(stale);
+    const ecs::Entity live = world.NewEntity();
+    world.AddIfAbsent<Marker>(live);
 
     ecs::World gone;
     const ecs::Entity ofDestroyedWorld = gone.NewEntity();
@@ -170,6 +173,8 @@ TEST(WorldTest, EveryVerbOnADeadHandleIsANoOp) {
         {"null", &world, ecs::Entity::Null()},
         {"stale generation", &world, stale},
         {"other world's", &world, foreign},
+        {"other world's, with a live entity's id and generation", &world,
+         ecs::Entity{live.Id, live.Generation, other.Id()}},
         {"id out of range", &world, ecs::Entity{1000, 1, world.Id()}},
         {"negative id", &world, ecs::Entity{-4, 1, world.Id()}},
         {"destroyed world's", &gone, ofDestroyedWorld},
@@ -190,6 +195,21 @@ TEST(WorldTest, EveryVerbOnADeadHandleIsANoOp) {
         EXPECT_FALSE(c.In->Has<Counter>(c.Handle));
     }
     EXPECT_EQ(other.Get<Counter>(foreign)->Value, 3);
+}
+
+TEST(WorldTest, AnIdWhoseGenerationWouldWrapIsRetired) {
+    ecs::World world;
+    ecs::Entity e = world.NewEntity();
+    const int32_t id = e.Id;
+    while (e.Generation != std::numeric_limits<uint16_t>::max()) {
+        world.DelEntity(e);
+        e = world.NewEntity();
+        ASSERT_EQ(e.Id, id);
+    }
+    world.DelEntity(e);
+    EXPECT_FALSE(world.IsAlive(e));
+    EXPECT_FALSE(world.AddIfAbsent<Marker>(e));
+    EXPECT_NE(world.NewEntity().Id, id);
 }
 
 TEST(VerbTest, VerbsOnALiveHandle) {
@@ -277,6 +297,8 @@ TEST(ResetHookTest, FirstAddOfAValueBuildsFromItAndAThrowingBuildAddsNothing) {
     }();
     EXPECT_THROW(world.Replace<Picky>(e, bad), std::runtime_error);
     EXPECT_FALSE(world.Has<Picky>(e));
+    auto holders = world.Filter<ecs::Inc<Picky>>(); // made from the pool's own list of holders
+    EXPECT_EQ(holders.Count(), 0);
     const Picky good = [] {
         Picky p;
         p.Value = 7;
@@ -284,6 +306,7 @@ TEST(ResetHookTest, FirstAddOfAValueBuildsFromItAndAThrowingBuildAddsNothing) {
     }();
     ASSERT_NE(world.Replace<Picky>(e, good), nullptr);
     EXPECT_EQ(world.Get<Picky>(e)->Value, 7);
+    EXPECT_EQ(holders.Count(), 1);
 }
 
 TEST(ResetHookTest, KindWithoutHookStartsValueInitialisedAfterReuse) {
