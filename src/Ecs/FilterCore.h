@@ -31,17 +31,11 @@ public:
     }
     // The same, given the entity's mask of kinds (see PoolBase::Index), which answers alone
     // when every kind of the filter is among the masked pools.
-    ECS_HOT bool Matches(int32_t id, uint64_t kinds) const {
-        if (byMask_) return (kinds & includeMask_) == includeMask_ && (kinds & excludeMask_) == 0;
-        return Matches(id);
-    }
+    ECS_HOT bool Matches(int32_t id, uint64_t kinds) const { return byMask_ ? Accepts(kinds) : Matches(id); }
     // Whether the live entity `id`, whose mask of kinds is `kinds`, is listed: a filter over
     // the masked pools lists exactly the entities its masks accept, so it reads no position.
     // Not for an entity being destroyed, whose mask is not kept up to date.
-    ECS_HOT bool Lists(int32_t id, uint64_t kinds) const {
-        if (byMask_) return (kinds & includeMask_) == includeMask_ && (kinds & excludeMask_) == 0;
-        return Contains(id);
-    }
+    ECS_HOT bool Lists(int32_t id, uint64_t kinds) const { return byMask_ ? Accepts(kinds) : Contains(id); }
     ECS_HOT bool Contains(int32_t id) const {
         return static_cast<uint32_t>(id) < positionSize_ && position_[static_cast<uint32_t>(id)] != 0;
     }
@@ -68,11 +62,10 @@ public:
         // entities leaving in the order they came (the common case) then cost no squeezing.
         if (at == head_) {
             SkipLeadingHoles();
-            if (head_ == size_ && locks_ == 0) head_ = size_ = 0;
         } else {
             ++holes_;
-            if (locks_ == 0 && holes_ * 2 >= size_ - head_) Compact();
         }
+        if (locks_ == 0) CompactIfWorthIt();
     }
     // Drops every entry (the world is going).
     void Clear();
@@ -100,6 +93,10 @@ private:
     // Squeezing costs a pass over the entries, so wait until holes make up half of them:
     // removals then pay for it, and an iteration skips at most as many holes as it visits.
     // A list left with holes only is emptied without one.
+    // For a filter over the masked pools: whether an entity with these kinds belongs.
+    ECS_HOT bool Accepts(uint64_t kinds) const {
+        return (kinds & includeMask_) == includeMask_ && (kinds & excludeMask_) == 0;
+    }
     ECS_HOT void CompactIfWorthIt() {
         if (head_ == size_) {
             head_ = 0;

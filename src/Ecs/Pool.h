@@ -108,10 +108,6 @@ private:
         ResetComponent(*Address(id));
         Unlink(id, EntryAt(id), stamp);
     }
-    void RemoveDying(int32_t id) override {
-        ResetComponent(*Address(id));
-        Unlink(id, EntryAt(id), kHeldBeforeDeath);
-    }
 
     void Clear() override {
         Release();

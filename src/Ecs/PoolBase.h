@@ -77,11 +77,9 @@ protected:
 
     PoolBase() = default;
 
-    // Resets the value of `id` and forgets the holder; `stamp` is the change counter now.
+    // Resets the value of `id` and forgets the holder; `stamp` is the change counter now, or
+    // kHeldBeforeDeath for an entity being destroyed.
     virtual void Remove(int32_t id, uint64_t stamp) = 0;
-    // The same for an entity being destroyed, whose removal times nobody will ask for: a
-    // reused id gains its kinds later than any of them.
-    virtual void RemoveDying(int32_t id) = 0;
     // Destroys every value and releases all memory; the pool is empty afterwards.
     virtual void Clear() = 0;
 

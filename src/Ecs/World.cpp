@@ -70,8 +70,7 @@ bool World::DelEntity(Entity e) {
     const uint64_t masked = slot.Kinds;
     for (uint64_t kinds = masked; kinds != 0; kinds &= kinds - 1) {
         PoolBase& pool = *pools_[static_cast<std::size_t>(std::countr_zero(kinds))];
-        pool.RemoveDying(e.Id);
-        if (!pool.watched_) continue;
+        pool.Remove(e.Id, PoolBase::kHeldBeforeDeath);
         pool.IncludedBy.ForEach([&](FilterCore* filter) {
             if (filter->Contains(e.Id)) filter->Remove(e.Id);
         });
